@@ -1,0 +1,1 @@
+#include "activities/activity_state.h"

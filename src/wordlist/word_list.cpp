@@ -1,0 +1,1 @@
+#include "wordlist/word_list.h"
