@@ -1,1 +1,0 @@
-#include "activities/activity_state.h"

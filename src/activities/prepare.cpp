@@ -1,0 +1,146 @@
+#include "activities/prepare.h"
+
+#include <algorithm>
+
+#include "text/text.h"
+
+namespace lexi {
+namespace {
+
+constexpr int kMaxActivityRows = 200;
+
+bool IsWordSearch(int type) {
+  return type == kSearchClues || type == kSearchFirstLetter || type == kSearchWords;
+}
+
+}  // namespace
+
+int MinimumWordsFor(int type, int magicSize) {
+  switch (type) {
+    case kBingo: return 24;
+    case kMagicSquares: return magicSize * magicSize;
+    case kMatching: return 2;
+    case kMultipleChoice: return 4;
+    case kSearchClues:
+    case kSearchFirstLetter:
+    case kSearchWords: return 2;
+    default: return 1;
+  }
+}
+
+bool TypeNeedsClues(int type) {
+  switch (type) {
+    case kFillIn:
+    case kFlashCards:
+    case kJuggle:
+    case kMagicSquares:
+    case kMatching:
+    case kMultipleChoice:
+    case kSearchClues: return true;
+    default: return false;
+  }
+}
+
+void PrepareWords(ActivityState& s, const WordList& list, const Settings& settings,
+                  Random& random) {
+  s.PreparedWords.clear();
+  s.PreparedClues.clear();
+  s.ActivityWords.clear();
+  s.ActivityClues.clear();
+  s.PreparedCount = 0;
+  if (list.Words.empty()) {
+    s.BuildStatus = kBuildNoWords;
+    return;
+  }
+  s.PreparedWords.emplace_back();
+  s.PreparedClues.emplace_back();
+
+  const int rows = std::min(list.WordCount, static_cast<int>(list.Words.size()) - 1);
+  auto take = [&](int row) {
+    const auto& word = list.Words[static_cast<size_t>(row)];
+    if (word.empty()) return;
+    ++s.PreparedCount;
+    s.PreparedWords.push_back(word);
+    s.PreparedClues.push_back(static_cast<size_t>(row) < list.Clues.size()
+                                  ? list.Clues[static_cast<size_t>(row)]
+                                  : std::string());
+  };
+  if (rows < kMaxActivityRows) {
+    for (int row = 1; row <= rows; ++row) take(row);
+  } else {
+    // Draw 200 distinct rows; a repeated draw is drawn again.
+    std::vector<bool> drawn(static_cast<size_t>(rows + 1), false);
+    for (int k = 0; k < kMaxActivityRows; ++k) {
+      int row;
+      do {
+        row = random.Uniform(1, rows);
+      } while (drawn[static_cast<size_t>(row)]);
+      drawn[static_cast<size_t>(row)] = true;
+      take(row);
+    }
+  }
+  if (s.PreparedCount == 0) {
+    s.BuildStatus = kBuildNoWords;
+    return;
+  }
+
+  const int type = s.ActivityType;
+  if (IsWordSearch(type)) {
+    for (size_t i = 1; i < s.PreparedWords.size(); ++i) {
+      auto& w = s.PreparedWords[i];
+      w.erase(std::remove(w.begin(), w.end(), ' '), w.end());
+    }
+  }
+  if (type == kCryptoList || type == kJuggle || IsWordSearch(type)) {
+    for (size_t i = 1; i < s.PreparedWords.size(); ++i)
+      s.PreparedWords[i] = UpperCase(s.PreparedWords[i]);
+  }
+
+  s.MinimumWords = MinimumWordsFor(type, settings.MagicSize);
+  if (s.PreparedCount < s.MinimumWords) s.BuildStatus = kBuildNotEnoughWords;
+
+  if (TypeNeedsClues(type) && settings.MissingClues != 1) {
+    for (size_t i = 1; i < s.PreparedClues.size(); ++i) {
+      if (s.PreparedClues[i].empty()) {
+        s.BuildStatus = kBuildMissingClue;
+        break;
+      }
+    }
+  }
+}
+
+void Shuffle(ActivityState& s, Random& random) {
+  s.ActivityWords.assign(1, std::string());
+  s.ActivityClues.assign(1, std::string());
+  const int n = s.PreparedWords.empty() ? 0 : static_cast<int>(s.PreparedWords.size()) - 1;
+  if (n <= 0) return;
+  const auto p = random.Permutation(n);
+  s.ActivityWords.reserve(static_cast<size_t>(n + 1));
+  s.ActivityClues.reserve(static_cast<size_t>(n + 1));
+  for (int k = 1; k <= n; ++k) {
+    const auto item = static_cast<size_t>(p[static_cast<size_t>(k)]);
+    s.ActivityWords.push_back(s.PreparedWords[item]);
+    s.ActivityClues.push_back(item < s.PreparedClues.size() ? s.PreparedClues[item]
+                                                            : std::string());
+  }
+}
+
+std::string BuildStatusMessage(int status) {
+  switch (status) {
+    case kBuildNoWords: return "Error - No Words in Wordlist";
+    case kBuildNotEnoughWords: return "Error - Not Enough Words";
+    case kBuildMissingClue: return "Error - All Words Must Have Clues";
+    default: return std::string();
+  }
+}
+
+void ClearActivityLists(ActivityState& s) {
+  s.PreparedWords.clear();
+  s.PreparedClues.clear();
+  s.ActivityWords.clear();
+  s.ActivityClues.clear();
+  s.ActivityExtra.clear();
+  s.PreparedCount = 0;
+}
+
+}  // namespace lexi
