@@ -1,0 +1,30 @@
+#include "app/help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace lexi {
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Lexiforge Help");
+  setModal(false);
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName("HelpBrowser");
+  browser_->setSource(QUrl("qrc:/help/help.html"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(560, 480);
+}
+
+void HelpWindow::ShowTopic(int topic) {
+  anchor_ = QString("t%1").arg(topic);
+  browser_->scrollToAnchor(anchor_);
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace lexi

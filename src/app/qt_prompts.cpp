@@ -1,0 +1,121 @@
+#include "app/qt_prompts.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "app/lang_form.h"
+#include "app/manipulate_dialog.h"
+#include "app/spell_dialog.h"
+#include "settings/settings_values.h"
+
+namespace lexi {
+namespace {
+
+// Messages keep the carriage returns of their fixed texts; Qt breaks lines
+// on line feeds.
+QString MessageText(const std::string& text) {
+  QString result = QString::fromUtf8(text);
+  result.replace("\r\n", "\n");
+  result.replace('\r', '\n');
+  return result;
+}
+
+QString StartPath(const FileRequest& request) {
+  QString folder = QString::fromStdString(request.startFolder.string());
+  if (request.proposedName.empty()) return folder;
+  if (folder.isEmpty()) return QString::fromUtf8(request.proposedName);
+  return folder + "/" + QString::fromUtf8(request.proposedName);
+}
+
+std::optional<std::filesystem::path> ToPath(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return std::filesystem::path(chosen.toStdString());
+}
+
+}  // namespace
+
+QtPrompts::QtPrompts(QWidget* parent, Settings& settings) : parent_(parent), settings_(settings) {}
+
+QtPrompts::~QtPrompts() = default;
+
+bool QtPrompts::Confirm(const std::string& text) {
+  return QMessageBox::question(parent_, QApplication::applicationDisplayName(), MessageText(text),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtPrompts::Error(const std::string& text) {
+  QMessageBox::critical(parent_, QApplication::applicationDisplayName(), MessageText(text),
+                        QMessageBox::Ok);
+}
+
+void QtPrompts::Info(const std::string& text) {
+  QMessageBox::information(parent_, QApplication::applicationDisplayName(), MessageText(text),
+                           QMessageBox::Ok);
+}
+
+std::optional<std::filesystem::path> QtPrompts::ChooseOpenWordList(const FileRequest& request) {
+  return ToPath(QFileDialog::getOpenFileName(parent_, QString::fromUtf8(request.title),
+                                             StartPath(request), QString::fromUtf8(request.filter)));
+}
+
+std::optional<std::filesystem::path> QtPrompts::ChooseSaveWordList(const FileRequest& request) {
+  return ToPath(QFileDialog::getSaveFileName(parent_, QString::fromUtf8(request.title),
+                                             StartPath(request), QString::fromUtf8(request.filter)));
+}
+
+std::optional<std::filesystem::path> QtPrompts::ChooseImportWordList(const FileRequest& request) {
+  return ChooseOpenWordList(request);
+}
+
+std::optional<std::filesystem::path> QtPrompts::ChooseExportFile(const FileRequest& request) {
+  return ChooseSaveWordList(request);
+}
+
+QPrinter* QtPrompts::Printer() {
+  if (printer_) return printer_;
+  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return ownPrinter_.get();
+}
+
+bool QtPrompts::PrinterSetup() {
+  QPageSetupDialog dialog(Printer(), parent_);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompts::Beep() { QApplication::beep(); }
+
+void QtPrompts::ProcessPendingEvents() { QApplication::processEvents(); }
+
+int QtPrompts::ChooseManipulation() { return TManipulateDlg::Run(parent_); }
+
+int QtPrompts::ChooseSpecialCharacter() {
+  TLangForm form(settings_.FLangLeft, settings_.FLangTop, parent_);
+  form.exec();
+  settings_.FLangTop = form.pos().y();
+  settings_.FLangLeft = form.pos().x();
+  if (form.LaidOut()) settings_.FLangBtnSize = 1;
+  return form.ChosenChar();
+}
+
+SpellDecision QtPrompts::AskSpelling(const SpellQuery& query) {
+  SpellDialog dialog(query, parent_);
+  dialog.exec();
+  return dialog.Decision();
+}
+
+void QtPrompts::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++busyDepth_;
+  } else if (busyDepth_ > 0) {
+    QApplication::restoreOverrideCursor();
+    --busyDepth_;
+  }
+}
+
+}  // namespace lexi

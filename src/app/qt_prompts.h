@@ -1,0 +1,52 @@
+// The Prompts port over Qt dialogs: message boxes, file choosers, the
+// printer set-up, the Manipulate and special-character windows and the
+// spell dialogue.
+#pragma once
+
+#include <memory>
+
+#include "session/prompts.h"
+
+class QWidget;
+class QPrinter;
+
+namespace lexi {
+
+struct Settings;
+
+class QtPrompts : public Prompts {
+ public:
+  // settings keeps the special-character window's position (FLangTop,
+  // FLangLeft, FLangBtnSize).
+  QtPrompts(QWidget* parent, Settings& settings);
+  ~QtPrompts() override;
+
+  bool Confirm(const std::string& text) override;
+  void Error(const std::string& text) override;
+  void Info(const std::string& text) override;
+  std::optional<std::filesystem::path> ChooseOpenWordList(const FileRequest& request) override;
+  std::optional<std::filesystem::path> ChooseSaveWordList(const FileRequest& request) override;
+  std::optional<std::filesystem::path> ChooseImportWordList(const FileRequest& request) override;
+  std::optional<std::filesystem::path> ChooseExportFile(const FileRequest& request) override;
+  bool PrinterSetup() override;
+  void Beep() override;
+  void ProcessPendingEvents() override;
+  int ChooseManipulation() override;
+  int ChooseSpecialCharacter() override;
+  SpellDecision AskSpelling(const SpellQuery& query) override;
+  void SetBusy(bool busy) override;
+
+  // The printer the set-up dialogue works on; one of its own until the
+  // drawing side hands in the shared printer.
+  void SetPrinter(QPrinter* printer) { printer_ = printer; }
+  QPrinter* Printer();
+
+ private:
+  QWidget* parent_;
+  Settings& settings_;
+  QPrinter* printer_ = nullptr;
+  std::unique_ptr<QPrinter> ownPrinter_;
+  int busyDepth_ = 0;
+};
+
+}  // namespace lexi

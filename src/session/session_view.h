@@ -1,0 +1,42 @@
+// What the session asks of the window it runs in: the parts of the screen
+// that follow the document (status panes, title, current page, the grid).
+// Every method has a do-nothing default so that headless callers and tests
+// override only what they watch. Texts are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace lexi {
+
+// Pages of the main window, in tab order, plus the word list print sub-page.
+enum class Page {
+  Welcome,
+  WordLists,
+  WordListPrint,
+  Preferences,
+  Instructions,
+  OrderInfo,
+  PrintAct,
+};
+
+class SessionView {
+ public:
+  virtual ~SessionView() = default;
+
+  // Status bar panes 1 to 3 (pane 4 belongs to the hints).
+  virtual void SetStatusText(int /*pane*/, const std::string& /*text*/) {}
+  virtual void SetWindowTitle(const std::string& /*title*/) {}
+  virtual void ShowPage(Page /*page*/) {}
+  // Cell editors still open hand their text to the grid model now.
+  virtual void FlushPendingEdits() {}
+  // The grid model or the two boxes were rewritten: show them anew.
+  virtual void GridChanged() {}
+  virtual void UndoHistoryCleared() {}
+  // The current grid cell moved (row, column; column 1 words, 2 clues);
+  // keyboard focus goes back to the grid.
+  virtual void FocusGridCell(int /*row*/, int /*col*/) {}
+  // Asks the window to close (Exit); the window then runs the shut-down.
+  virtual void CloseWindow() {}
+};
+
+}  // namespace lexi
