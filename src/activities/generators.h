@@ -1,0 +1,58 @@
+// The generators of bingo cards, crypto lists, juggle letters, magic
+// squares, matching quizzes and multiple choice quizzes. Each runs after
+// Shuffle with WordsUsed (and for matching MatchTotal) decided, and writes
+// its results into the ActivityState. Every random choice comes from the
+// given Random, so the same seed gives the same activity.
+//
+// Each returns false, with WordsUsed set to 0 (nothing to draw), when the
+// state does not hold the words it needs; BuildListActivity never calls
+// them that way.
+#pragma once
+
+#include <string_view>
+
+#include "activities/activity_state.h"
+#include "activities/random.h"
+#include "settings/settings_values.h"
+
+namespace lexi {
+
+// Bingo: card 1 is ActivityWords 1..25, card 2 ActivityExtra 1..25 (cell 13
+// the centre). Needs at least 24 shuffled words. With exactly 24 the free
+// space is forced on (settings.BingoFree := 1) and each centre word moves
+// to cell 25 of its card.
+bool MakeBingoCards(ActivityState& state, Settings& settings);
+
+// Crypto list: ActivityWords 1..WordsUsed in upper case, ActivityClues the
+// same words in code; CryptoLetters, CryptoCode, CryptoLetterCount and the
+// code permutation in AnswerMap 1..CryptoLetterCount.
+bool MakeCryptoList(ActivityState& state, Random& random);
+
+// Juggle letters: ActivityWords 1..WordsUsed in upper case, ActivityExtra
+// each with its letters in random order.
+bool MakeJuggles(ActivityState& state, Random& random);
+
+// Magic square of size 3..5: needs WordsUsed = size² shuffled words.
+// AnswerMap item i is the clue number of cell i; ActivityWords item i the
+// word of cell i; ActivityExtra the shuffled order (ActivityClues stays in it).
+bool MakeMagicSquare(ActivityState& state, int magicSize, Random& random);
+
+// Matching quiz over MatchTotal clues: ActivityWords item r is the word of
+// clue AnswerMap(r); items 1..WordsUsed form the word column.
+bool MakeMatchingQuiz(ActivityState& state, Random& random);
+
+// Multiple choice: ActivityWords item i is the line of four lettered choices
+// of question i (ActivityClues item i), ActivityExtra item i the letter of
+// the right answer, AnswerMap item i its position 1..4. Needs 4 prepared words.
+bool MakeMultipleChoice(ActivityState& state, Random& random);
+
+// Template `entry` (1..10) of the magic squares of size 3..5: character i is
+// the letter ("A" = 1) of the clue number of cell i, row by row. Empty when
+// size or entry is out of range.
+std::string_view MagicSquareTemplate(int size, int entry);
+
+// The 58 characters that take part in a crypto code: "A" to "Z" and the
+// codes 192 to 223.
+bool IsCryptoLetter(char c);
+
+}  // namespace lexi
