@@ -1,18 +1,28 @@
 // Every setting of the settings file, held in memory under its key name.
 // Integers and flags are int (flags 0 or 1), texts are Windows-1252
-// std::string, margins and the gutter are inches.
+// std::string, margins and the gutter are inches. The two path pieces
+// WLDrive (a folder, with a trailing '/') and WLName1 (a file's base name)
+// are UTF-8, like every path of this program, and are stored as such.
 #pragma once
 
 #include <string>
 
 namespace lexi {
 
+// What the program writes under ProgName, Copyright, Version and Build,
+// whatever the file held.
+inline constexpr char kProgramTitle[] = "LEXIFORGE";
+inline constexpr char kCopyrightNotice[] = "Copyright (c) Orvane Computing";
+inline constexpr char kVersionText[] = "5.00";
+inline constexpr int kBuildNumber = 0;
+
 struct Settings {
   // [Preferences]
-  std::string ProgName = "";
-  std::string Copyright = "";
-  std::string Version = "";
-  int Build = 0;
+  // Read and ignored; always the program's own values.
+  std::string ProgName = kProgramTitle;
+  std::string Copyright = kCopyrightNotice;
+  std::string Version = kVersionText;
+  int Build = kBuildNumber;
   std::string TeacherName = "";
   int ShowTips = 1;
   int TipNumber = 0;
@@ -28,9 +38,9 @@ struct Settings {
   int FLangTop = 29;
   int FLangBtnSize = 1;
   int FLastAct = 0;
-  std::string GraphicExt = "BMP";
-  std::string WLDrive = "";
-  std::string WLName1 = "";
+  std::string GraphicExt = "BMP";  // ".BMP" once read
+  std::string WLDrive = "";        // UTF-8 folder path
+  std::string WLName1 = "";        // UTF-8 file base name
   std::string WLName2 = "";
   std::string WLFontName = "Arial";
   int WLFontSize = 14;
