@@ -1,0 +1,75 @@
+#include "wordlist/csv_field.h"
+
+#include "text/text.h"
+
+namespace lexi {
+
+std::size_t FindFieldEnd(std::string_view line) {
+  if (line.empty()) return 0;
+  if (line[0] != '"') {
+    const auto comma = line.find(',');
+    return comma == std::string_view::npos ? 0 : comma + 1;
+  }
+  // q is the position of a quote that may close the field (0: inside it).
+  std::size_t q = 0;
+  for (std::size_t i = 2; i <= line.size(); ++i) {
+    const char ch = line[i - 1];
+    if (q == 0) {
+      if (ch == '"') q = i;
+    } else if (ch == ',') {
+      return i;
+    } else if (ch == '"' && i == q + 1) {
+      q = 0;
+    }
+  }
+  return 0;
+}
+
+std::string DecodeCsvField(std::string_view text) {
+  std::string s = Trim(text);
+  if (!s.empty() && s.front() == '"') {
+    s.erase(0, 1);
+    if (!s.empty() && s.back() == '"') s.pop_back();
+    s = Trim(s);
+  }
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    out += s[i];
+    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '"') ++i;
+  }
+  return out;
+}
+
+std::string EncodeCsvField(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  bool enclose = false;
+  for (const char ch : text) {
+    if (ch == '"') {
+      out += '"';
+      enclose = true;
+    } else if (ch == ' ' || ch == ',') {
+      enclose = true;
+    }
+    out += ch;
+  }
+  if (enclose) out = '"' + out + '"';
+  return out;
+}
+
+CsvRow ParseCsvRow(std::string_view rawLine) {
+  CsvRow row;
+  const std::string line = Trim(rawLine);
+  const std::size_t end = FindFieldEnd(line);
+  const std::string_view view(line);
+  row.word = DecodeCsvField(end == 0 ? view : view.substr(0, end - 1));
+  if (end == 0 || end >= line.size()) return row;
+  const std::string rest = Trim(view.substr(end));
+  const std::size_t end2 = FindFieldEnd(rest);
+  row.clue = DecodeCsvField(end2 == 0 ? std::string_view(rest)
+                                      : std::string_view(rest).substr(0, end2 - 1));
+  return row;
+}
+
+}  // namespace lexi

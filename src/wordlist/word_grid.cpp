@@ -1,0 +1,140 @@
+#include "wordlist/word_grid.h"
+
+#include <algorithm>
+
+#include "text/text.h"
+
+namespace lexi {
+namespace {
+
+const std::string kEmpty;
+
+}  // namespace
+
+WordGrid::WordGrid() : words_(kGridDefaultRows), clues_(kGridDefaultRows) {}
+
+void WordGrid::SetRowCount(int rows) {
+  const auto n = static_cast<size_t>(std::max(rows, 2));
+  words_.resize(n);
+  clues_.resize(n);
+}
+
+const std::string& WordGrid::Word(int row) const {
+  if (row < 1 || row >= RowCount()) return kEmpty;
+  return words_[static_cast<size_t>(row)];
+}
+
+const std::string& WordGrid::Clue(int row) const {
+  if (row < 1 || row >= RowCount()) return kEmpty;
+  return clues_[static_cast<size_t>(row)];
+}
+
+void WordGrid::SetWord(int row, std::string text) {
+  if (row >= 1 && row < RowCount()) words_[static_cast<size_t>(row)] = std::move(text);
+}
+
+void WordGrid::SetClue(int row, std::string text) {
+  if (row >= 1 && row < RowCount()) clues_[static_cast<size_t>(row)] = std::move(text);
+}
+
+std::string WordGrid::Cell(int col, int row) const {
+  if (row < 0 || row >= RowCount()) return {};
+  switch (col) {
+    case kCntColumn: return row == 0 ? kCntHeading : std::to_string(row);
+    case kWordColumn: return row == 0 ? kWordHeading : Word(row);
+    case kClueColumn: return row == 0 ? kClueHeading : Clue(row);
+    default: return {};
+  }
+}
+
+void WordGrid::SetCell(int col, int row, std::string text) {
+  if (col == kWordColumn) SetWord(row, std::move(text));
+  if (col == kClueColumn) SetClue(row, std::move(text));
+}
+
+void WordGrid::ClearCells() {
+  for (auto& w : words_) w.clear();
+  for (auto& c : clues_) c.clear();
+}
+
+int GridRowsFor(int wordCount) { return wordCount >= 200 ? wordCount + 11 : kGridDefaultRows; }
+
+void ShowWordList(const WordList& list, WordGrid& grid) {
+  grid.TopicBox = list.Topic;
+  grid.ExtraInfoBox = list.ExtraInfo;
+  if (list.Words.empty()) return;
+  const int length = static_cast<int>(list.Words.size());
+  grid.SetRowCount(length > 200 ? length + 10 : kGridDefaultRows);
+  grid.ClearCells();
+  // WordCount may run ahead of Words after a Delete; show what exists.
+  const int rows = std::min({list.WordCount, length - 1, static_cast<int>(list.Clues.size()) - 1});
+  for (int i = 1; i <= rows; ++i) {
+    grid.SetWord(i, list.Words[static_cast<size_t>(i)]);
+    grid.SetClue(i, list.Clues[static_cast<size_t>(i)]);
+  }
+  grid.ClearSpellingMarks();
+}
+
+std::vector<std::string> CommitGridEdits(WordList& list, WordGrid& grid) {
+  std::vector<std::string> messages;
+  if (list.Words.empty() && Trim(grid.Word(1)).empty()) {
+    list.Modified = false;
+    return messages;
+  }
+  std::vector<std::string> w(1), c(1);
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    if (grid.Word(row).empty()) continue;
+    std::string word = Trim(grid.Word(row));
+    if (CharCount(word) > kMaxWordLength) {
+      messages.push_back(Cp1252ToUtf8(word) + "\rMaximum word length is 30 characters");
+    }
+    std::string clue = Trim(grid.Clue(row));
+    if (CharCount(clue) > kMaxClueLength) {
+      messages.push_back(std::to_string(CharCount(clue)) + " Characters\r" + Cp1252ToUtf8(clue) +
+                         "\rMaximum clue length is 120 characters");
+    }
+    w.push_back(std::move(word));
+    c.push_back(std::move(clue));
+  }
+
+  if (w.size() != list.Words.size()) list.Modified = true;
+  if (grid.TopicBox != list.Topic) list.Modified = true;
+  if (grid.ExtraInfoBox != list.ExtraInfo) list.Modified = true;
+  if (!list.Modified && w.size() > 1) {
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (i >= list.Clues.size() || w[i] != list.Words[i] || c[i] != list.Clues[i]) {
+        list.Modified = true;
+        break;
+      }
+    }
+  }
+
+  if (list.Modified && w.size() > 1) {
+    list.Words = std::move(w);
+    list.Clues = std::move(c);
+    list.Topic = grid.TopicBox;
+    list.ExtraInfo = grid.ExtraInfoBox;
+    list.WordCount = static_cast<int>(list.Words.size()) - 1;
+    ShowWordList(list, grid);
+  }
+  return messages;
+}
+
+void ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool()>& save) {
+  if (!list.Modified) return;
+  const bool yes = ui.Confirm(kSaveChangesQuestion);
+  const bool saved = yes && save && save();
+  list.Modified = yes && !saved;
+}
+
+void UpdateWordListStatus(WordList& list, WordListUi& ui) {
+  if (list.WordCount != 0) {
+    ui.SetStatusPane(1, list.WLName1 + list.WordListExt);
+  } else {
+    list.WLName1.clear();
+    ui.SetStatusPane(1, kNoListStatus);
+  }
+  ui.SetStatusPane(2, std::to_string(list.WordCount) + " Words Available");
+}
+
+}  // namespace lexi

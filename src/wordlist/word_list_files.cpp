@@ -1,0 +1,436 @@
+#include "wordlist/word_list_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <unordered_set>
+
+#include "text/file_io.h"
+#include "text/text.h"
+#include "wordlist/csv_field.h"
+
+namespace lexi {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Rows 1..n that really exist, whatever WordCount claims.
+int RowsToWrite(const WordList& list) {
+  const int n = static_cast<int>(std::min(list.Words.size(), list.Clues.size())) - 1;
+  return std::max(0, std::min(list.WordCount, n));
+}
+
+bool LoadText(const fs::path& path, std::string& text, int& unmappable, std::string& error) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, error)) return false;
+  text = DecodeWordListBytes(bytes, unmappable);
+  return true;
+}
+
+std::string MissingFileReason(const fs::path& path) {
+  return path.string() + ": " + std::strerror(ENOENT);
+}
+
+WriteOutcome WriteText(const fs::path& path, std::string_view bytes) {
+  WriteOutcome out;
+  out.path = path;
+  const FileOutcome written = WriteFileAtomically(path, bytes);
+  out.ok = written.ok;
+  out.written = written.ok;
+  out.message = written.error;
+  return out;
+}
+
+// The row count on the first line of a legacy file: blanks skipped, an
+// optional sign, digits; the rest of the line is ignored. False when there is
+// no number or it does not fit 32 bits.
+bool ParseLegacyCount(std::string_view line, int& count) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i < line.size() && line[i] == '+') ++i;
+  const char* first = line.data() + i;
+  const char* last = line.data() + line.size();
+  const auto [ptr, ec] = std::from_chars(first, last, count);
+  return ec == std::errc() && ptr != first;
+}
+
+CsvRow ParseLegacyRow(std::string_view line) {
+  CsvRow row;
+  if (line.size() < 2) return row;
+  const size_t quote = line.find('"', 1);
+  row.word = std::string(line.substr(1, quote == std::string_view::npos ? line.npos : quote - 1));
+  if (quote == std::string_view::npos) return row;
+  const size_t start = quote + 2;
+  if (start >= line.size()) return row;
+  const size_t end = line.find('"', start);
+  row.clue = std::string(line.substr(start, end == std::string_view::npos ? line.npos : end - start));
+  return row;
+}
+
+struct LegacyRows {
+  bool ok = true;
+  std::string topic;
+  bool topicRead = false;
+  int count = 0;
+  std::vector<CsvRow> rows;
+};
+
+LegacyRows ParseLegacyText(std::string_view text) {
+  LegacyRows out;
+  const auto lines = SplitLines(text);
+  int count = 0;
+  if (lines.empty() || !ParseLegacyCount(lines[0], count)) {
+    out.ok = false;
+    return out;
+  }
+  std::string_view topic = lines.size() > 1 ? lines[1] : std::string_view();
+  if (!topic.empty() && topic.back() == '"') topic.remove_suffix(1);
+  if (!topic.empty() && topic.front() == '"') topic.remove_prefix(1);
+  out.topic = std::string(topic);
+  out.topicRead = true;
+  out.count = std::min(count, kLegacyMaxRows);
+  if (out.count < 1) {
+    out.count = 0;
+    return out;
+  }
+  out.rows.reserve(static_cast<size_t>(out.count));
+  for (int k = 0; k < out.count; ++k) {
+    const size_t index = static_cast<size_t>(k) + 2;
+    out.rows.push_back(index < lines.size() ? ParseLegacyRow(lines[index]) : CsvRow{});
+  }
+  return out;
+}
+
+// Appends the rows whose word is not among the list's rows before the merge.
+int AppendNewRows(WordList& list, std::vector<CsvRow>& rows) {
+  const int before = RowsToWrite(list);
+  std::unordered_set<std::string> known;
+  known.reserve(static_cast<size_t>(before) * 2);
+  for (int i = 1; i <= before; ++i) known.insert(list.Words[static_cast<size_t>(i)]);
+  // A list emptied by New has no entry 0 yet; the rows must not land there.
+  if (list.Words.empty()) list.Words.emplace_back();
+  list.Clues.resize(list.Words.size());
+  int added = 0;
+  for (auto& row : rows) {
+    if (known.count(row.word) != 0) continue;
+    list.Words.push_back(std::move(row.word));
+    list.Clues.push_back(std::move(row.clue));
+    ++added;
+  }
+  list.WordCount = static_cast<int>(list.Words.size()) - 1;
+  if (added > 0) list.Modified = true;
+  return added;
+}
+
+std::string HtmlEscape(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char ch : utf8) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += ch;
+    }
+  }
+  return out;
+}
+
+std::string HtmlCell(const char* tag, std::string_view cp1252) {
+  return std::string("<") + tag + ">" + HtmlEscape(Cp1252ToUtf8(cp1252)) + "</" + tag + ">";
+}
+
+}  // namespace
+
+std::string UnmappableNotice(int unmappable) {
+  if (unmappable <= 0) return {};
+  if (unmappable == 1) {
+    return "1 character that a word list cannot hold was replaced by \"?\".";
+  }
+  return std::to_string(unmappable) +
+         " characters that a word list cannot hold were replaced by \"?\".";
+}
+
+std::string DecodeWordListBytes(std::string_view bytes, int& unmappable) {
+  unmappable = 0;
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    Cp1252Result r = Utf8ToCp1252(bytes.substr(kUtf8Bom.size()));
+    unmappable = r.unmappable;
+    return std::move(r.text);
+  }
+  if (LooksLikeUtf8(bytes)) {
+    Cp1252Result r = Utf8ToCp1252(bytes);
+    unmappable = r.unmappable;
+    return std::move(r.text);
+  }
+  return std::string(bytes);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  const size_t n = text.size();
+  while (start < n) {
+    size_t end = start;
+    while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
+    lines.push_back(text.substr(start, end - start));
+    if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string FormatWlcText(const WordList& list) {
+  const int rows = RowsToWrite(list);
+  std::string out;
+  out.reserve(static_cast<size_t>(rows) * 32 + 64);
+  out += EncodeCsvField(list.Topic.empty() ? std::string_view("Topic") : list.Topic);
+  const std::string extra = EncodeCsvField(list.ExtraInfo);
+  if (!extra.empty()) {
+    out += ',';
+    out += extra;
+  }
+  out += kCrLf;
+  for (int i = 1; i <= rows; ++i) {
+    out += EncodeCsvField(list.Words[static_cast<size_t>(i)]);
+    const std::string clue = EncodeCsvField(list.Clues[static_cast<size_t>(i)]);
+    if (!clue.empty()) {
+      out += ',';
+      out += clue;
+    }
+    out += kCrLf;
+  }
+  return out;
+}
+
+void ParseWlcText(WordList& list, std::string_view text) {
+  list.WordCount = 0;
+  list.Words.clear();
+  list.Clues.clear();
+  const auto lines = SplitLines(text);
+  list.Words.reserve(lines.size());
+  list.Clues.reserve(lines.size());
+  for (const auto line : lines) {
+    CsvRow row = ParseCsvRow(line.empty() ? std::string_view("Topic") : line);
+    list.Words.push_back(std::move(row.word));
+    list.Clues.push_back(std::move(row.clue));
+  }
+  if (list.Words.empty()) return;
+  list.Topic = std::move(list.Words[0]);
+  list.ExtraInfo = std::move(list.Clues[0]);
+  list.Words[0].clear();
+  list.Clues[0].clear();
+  list.WordCount = static_cast<int>(list.Words.size()) - 1;
+  list.Modified = false;
+}
+
+ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
+  ReadOutcome out;
+  list.WordCount = 0;
+  list.Words.clear();
+  list.Clues.clear();
+  const fs::path path = WordListPath(list, defaultFolder, list.WordListExt);
+  std::string text;
+  if (!LoadText(path, text, out.unmappable, out.message)) {
+    out.ok = false;
+    return out;
+  }
+  if (SplitLines(text).empty()) {
+    out.ok = false;
+    out.message = path.string() + ": the file is empty";
+    return out;
+  }
+  ParseWlcText(list, text);
+  return out;
+}
+
+WriteOutcome WriteWlcFile(WordList& list, const fs::path& defaultFolder) {
+  if (list.WLName1.empty() || RowsToWrite(list) < 1) return {};
+  WriteOutcome out = WriteText(WordListPath(list, defaultFolder, list.WordListExt),
+                               FormatWlcText(list));
+  if (out.ok) {
+    if (list.Topic.empty()) list.Topic = "Topic";
+    list.Modified = false;
+  }
+  return out;
+}
+
+fs::path FindLegacyWlFile(const fs::path& folder, const std::string& name) {
+  const fs::path exact = folder / (name + ".WL");
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  std::vector<fs::path> matches;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::path file = it->path().filename();
+    if (file.stem().string() == name && AsciiLowerCase(file.extension().string()) == ".wl") {
+      matches.push_back(folder / file);
+    }
+  }
+  if (matches.empty()) return exact;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+ReadOutcome ReadLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
+  ReadOutcome out;
+  list.Words.clear();
+  list.Clues.clear();
+  list.WordCount = 0;
+  const fs::path path = FindLegacyWlFile(WordListFolder(list, defaultFolder), list.WLName1);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return out;
+
+  std::string text, reason;
+  LegacyRows parsed;
+  if (LoadText(path, text, out.unmappable, reason)) parsed = ParseLegacyText(text);
+  else parsed.ok = false;
+  if (parsed.topicRead) list.Topic = std::move(parsed.topic);
+  if (!parsed.ok) {
+    list.Words.assign(1, std::string());
+    list.Clues.assign(1, std::string());
+    out.ok = false;
+    out.message = kCorruptWordListMessage;
+    return out;
+  }
+  if (parsed.count >= 1) {
+    list.Words.assign(1, std::string());
+    list.Clues.assign(1, std::string());
+    list.Words.reserve(parsed.rows.size() + 1);
+    list.Clues.reserve(parsed.rows.size() + 1);
+    for (auto& row : parsed.rows) {
+      list.Words.push_back(std::move(row.word));
+      list.Clues.push_back(std::move(row.clue));
+    }
+    list.WordCount = parsed.count;
+  }
+  list.Modified = false;
+  return out;
+}
+
+WriteOutcome WriteLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
+  const int rows = RowsToWrite(list);
+  if (list.WLName1.empty() || rows < 1) return {};
+  std::string text = " " + std::to_string(rows);
+  text += kCrLf;
+  text += '"' + list.Topic + '"';
+  text += kCrLf;
+  for (int i = 1; i <= rows; ++i) {
+    text += '"';
+    text += list.Words[static_cast<size_t>(i)];
+    text += "\"\"";
+    text += list.Clues[static_cast<size_t>(i)];
+    text += '"';
+    text += kCrLf;
+  }
+  WriteOutcome out =
+      WriteText(FindLegacyWlFile(WordListFolder(list, defaultFolder), list.WLName1), text);
+  if (out.ok) list.Modified = false;
+  return out;
+}
+
+ReadOutcome ImportTextFile(WordList& list, const fs::path& path) {
+  ReadOutcome out;
+  list.Words.assign(1, std::string());
+  list.Clues.assign(1, std::string());
+  list.WLName1 = path.stem().string();
+  list.WordListExt.clear();
+  std::error_code ec;
+  if (fs::exists(path, ec)) {
+    std::string text;
+    if (!LoadText(path, text, out.unmappable, out.message)) {
+      out.ok = false;
+    } else {
+      const auto lines = SplitLines(text);
+      list.Words.reserve(lines.size() + 1);
+      list.Clues.reserve(lines.size() + 1);
+      for (const auto line : lines) {
+        CsvRow row = ParseCsvRow(line);
+        list.Words.push_back(std::move(row.word));
+        list.Clues.push_back(std::move(row.clue));
+      }
+      list.Modified = false;
+    }
+  }
+  list.WordCount = static_cast<int>(list.Words.size()) - 1;
+  return out;
+}
+
+ReadOutcome MergeWlcFile(WordList& list, const fs::path& path) {
+  ReadOutcome out;
+  std::string text;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    out.ok = false;
+    out.message = MissingFileReason(path);
+    return out;
+  }
+  if (!LoadText(path, text, out.unmappable, out.message)) {
+    out.ok = false;
+    return out;
+  }
+  std::vector<CsvRow> rows;
+  bool topicLine = true;
+  for (const auto line : SplitLines(text)) {
+    if (line.empty()) continue;
+    if (topicLine) {  // the other list's topic line
+      topicLine = false;
+      continue;
+    }
+    rows.push_back(ParseCsvRow(line));
+  }
+  out.rowsAdded = AppendNewRows(list, rows);
+  return out;
+}
+
+ReadOutcome MergeLegacyWlFile(WordList& list, const fs::path& path) {
+  ReadOutcome out;
+  std::string text, reason;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    out.ok = false;
+    out.message = MissingFileReason(path);
+    return out;
+  }
+  LegacyRows parsed;
+  if (LoadText(path, text, out.unmappable, reason)) parsed = ParseLegacyText(text);
+  else parsed.ok = false;
+  if (!parsed.ok) {
+    out.ok = false;
+    out.message = kCorruptWordListMessage;
+    return out;
+  }
+  out.rowsAdded = AppendNewRows(list, parsed.rows);
+  return out;
+}
+
+std::string FormatHtmlWordList(const WordList& list) {
+  const int rows = RowsToWrite(list);
+  std::string out;
+  out.reserve(static_cast<size_t>(rows) * 64 + 512);
+  const std::string title = list.Topic.empty() ? std::string("Word List") : list.Topic;
+  out += "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
+  out += "<title>" + HtmlEscape(Cp1252ToUtf8(title)) + "</title>\r\n";
+  out += "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
+  out += "<tr>" + HtmlCell("th", "Cnt") + HtmlCell("th", "Word") +
+         HtmlCell("th", "Clue - Definition") + "</tr>\r\n";
+  for (int i = 1; i <= rows; ++i) {
+    out += "<tr>" + HtmlCell("td", std::to_string(i)) +
+           HtmlCell("td", list.Words[static_cast<size_t>(i)]) +
+           HtmlCell("td", list.Clues[static_cast<size_t>(i)]) + "</tr>\r\n";
+  }
+  out += "</table>\r\n</body>\r\n</html>\r\n";
+  return out;
+}
+
+WriteOutcome WriteHtmlWordList(const WordList& list, const fs::path& path) {
+  return WriteText(path, FormatHtmlWordList(list));
+}
+
+}  // namespace lexi
