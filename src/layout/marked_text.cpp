@@ -1,0 +1,235 @@
+// Text with <sub>/<sup> tags: measuring, drawing and wrapping.
+#include "layout/marked_text.h"
+
+#include <algorithm>
+
+#include "text/text.h"
+
+namespace lexi {
+namespace {
+
+std::string TrimLeadingBlanks(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Removes one kind of tag pair: for each opening tag the tag is dropped; a
+// closing tag at the second position or later of what follows is dropped
+// too, keeping the script between them.
+std::string StripPairs(std::string_view text, std::string_view open, std::string_view close) {
+  std::string out;
+  std::string_view rest = text;
+  for (size_t p = rest.find(open); p != std::string_view::npos; p = rest.find(open)) {
+    out.append(rest.substr(0, p));
+    rest.remove_prefix(p + open.size());
+    const size_t q = rest.find(close);
+    if (q != std::string_view::npos && q >= 1) {
+      out.append(rest.substr(0, q));
+      rest.remove_prefix(q + close.size());
+    }
+  }
+  out.append(rest);
+  return out;
+}
+
+bool OpensAfterFirst(std::string_view text, std::string_view open) {
+  const size_t p = text.find(open);
+  return p != std::string_view::npos && p >= 1;
+}
+
+}  // namespace
+
+bool IsSubscriptMarked(std::string_view text) { return OpensAfterFirst(text, kSubOpen); }
+
+bool IsSuperscriptMarked(std::string_view text) {
+  return !IsSubscriptMarked(text) && OpensAfterFirst(text, kSupOpen);
+}
+
+std::string PlainMarkedText(std::string_view text) {
+  std::string plain(text);
+  if (OpensAfterFirst(plain, kSubOpen)) plain = StripPairs(plain, kSubOpen, kSubClose);
+  if (OpensAfterFirst(plain, kSupOpen)) plain = StripPairs(plain, kSupOpen, kSupClose);
+  return plain;
+}
+
+double PageCanvas::MarkedTextWidthIn(std::string_view text) {
+  return TextWidthIn(PlainMarkedText(text));
+}
+
+void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
+  const bool sub = IsSubscriptMarked(text);
+  const bool sup = !sub && IsSuperscriptMarked(text);
+  if (!sub && !sup) {
+    DrawText(text, x, y);
+    return;
+  }
+  if (sup) ScriptShift = 0;
+  const std::string_view open = sub ? kSubOpen : kSupOpen;
+  const std::string_view close = sub ? kSubClose : kSupClose;
+  const double offset = sub ? kSubscriptOffset : kSuperscriptOffset;
+  const std::string name = FontName;
+  const bool bold = FontBold;
+  const int normalSize = FontSize;
+  const int scriptSize = std::max(normalSize - 1, kMinimumFontSize);
+
+  double cy = y;
+  std::string_view rest = text;
+  for (size_t p = rest.find(open); p != std::string_view::npos; p = rest.find(open)) {
+    const std::string_view before = rest.substr(0, p);
+    DrawText(before, x, cy);
+    x += TextWidthIn(before);
+    cy += offset;
+    rest.remove_prefix(p + open.size());
+    const size_t q = rest.find(close);
+    if (q != std::string_view::npos && q >= 1) {
+      const std::string_view script = rest.substr(0, q);
+      SelectTargetFont(name, bold, scriptSize);
+      DrawText(script, x, cy);
+      SelectTargetFont(name, bold, normalSize);
+      // Measured at the normal size: a script leaves a little room after it.
+      x += TextWidthIn(script);
+      cy -= offset;
+      rest.remove_prefix(q + close.size());
+    }
+  }
+  if (!rest.empty()) DrawText(rest, x, y);
+}
+
+void PageCanvas::WrapLine() {
+  const std::string s = TrimEndBlanks(RemainingText);
+  const size_t n = s.size();
+  LineText.clear();
+  RemainingText.clear();
+  ScriptShift = Contains(s, kSubOpen) ? kScriptShift : 0;
+
+  if (MarkedTextWidthIn(s) <= WrapWidth) {
+    LineText = s;
+    return;
+  }
+
+  std::string candidate;  // the last prefix that fitted, plus one blank
+  auto fails = [&](std::string_view plain) { return TextWidthIn(plain) >= WrapWidth; };
+  auto endLine = [&] {
+    LineText = TrimEndBlanks(candidate);
+    RemainingText = TrimLeadingBlanks(std::string_view(s).substr(LineText.size()));
+  };
+
+  bool ended = false;
+  if (!Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
+    for (size_t i = 0; i < n && !ended; ++i) {
+      if (s[i] != ' ' && i != n - 1) continue;
+      const std::string prefix = TrimEndBlanks(std::string_view(s).substr(0, i + 1));
+      if (fails(prefix)) {
+        endLine();
+        ended = true;
+      } else {
+        candidate = prefix + " ";
+      }
+    }
+  } else {
+    const bool sub = OpensAfterFirst(s, kSubOpen);
+    if (!sub) ScriptShift = -kScriptShift;
+    const std::string_view open = sub ? kSubOpen : kSupOpen;
+    const std::string_view close = sub ? kSubClose : kSupClose;
+    std::string plain;
+    size_t walked = 0;  // length of the marked prefix of s
+    std::string_view rest = s;
+    // A marked text breaks only at the end of a tag pair.
+    for (size_t p = rest.find(open); p != std::string_view::npos && !ended;
+         p = rest.find(open)) {
+      plain.append(rest.substr(0, p));
+      walked += p + open.size();
+      rest.remove_prefix(p + open.size());
+      const size_t q = rest.find(close);
+      if (q != std::string_view::npos && q >= 1) {
+        plain.append(rest.substr(0, q));
+        walked += q + close.size();
+        rest.remove_prefix(q + close.size());
+      }
+      if (fails(plain)) {
+        endLine();
+        ended = true;
+      } else {
+        candidate = s.substr(0, walked) + " ";
+      }
+    }
+    if (!ended && !rest.empty() && TextWidthIn(plain + " " + std::string(rest)) >= WrapWidth) {
+      for (size_t i = walked; i < n && !ended; ++i) {
+        plain.push_back(s[i]);
+        if (s[i] != ' ' && i != n - 1) continue;
+        if (fails(TrimEndBlanks(plain))) {
+          endLine();
+          ended = true;
+        } else {
+          candidate = s.substr(0, i + 1) + " ";
+        }
+      }
+    }
+  }
+
+  if (!LineText.empty()) return;
+  // Nothing broke at a blank or a tag pair (the first word alone is too
+  // wide): break by characters. At least one character is taken, so the
+  // paragraph always ends, even when not one character fits.
+  size_t take = n;
+  for (size_t i = 1; i <= n; ++i) {
+    if (fails(std::string_view(s).substr(0, i))) {
+      take = std::max<size_t>(i - 1, 1);
+      break;
+    }
+  }
+  LineText = s.substr(0, take);
+  RemainingText = s.substr(take);
+}
+
+int LayoutParagraph(PageCanvas& canvas, std::string_view text,
+                    const std::function<void(const std::string& line, int index)>& onLine) {
+  canvas.RemainingText = std::string(text);
+  canvas.LineText.clear();
+  int index = 0;
+  do {
+    canvas.WrapLine();
+    onLine(canvas.LineText, index++);
+  } while (!canvas.RemainingText.empty());
+  return index;
+}
+
+int DrawParagraph(PageCanvas& canvas, std::string_view text, double x,
+                  const ParagraphStyle& style) {
+  return LayoutParagraph(canvas, text, [&](const std::string& line, int) {
+    if (style.HonourScriptShift && canvas.ScriptShift < 0) canvas.CurY += kScriptShift;
+    canvas.DrawMarkedText(line, x, canvas.CurY);
+    canvas.CurY += canvas.LineHeight + style.ExtraAdvance +
+                   (style.HonourScriptShift ? canvas.ScriptShift : 0.0);
+  });
+}
+
+int WrapIntoLines(PageCanvas& canvas, std::string_view text, std::string_view indent,
+                  std::vector<std::string>& lines) {
+  std::string pending(text);
+  bool indentNext = false;
+  int added = 0;
+  while (true) {
+    const size_t pendingLength = TrimEndBlanks(pending).size();
+    canvas.RemainingText = indentNext ? std::string(indent) + pending : pending;
+    canvas.LineText.clear();
+    canvas.WrapLine();
+    lines.push_back(canvas.LineText);
+    ++added;
+    if (canvas.RemainingText.empty()) break;
+    // When a column is too narrow for more than the indent, the line took
+    // nothing of the text; the next line goes without the indent so the
+    // text always gets shorter.
+    indentNext = !(indentNext && canvas.RemainingText.size() >= pendingLength);
+    pending = canvas.RemainingText;
+  }
+  canvas.RemainingText.clear();
+  return added;
+}
+
+}  // namespace lexi

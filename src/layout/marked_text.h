@@ -1,0 +1,48 @@
+// Helpers around the marked-up text operations of PageCanvas: the tag
+// rules and the paragraph layout convention the drawers share.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/page_canvas.h"
+
+namespace lexi {
+
+inline constexpr std::string_view kSubOpen = "<sub>";
+inline constexpr std::string_view kSubClose = "</sub>";
+inline constexpr std::string_view kSupOpen = "<sup>";
+inline constexpr std::string_view kSupClose = "</sup>";
+
+// "<sub>" first occurs at the second character or later.
+bool IsSubscriptMarked(std::string_view text);
+// Not subscript-marked, and "<sup>" first occurs at the second character or later.
+bool IsSuperscriptMarked(std::string_view text);
+// The text as measured: marked tags removed (both kinds, as MarkedTextWidthIn).
+std::string PlainMarkedText(std::string_view text);
+
+// Paragraph layout: RemainingText := text, then WrapLine until nothing
+// remains, calling onLine with each line (an empty text gives one empty
+// line). Returns the number of lines.
+int LayoutParagraph(PageCanvas& canvas, std::string_view text,
+                    const std::function<void(const std::string& line, int index)>& onLine);
+
+struct ParagraphStyle {
+  double ExtraAdvance = 0;        // added to LineHeight after each line
+  bool HonourScriptShift = false; // 0.04 lower before a broken superscript
+                                  // line, advance LineHeight + ScriptShift
+};
+
+// Draws a paragraph at x from CurY with DrawMarkedText, advancing CurY per
+// line. Returns the number of lines.
+int DrawParagraph(PageCanvas& canvas, std::string_view text, double x,
+                  const ParagraphStyle& style = {});
+
+// Wraps a text into lines appended to `lines`; every continuation line gets
+// `indent` in front before it is wrapped. Returns the number of lines added.
+int WrapIntoLines(PageCanvas& canvas, std::string_view text, std::string_view indent,
+                  std::vector<std::string>& lines);
+
+}  // namespace lexi

@@ -1,0 +1,139 @@
+// PageCanvas: the surface as the drawers see it. Positions are inches from
+// the top-left corner of the paper (y downwards) and mark the top-left
+// corner of a text's cell. The canvas converts them to device pixels, scales
+// fonts for bitmaps, measures text and emits only the page that is wanted:
+// a drawer lays out every page from the first, and only primitives on
+// ShowPage reach the surface.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "layout/layout_outcome.h"
+#include "layout/surface.h"
+
+namespace lexi {
+
+// The kind of drawing pass.
+enum DrawMode : int {
+  dmCount = 0,    // lay out all pages to count them; nothing is emitted
+  dmScreen = 1,   // a bitmap: font sizes are scaled to the surface
+  dmPrinter = 2,  // the printer or a PDF page: font sizes used as they are
+};
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+// RoundHalfEven for values known to be small (sizes, scales); saturates at
+// the int range instead of overflowing.
+int RoundToInt(double value);
+
+// Least font size on a scaled surface, and of subscripts and superscripts.
+inline constexpr int kMinimumFontSize = 5;
+// Vertical offsets of scripts relative to their line, inches.
+inline constexpr double kSubscriptOffset = 0.06;
+inline constexpr double kSuperscriptOffset = -0.04;
+// ScriptShift values left by WrapLine.
+inline constexpr double kScriptShift = 0.04;
+
+// What SetActivityFont measures against: line spacing follows the printer
+// so that screen and paper paginate alike.
+struct FontEnvironment {
+  Surface* PrinterSurface = nullptr;  // nullptr: measure on the target
+  int PrinterPixelsPerInchY = 600;
+  int ScreenPixelsPerInch = 96;
+  bool FullHeadSpacing = true;   // HeadSpacing
+  bool FullBodySpacing = true;   // BodySpacing
+};
+
+class PageCanvas {
+ public:
+  // ---- the pass ----
+  DrawMode Mode = dmScreen;
+  Surface* Target = nullptr;        // not owned
+  int PixelsPerInchX = 96;
+  int PixelsPerInchY = 96;
+  FontEnvironment Env;
+
+  // ---- page filter ----
+  int ShowPage = 0;     // page whose drawing is emitted; 0 emits nothing
+  int LayoutPage = 1;   // page the layout has reached
+  int PageCount = 0;    // result of the last dmCount pass
+  bool PageDone = false;
+
+  // ---- layout position and spacing (inches) ----
+  double CurY = 0;
+  double LineHeight = 0.2;
+  double HeadGap = 0.2;
+  double BodyGap = 0.2;
+  int LineWidth = 1;    // pen width in device pixels
+  bool RedNext = false; // the next primitive is red
+
+  // ---- measurements shared by the drawers (inches) ----
+  double NumberWidth = 0;
+  double MaxWordWidth = 0;
+  double NumberedWordWidth = 0;
+  double TextLeft = 0;
+  bool WideNext = false;
+
+  // ---- wrapping state ----
+  std::string RemainingText;  // consumed from the front by WrapLine
+  std::string LineText;       // the line WrapLine produced last
+  double WrapWidth = 0;       // inches
+  double ScriptShift = 0;     // inches
+
+  // ---- the target's current font ----
+  std::string FontName;
+  bool FontBold = false;
+  int FontSize = 0;  // as set on the target (after scaling)
+
+  // ---- errors ----
+  // Set when a position could not be converted to device pixels; the
+  // primitive is skipped and the pass goes on.
+  bool RangeError = false;
+  std::string ErrorMessage;
+
+  // Makes the surface the target with its scale and clears the error.
+  void BeginPass(Surface& target, int pixelsPerInchX, int pixelsPerInchY);
+  void ClearError();
+  LayoutOutcome Outcome() const;
+
+  // Device pixels of a position in inches; false (and RangeError) when it
+  // lies outside the 32-bit range or is not a number.
+  bool ToDevice(double x, double y, int& deviceX, int& deviceY);
+
+  // True when primitives reach the surface: the layout is on ShowPage.
+  bool Emitting() const { return Target != nullptr && ShowPage > 0 && LayoutPage == ShowPage; }
+
+  // Selects the font on the printer (for LineHeight) and on the target
+  // (scaled to the surface unless printing), sets HeadGap, BodyGap and the
+  // pen width.
+  void SetActivityFont(const std::string& name, bool bold, int size);
+  // Selects a font on the target only, at exactly that size.
+  void SelectTargetFont(const std::string& name, bool bold, int size);
+
+  // Width in inches of a plain text in the current font (tags count as
+  // characters).
+  double TextWidthIn(std::string_view text);
+  // Draws a text with its cell's top-left corner at (x, y), red when RedNext
+  // is set; always clears RedNext.
+  void DrawText(std::string_view text, double x, double y);
+  // Draws a line with the current pen, red when RedNext is set; clears
+  // RedNext only when the line was emitted.
+  void DrawLine(double x1, double y1, double x2, double y2);
+  // Whitens the page (not in a counting pass).
+  void ClearPage();
+
+  // ---- marked-up text: <sub>..</sub> and <sup>..</sup> ----
+  // Width in inches with the tags removed; scripts measured at normal size.
+  double MarkedTextWidthIn(std::string_view text);
+  // Draws the text with subscripts lowered and superscripts raised.
+  void DrawMarkedText(std::string_view text, double x, double y);
+  // Takes one line that fits WrapWidth from the front of RemainingText into
+  // LineText and sets ScriptShift.
+  void WrapLine();
+
+ private:
+  void Report(const char* what);
+};
+
+}  // namespace lexi

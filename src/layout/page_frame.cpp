@@ -1,0 +1,255 @@
+// The page frame: dispatch by activity type, margin guide, heading block,
+// directions, item numbering and the page-break rule.
+#include "layout/page_frame.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "activities/catalogue.h"
+#include "layout/drawers.h"
+#include "layout/marked_text.h"
+#include "text/text.h"
+
+namespace lexi {
+namespace {
+
+constexpr int kSchoolHeading = 0;
+constexpr int kTeacherForm = 2;
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  bool first = true;
+  for (std::string_view p : parts) {
+    if (!first) out.push_back(' ');
+    out.append(p);
+    first = false;
+  }
+  return out;
+}
+
+}  // namespace
+
+int ActivityFontSize(const Settings& settings, int type) {
+  if (IsWordSearchType(type)) return settings.WSCFontSize;
+  const ActivityInfo* info = FindActivity(type);
+  return info && info->FontSize ? settings.*(info->FontSize) : settings.ActFontSize;
+}
+
+bool ActivityFontBold(const Settings& settings, int type) {
+  return !IsWordSearchType(type) && settings.WLFontBold == 1;
+}
+
+std::string ActivityHeadingName(const InstructionTexts& texts, int type) {
+  const ActivityInfo* info = FindActivity(type);
+  if (!info || info->NameInstruction < 1 || info->NameInstruction > kInstructionCount) return {};
+  return texts[info->NameInstruction];
+}
+
+std::string NumberLabel(int n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%2d. ", n);
+  return buf;
+}
+
+void MeasureNumberColumn(LayoutContext& ctx) {
+  PageCanvas& canvas = ctx.canvas;
+  double widest = 0;
+  for (int i = 1; i <= ctx.state.WordsUsed; ++i) {
+    if (static_cast<size_t>(i) >= ctx.state.ActivityWords.size()) break;
+    widest = std::max(widest, canvas.TextWidthIn(ctx.state.ActivityWords[static_cast<size_t>(i)]));
+  }
+  canvas.MaxWordWidth = widest;
+  canvas.NumberWidth = canvas.TextWidthIn(NumberLabel(99));
+  canvas.NumberedWordWidth = canvas.MaxWordWidth + canvas.NumberWidth + 0.1;
+}
+
+void SetBodyFont(LayoutContext& ctx, int size) {
+  const int type = ctx.state.ActivityType;
+  ctx.canvas.SetActivityFont(ctx.settings.WLFontName, ActivityFontBold(ctx.settings, type), size);
+  MeasureNumberColumn(ctx);
+}
+
+void BreakPageIfNeeded(PageCanvas& canvas, double pageBottom, double topMargin,
+                       std::string_view nextItem) {
+  if (pageBottom - 2 * canvas.LineHeight >= canvas.CurY) return;
+  canvas.WideNext = canvas.TextWidthIn(nextItem) > canvas.WrapWidth;
+  if (!canvas.WideNext && pageBottom - canvas.LineHeight >= canvas.CurY) return;
+  switch (canvas.Mode) {
+    case dmCount:
+      canvas.CurY = topMargin;
+      canvas.LayoutPage += 1;
+      break;
+    case dmScreen:
+      if (canvas.ShowPage == canvas.LayoutPage) {
+        canvas.LayoutPage += 1;
+        canvas.PageDone = true;
+      } else {
+        canvas.CurY = topMargin;
+        canvas.LayoutPage += 1;
+      }
+      break;
+    case dmPrinter:
+    default:
+      if (canvas.ShowPage == canvas.LayoutPage) {
+        canvas.PageDone = true;
+      } else {
+        canvas.CurY = topMargin;
+        canvas.LayoutPage += 1;
+      }
+      break;
+  }
+}
+
+void BreakPageIfNeeded(LayoutContext& ctx, std::string_view nextItem) {
+  const PageBox box = PageBoxOf(ctx);
+  BreakPageIfNeeded(ctx.canvas, box.BottomLimit(), box.Top, nextItem);
+}
+
+void DrawHeadingBlock(LayoutContext& ctx) {
+  PageCanvas& canvas = ctx.canvas;
+  const Settings& s = ctx.settings;
+  const PageBox box = PageBoxOf(ctx);
+  const int type = ctx.state.ActivityType;
+  canvas.SetActivityFont(s.WLFontName, ActivityFontBold(s, type), ActivityFontSize(s, type));
+  canvas.CurY = box.Top;
+  const std::string& topic = ctx.list.Topic;
+
+  if (s.WhichHeading != kSchoolHeading) {
+    canvas.DrawMarkedText(topic, box.Width / 2 - canvas.TextWidthIn(topic) / 2, canvas.CurY);
+    canvas.CurY += canvas.LineHeight;
+    canvas.DrawText(s.TeacherName, box.Width / 2 - canvas.TextWidthIn(s.TeacherName) / 2,
+                    canvas.CurY);
+    canvas.CurY += canvas.LineHeight;
+  } else {
+    std::string left = s.TopLeft;
+    if (s.HeadActName == 1) left += " - " + ActivityHeadingName(ctx.texts, type);
+    canvas.DrawMarkedText(left, box.Left, canvas.CurY - 0.03);
+
+    // The teacher's copy carries the teacher's name where the pupil's name
+    // line would be; with no name set that place stays empty.
+    const bool teacher = s.WhichForm == kTeacherForm;
+    const std::string& right = teacher ? s.TeacherName : s.TopRight;
+    if (teacher && s.TeachUseRed == 1) canvas.RedNext = true;
+    canvas.DrawText(right, box.Width - box.Right - canvas.TextWidthIn(right), canvas.CurY - 0.03);
+    canvas.CurY += canvas.LineHeight + 0.03;
+
+    canvas.DrawMarkedText(topic, box.Left, canvas.CurY);
+    canvas.DrawMarkedText(s.BottomRight,
+                          box.Width - box.Right - canvas.TextWidthIn(s.BottomRight),
+                          canvas.CurY);
+    canvas.CurY += canvas.LineHeight;
+  }
+  canvas.CurY += canvas.HeadGap;
+}
+
+std::string DirectionsText(const LayoutContext& ctx) {
+  const InstructionTexts& t = ctx.texts;
+  switch (ctx.state.ActivityType) {
+    case kCryptoList: return t[6];
+    case kFillIn: return t[11];
+    case kJuggle: return t[14];
+    case kMagicSquares: return Join({t[16], t[17], t[18]});
+    case kMatching: return Join({t[20], t[21]});
+    case kMultipleChoice: return Join({t[24], t[25]});
+    case kSearchClues:
+    case kSearchFirstLetter:
+    case kSearchWords: {
+      const int typeText = ctx.state.ActivityType == kSearchClues        ? 32
+                           : ctx.state.ActivityType == kSearchFirstLetter ? 33
+                                                                          : 34;
+      std::string text = Join({ctx.settings.WSReverse == 1 ? t[28] : t[29], t[typeText], t[30]});
+      if (!ctx.settings.WSHidden.empty()) text = Join({text, t[31]});
+      return text;
+    }
+    default: return {};
+  }
+}
+
+void DrawDirections(LayoutContext& ctx) {
+  // Joined texts with an empty entry would start or end with a blank.
+  const std::string text = Trim(DirectionsText(ctx));
+  if (text.empty() || ctx.settings.WSRemDir == 1) return;
+  PageCanvas& canvas = ctx.canvas;
+  DrawParagraph(canvas, text, canvas.TextLeft);
+  canvas.CurY += canvas.HeadGap;
+}
+
+void DrawMarginGuide(LayoutContext& ctx) {
+  PageCanvas& canvas = ctx.canvas;
+  if (canvas.ShowPage <= 0) return;
+  const PageBox box = PageBoxOf(ctx);
+  const double left = box.Left - 0.06;
+  const double right = box.Width - box.Right + 0.06;
+  const double top = box.Top - 0.06;
+  const double bottom = box.Height - box.Bottom + 0.06;
+  // The guide belongs to whichever page is shown, not to a layout page.
+  const int layoutPage = canvas.LayoutPage;
+  canvas.LayoutPage = canvas.ShowPage;
+  const bool red = ctx.settings.TeachUseRed == 1;
+  canvas.RedNext = red;
+  canvas.DrawLine(left, top, right, top);
+  canvas.RedNext = red;
+  canvas.DrawLine(left, bottom, right, bottom);
+  canvas.RedNext = red;
+  canvas.DrawLine(left, top, left, bottom);
+  canvas.RedNext = red;
+  canvas.DrawLine(right, top, right, bottom);
+  canvas.RedNext = false;
+  canvas.LayoutPage = layoutPage;
+}
+
+LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsPerInchX,
+                               int pixelsPerInchY, int marginGuide) {
+  PageCanvas& canvas = ctx.canvas;
+  ConnectCanvas(canvas, ctx.printer, ctx.geometry, ctx.settings);
+  canvas.BeginPass(surface, pixelsPerInchX, pixelsPerInchY);
+  canvas.RedNext = false;
+  canvas.PageDone = false;
+  surface.SetColour(Colour::Black);
+  surface.SetPenWidth(canvas.LineWidth);
+
+  const ActivityState& state = ctx.state;
+  if (state.BuildStatus != kBuildReady || state.WordsUsed < 1) return {};
+  if (pixelsPerInchX <= 0 || pixelsPerInchY <= 0) {
+    return {false, "The page could not be drawn: the surface has no usable scale."};
+  }
+
+  canvas.ClearPage();
+  if (ctx.settings.Margins == 1 && marginGuide == kMarginGuideAllowed) DrawMarginGuide(ctx);
+
+  const int type = state.ActivityType;
+  switch (type) {
+    case kBingo:
+      SetBodyFont(ctx, ctx.settings.BingoFontSize);
+      canvas.LineWidth = ctx.settings.BingoLine;
+      DrawBingoPage(ctx);
+      break;
+    case kCryptoList:
+    case kFillIn:
+    case kJuggle:
+    case kMagicSquares:
+    case kMatching:
+    case kMultipleChoice:
+      SetBodyFont(ctx, ActivityFontSize(ctx.settings, type));
+      canvas.LineWidth = ctx.settings.ActLine;
+      DrawListActivity(ctx);
+      break;
+    case kFlashCards:
+      SetBodyFont(ctx, ctx.settings.FlashFontSize);
+      canvas.LineWidth = ctx.settings.FlashLine;
+      DrawFlashCards(ctx);
+      break;
+    case kSearchClues:
+    case kSearchFirstLetter:
+    case kSearchWords:
+      canvas.LineWidth = ctx.settings.WSLine;
+      DrawSearchGrid(ctx);
+      DrawSearchClues(ctx);
+      break;
+    default:
+      break;
+  }
+  return canvas.Outcome();
+}
+
+}  // namespace lexi

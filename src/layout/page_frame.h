@@ -1,0 +1,61 @@
+// The activity page frame: the single entry that draws one page of the
+// current activity, and the heading, directions, numbering and page-break
+// helpers every drawer shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "layout/layout_context.h"
+#include "layout/layout_outcome.h"
+#include "layout/surface.h"
+
+namespace lexi {
+
+// Values of the margin-guide flag of DrawActivityPage.
+inline constexpr int kMarginGuideAllowed = 1;  // screen preview, images
+inline constexpr int kMarginGuideNever = 2;    // printing, PDF
+
+// Draws ShowPage of the current activity on the surface in canvas.Mode, at
+// the given scale. In a dmCount pass nothing is drawn and canvas.PageCount
+// receives the number of pages. An activity that is not built (BuildStatus
+// other than 1, or no words) is not drawn and the surface is left untouched.
+// The outcome reports positions that could not be converted.
+LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsPerInchX,
+                               int pixelsPerInchY, int marginGuide);
+
+// The four lines 0.06 inch outside the margins, on the page shown.
+void DrawMarginGuide(LayoutContext& ctx);
+
+// Heading lines from the top margin in the activity's font; leaves CurY
+// below them and the head gap.
+void DrawHeadingBlock(LayoutContext& ctx);
+// The activity's directions, wrapped to WrapWidth at TextLeft, unless
+// "Remove Directions" is on or the text is empty.
+void DrawDirections(LayoutContext& ctx);
+// SetActivityFont with the activity font, bold setting and the given size,
+// then MeasureNumberColumn.
+void SetBodyFont(LayoutContext& ctx, int size);
+// NumberWidth, MaxWordWidth and NumberedWordWidth in the current font.
+void MeasureNumberColumn(LayoutContext& ctx);
+// " 7. ", "12. ", "123. ": the number padded to two characters and ". ".
+std::string NumberLabel(int n);
+
+// Starts a new page before the next item when it would not fit above the
+// bottom margin (two line heights for an item wider than WrapWidth, one for
+// a narrow one). Works on any canvas, so the word list page uses it too.
+void BreakPageIfNeeded(PageCanvas& canvas, double pageBottom, double topMargin,
+                       std::string_view nextItem);
+void BreakPageIfNeeded(LayoutContext& ctx, std::string_view nextItem);
+
+// The activity's font size setting (WSCFontSize for word searches), and
+// whether its text is bold (never for word searches).
+int ActivityFontSize(const Settings& settings, int type);
+bool ActivityFontBold(const Settings& settings, int type);
+// The activity name appended to the School heading ("Matching Quiz"...);
+// empty for types that have none.
+std::string ActivityHeadingName(const InstructionTexts& texts, int type);
+// The directions text of the activity (joined instruction texts).
+std::string DirectionsText(const LayoutContext& ctx);
+
+}  // namespace lexi
