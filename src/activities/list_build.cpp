@@ -22,6 +22,11 @@ ListBuildOutcome Failed(ActivityState& s, std::string message) {
 
 }  // namespace
 
+ListBuildInput ListBuildInputFromSettings(int type, const Settings& settings) {
+  const MaxWordsControl control = MaxWordsControlFor(type);
+  return {control.Option ? settings.*control.Option : 0, settings.ActExtra};
+}
+
 ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const WordList& list,
                                    Random& random, const ListBuildInput& input) {
   const int type = s.ActivityType;

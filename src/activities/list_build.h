@@ -23,6 +23,11 @@ struct ListBuildInput {
   int ExtraClues = 0;
 };
 
+// The control values as the options panel set-up shows them: the type's
+// "Max Words" setting (or MagicSize) and ActExtra. Every build writes the
+// counts back, so this is also what NewActivity and headless callers pass.
+ListBuildInput ListBuildInputFromSettings(int type, const Settings& settings);
+
 struct ListBuildOutcome {
   bool Built = false;
   // When the build failed: the BuildStatus message ("Error - Not Enough

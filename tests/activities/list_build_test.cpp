@@ -149,6 +149,22 @@ TEST(BuildListActivity, FailuresLeaveNothingToDraw) {
   EXPECT_FALSE(searchType.outcome.Built) << "word searches have their own build";
 }
 
+TEST(BuildListActivity, InputFromSettingsRepeatsTheLastBuild) {
+  Settings settings;
+  settings.ActMult = 7;
+  settings.MagicSize = 3;
+  settings.ActExtra = 2;
+  EXPECT_EQ(ListBuildInputFromSettings(kMultipleChoice, settings).MaxWords, 7);
+  EXPECT_EQ(ListBuildInputFromSettings(kMagicSquares, settings).MaxWords, 3);
+  EXPECT_EQ(ListBuildInputFromSettings(kMatching, settings).ExtraClues, 2);
+
+  // A second build from the written-back settings asks for what the first one used.
+  Build first = RunBuild(kMatching, NumberedList(12), {10, 4});
+  const ListBuildInput again = ListBuildInputFromSettings(kMatching, first.settings);
+  EXPECT_EQ(again.MaxWords, 10);
+  EXPECT_EQ(again.ExtraClues, 2);
+}
+
 TEST(BuildListActivity, SameSeedSameActivity) {
   const WordList list = NumberedList(40);
   for (int type : {kBingo, kCryptoList, kFillIn, kFlashCards, kJuggle, kMagicSquares, kMatching,
