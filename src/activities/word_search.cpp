@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -11,11 +12,11 @@
 namespace lexi {
 namespace {
 
-// The builder works on its own row-major copy of the grid so that every
-// direction is a fixed index step; KeyGrid gets the result at the end.
-constexpr int kStride = 40;                    // columns 0..39 of a row
-constexpr int kWorkRows = kMaxSearchRows + 2;  // rows 0..21: the grid and its border
-constexpr int kWorkCells = kWorkRows * kStride;
+// The builder works on a flat copy of KeyGrid (column by column, as KeyGrid
+// lies) so that every direction is a fixed index step; KeyGrid gets it back
+// at the end.
+constexpr int kStride = kGridRows;  // index step from one column to the next
+constexpr int kWorkCells = kGridCols * kGridRows;
 
 constexpr int kMaxSearchWords = 202;  // word items 1..202
 constexpr int kMaxLetters = std::max(kMaxSearchCols, kMaxSearchRows);
@@ -27,9 +28,38 @@ constexpr char kNoLetter = '\0';
 enum Direction { kDirH = 0, kDirV = 1, kDirU = 2, kDirB = 3 };
 constexpr int kDirNumber[4] = {1, 2, 3, 4};
 constexpr int kDirCode[4] = {'H', 'V', 'U', 'B'};
-constexpr int kDirStep[4] = {1, kStride, kStride + 1, 1 - kStride};
+constexpr int kDirStep[4] = {kStride, 1, kStride + 1, kStride - 1};
 
 constexpr char kConsonants[] = "BCDFGHJKLMNPQRSTVWXYZ";
+
+// A set of word numbers 0..255, one bit each.
+using WordBits = std::array<uint64_t, 4>;
+
+// kStrideBits[s][r]: the word numbers w with w mod s = r, for the strides 2
+// and 3 of the random phase.
+constexpr std::array<std::array<WordBits, 3>, 4> kStrideBits = [] {
+  std::array<std::array<WordBits, 3>, 4> out{};
+  for (int s = 2; s <= 3; ++s)
+    for (int w = 0; w < 256; ++w) out[s][w % s][w / 64] |= uint64_t{1} << (w % 64);
+  return out;
+}();
+
+// The words of `bits` numbered from `from` to `to`.
+WordBits Between(WordBits bits, int from, int to) {
+  for (int k = 0; k < 4; ++k) {
+    const int lo = std::clamp(from - 64 * k, 0, 64);
+    const int hi = std::clamp(to - 64 * k + 1, 0, 64);  // bits below hi
+    const uint64_t above = lo >= 64 ? 0 : ~uint64_t{0} << lo;
+    const uint64_t below = hi >= 64 ? ~uint64_t{0} : (uint64_t{1} << hi) - 1;
+    bits[k] &= above & below;
+  }
+  return bits;
+}
+
+WordBits operator&(WordBits a, const WordBits& b) {
+  for (int k = 0; k < 4; ++k) a[k] &= b[k];
+  return a;
+}
 
 int ClampCols(int cols) { return std::clamp(cols, kMinSearchCols, kMaxSearchCols); }
 int ClampRows(int rows) { return std::clamp(rows, kMinSearchRows, kMaxSearchRows); }
@@ -50,7 +80,7 @@ class GridBuilder {
   SearchGridStats stats;
 
  private:
-  static int Index(int x, int y) { return y * kStride + x; }
+  static int Index(int x, int y) { return x * kStride + y; }
   bool Inside(int x, int y) const { return x >= 1 && x <= cols_ && y >= 1 && y <= rows_; }
   bool HasLetter(int w, char c) const {
     const auto b = static_cast<unsigned char>(c);
@@ -85,6 +115,7 @@ class GridBuilder {
   // Bit c set: byte c occurs in the word.
   std::array<std::array<uint64_t, 4>, kMaxSearchWords + 1> masks_;
 
+  WordBits unplacedBits_{};
   std::array<bool, 4> forbid_{};
   int slotA_ = 0, slotB_ = 0, slotC_ = 0, banned_ = 0;
   int cx_ = 1, cy_ = 1;
@@ -95,7 +126,6 @@ class GridBuilder {
 void GridBuilder::Reset() {
   grid_.fill(kEmptyCell);
   dead_.fill(false);
-  for (auto& col : s_.KeyGrid) col.fill(kEmptyCell);
   for (auto& col : s_.StudentGrid) col.fill(kEmptyCell);
   s_.Placements.clear();
   s_.WordsUsed = 0;
@@ -109,11 +139,15 @@ void GridBuilder::LoadWords() {
   s_.Placements.reserve(static_cast<size_t>(std::min(count_, kMaxPlacedWords)));
   const int maxFit = std::max(cols_, rows_);
   unplaced_ = 0;
+  unplacedBits_ = {};
   for (int w = 1; w <= count_; ++w) {
     const std::string& word = s_.ActivityWords[static_cast<size_t>(w)];
     const int len = static_cast<int>(word.size());
     length_[w] = len;
-    if (len != 0) ++unplaced_;
+    if (len != 0) {
+      ++unplaced_;
+      unplacedBits_[w / 64] |= uint64_t{1} << (w % 64);
+    }
     masks_[w] = {};
     for (unsigned char c : word) masks_[w][c >> 6] |= uint64_t{1} << (c & 63);
     // A word longer than the grid keeps blank spellings: it fits no window.
@@ -158,19 +192,20 @@ void GridBuilder::WritePhrase(const std::string& phrase) {
 }
 
 void GridBuilder::StoreGrid() {
-  for (int x = 1; x <= cols_; ++x)
-    for (int y = 1; y <= rows_; ++y) s_.KeyGrid[x][y] = grid_[Index(x, y)];
+  for (int x = 0; x < kGridCols; ++x)
+    std::copy_n(grid_.begin() + x * kStride, kStride, s_.KeyGrid[x].begin());
 }
 
 // Appends the placement of word w whose window starts at startIdx.
 void GridBuilder::Record(int d, int w, int startIdx) {
   forbid_[d] = true;
   const int endIdx = startIdx + (length_[w] - 1) * kDirStep[d];
-  s_.Placements.push_back(Placement{kDirCode[d], startIdx % kStride, startIdx / kStride,
-                                    endIdx % kStride, endIdx / kStride});
+  s_.Placements.push_back(Placement{kDirCode[d], startIdx / kStride, startIdx % kStride,
+                                    endIdx / kStride, endIdx % kStride});
   ++s_.WordsUsed;
   length_[w] = 0;
   --unplaced_;
+  unplacedBits_[w / 64] &= ~(uint64_t{1} << (w % 64));
   placedNow_ = true;
   s_.WordPlaced[static_cast<size_t>(w)] = true;
   if (s_.WordsUsed >= kMaxPlacedWords) full_ = true;
@@ -332,8 +367,8 @@ bool GridBuilder::MoveCursor(int s) {
 void GridBuilder::SetScanPermissions(int x, int y) {
   const char* g = grid_.data();
   const int i = Index(x, y);
-  forbid_[kDirH] = !(g[i - 1] == kEmptyCell && g[i + 1] == kEmptyCell);
-  forbid_[kDirV] = !(g[i - kStride] == kEmptyCell && g[i + kStride] == kEmptyCell);
+  forbid_[kDirV] = !(g[i - 1] == kEmptyCell && g[i + 1] == kEmptyCell);
+  forbid_[kDirH] = !(g[i - kStride] == kEmptyCell && g[i + kStride] == kEmptyCell);
   forbid_[kDirU] =
       !(g[i - kStride - 1] == kEmptyCell && g[i + kStride + 1] == kEmptyCell);
   forbid_[kDirB] = true;
@@ -410,16 +445,27 @@ bool GridBuilder::Attempt() {
   forbid_.fill(false);
   if (AllPlaced()) return true;
   const int w0 = count_ == 2 ? 1 : random_.Uniform(1, count_ - 2);
+  // The passes visit w0, w0 + s, ... and w0 - 1, w0 - 1 - s, ...; placed
+  // words would do nothing there, so only the unplaced ones are visited. Only
+  // the word being tried can be placed, so the set taken at the start holds.
   int s = random_.Uniform(2, 3);
-  for (int w = w0; w <= count_; w += s) {
-    TryAtCursor(w);
-    if (AllPlaced()) return true;
+  WordBits pass = Between(unplacedBits_ & kStrideBits[s][w0 % s], w0, count_);
+  for (int k = 0; k < 4; ++k) {
+    for (uint64_t b = pass[k]; b != 0; b &= b - 1) {
+      TryAtCursor(64 * k + std::countr_zero(b));
+      if (AllPlaced()) return true;
+    }
   }
   if (w0 > 2) {
     s = random_.Uniform(2, 3);
-    for (int w = w0 - 1; w >= 1; w -= s) {
-      TryAtCursor(w);
-      if (AllPlaced()) return true;
+    pass = Between(unplacedBits_ & kStrideBits[s][(w0 - 1) % s], 1, w0 - 1);
+    for (int k = 3; k >= 0; --k) {
+      for (uint64_t b = pass[k]; b != 0;) {
+        const int bit = 63 - std::countl_zero(b);
+        b &= ~(uint64_t{1} << bit);
+        TryAtCursor(64 * k + bit);
+        if (AllPlaced()) return true;
+      }
     }
   }
   if (sweep_ > cols_ || MoveCursor(s)) return Scan();

@@ -1,0 +1,67 @@
+// Word search grid builds: BuildSearchGrid + FillEmptyCells per iteration.
+// The counter "placed" is the mean fraction of the words that found a place.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/word_search.h"
+
+namespace {
+
+lexi::ActivityState SearchState(const std::vector<std::string>& words) {
+  lexi::ActivityState s;
+  s.ActivityType = lexi::kSearchWords;
+  s.PreparedWords.assign(1, "");
+  s.PreparedClues.assign(1, "");
+  for (const auto& w : words) {
+    s.PreparedWords.push_back(w);
+    s.PreparedClues.push_back("");
+  }
+  s.PreparedCount = static_cast<int>(words.size());
+  return s;
+}
+
+void RunBuilds(benchmark::State& bm, const std::vector<std::string>& words, int cols, int rows) {
+  lexi::ActivityState s = SearchState(words);
+  lexi::Settings settings;
+  settings.WSTotalCols = cols;
+  settings.WSTotalRows = rows;
+  lexi::Random random(20240601);
+  double placed = 0;
+  for (auto _ : bm) {
+    lexi::BuildSearchGrid(s, settings, random);
+    lexi::FillEmptyCells(s, settings, random);
+    placed += static_cast<double>(s.WordsUsed) / static_cast<double>(words.size());
+    benchmark::DoNotOptimize(s.StudentGrid);
+  }
+  bm.counters["placed"] = benchmark::Counter(placed / static_cast<double>(bm.iterations()));
+}
+
+void BM_WordSearch20x15(benchmark::State& bm) {
+  static const std::vector<std::string> words = {
+      "PLANET",  "ORBIT",   "GALAXY", "COMET",     "ASTEROID", "METEOR",  "NEBULA",
+      "GRAVITY", "SATELLITE", "ECLIPSE", "TELESCOPE", "MERCURY", "VENUS", "EARTH",
+      "MARS",    "JUPITER", "SATURN", "URANUS",    "NEPTUNE",  "PLUTO",   "SUN",
+      "MOON",    "STAR",    "COSMOS", "ROCKET"};
+  RunBuilds(bm, words, 20, 15);
+}
+BENCHMARK(BM_WordSearch20x15)->Name("WordSearch/20x15/25words");
+
+void BM_WordSearch36x20(benchmark::State& bm) {
+  static const std::vector<std::string> words = [] {
+    lexi::Random random(77);
+    std::vector<std::string> out;
+    for (int i = 0; i < 60; ++i) {
+      std::string w;
+      const int len = random.Uniform(4, 12);
+      for (int j = 0; j < len; ++j) w += static_cast<char>('A' + random.Uniform(0, 25));
+      out.push_back(w);
+    }
+    return out;
+  }();
+  RunBuilds(bm, words, 36, 20);
+}
+BENCHMARK(BM_WordSearch36x20)->Name("WordSearch/36x20/60words");
+
+}  // namespace
