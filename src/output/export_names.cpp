@@ -1,0 +1,153 @@
+#include "output/export_names.h"
+
+#include "activities/activity_state.h"
+#include "text/text.h"
+
+namespace lexi {
+namespace {
+
+bool IsListActivity(int type) {
+  return type == kCryptoList || type == kFillIn || type == kJuggle || type == kMagicSquares ||
+         type == kMatching || type == kMultipleChoice;
+}
+
+bool IsWordSearch(int type) {
+  return type == kSearchClues || type == kSearchFirstLetter || type == kSearchWords;
+}
+
+// Word search pages are lettered: A for page 1, B for page 2 ...
+std::string PageLetter(int page) {
+  if (page >= 1 && page <= 26) return std::string(1, static_cast<char>('A' + page - 1));
+  return std::to_string(page);
+}
+
+std::filesystem::path WithoutTrailingSeparator(std::filesystem::path folder) {
+  while (!folder.empty() && !folder.has_filename() && folder != folder.root_path()) {
+    folder = folder.parent_path();
+  }
+  return folder;
+}
+
+}  // namespace
+
+std::string ExportExtension(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Pdf: return ".pdf";
+    case ExportFormat::Bmp: return ".bmp";
+    case ExportFormat::Jpg: return ".jpg";
+    case ExportFormat::Txt: return ".txt";
+  }
+  return ".pdf";
+}
+
+std::string ActivityCode(int activityType) {
+  switch (activityType) {
+    case kBingo: return "-BN";
+    case kCryptoList: return "-CR";
+    case kFillIn: return "-FL";
+    case kFlashCards: return "-FC";
+    case kJuggle: return "-JG";
+    case kMagicSquares: return "-MG";
+    case kMatching: return "-MA";
+    case kMultipleChoice: return "-MC";
+    case kSearchClues: return "-SC";
+    case kSearchFirstLetter: return "-SF";
+    case kSearchWords: return "-SW";
+    default: return "";
+  }
+}
+
+std::string FormMark(int whichForm) { return whichForm == 1 ? "-S" : "-T"; }
+
+ExportDialogStart ExportDialogDefaults(const std::string& wlName1, const std::string& wlDrive,
+                                       const std::filesystem::path& defaultFolder) {
+  ExportDialogStart start;
+  if (!wlName1.empty()) start.fileName = wlName1 + ".pdf";
+  start.folder = WithoutTrailingSeparator(
+      wlDrive.empty() ? defaultFolder : std::filesystem::path(wlDrive));
+  return start;
+}
+
+ExportTargetOutcome SplitExportName(const std::filesystem::path& chosen) {
+  ExportTargetOutcome out;
+  const std::string extension = AsciiLowerCase(chosen.extension().string());
+  if (extension.empty() || extension == ".pdf") {
+    out.target.format = ExportFormat::Pdf;
+  } else if (extension == ".bmp") {
+    out.target.format = ExportFormat::Bmp;
+  } else if (extension == ".jpg") {
+    out.target.format = ExportFormat::Jpg;
+  } else if (extension == ".txt") {
+    out.target.format = ExportFormat::Txt;
+  } else {
+    out.message = "Unrecognized file type extension.";
+    return out;
+  }
+  out.target.base = chosen.stem().string();
+  if (out.target.base.empty()) {
+    // A folder alone (no file name) would give files named only by their codes.
+    out.message = "Please enter a file name.";
+    return out;
+  }
+  out.target.folder = chosen.parent_path();
+  out.ok = true;
+  return out;
+}
+
+std::filesystem::path ExportPath(const ExportTarget& target, const std::string& name) {
+  return target.folder / (name + ExportExtension(target.format));
+}
+
+std::string PdfExportName(const std::string& base, int activityType, int actFileName) {
+  return actFileName == 1 ? base + ActivityCode(activityType) : base;
+}
+
+std::string TextExportName(const std::string& base, int activityType, int whichForm,
+                           int actFileName) {
+  if (actFileName != 1) return base;
+  return base + ActivityCode(activityType) + FormMark(whichForm);
+}
+
+std::string ImageExportName(const ImageNaming& n, int form, int copy, int page) {
+  const bool full = n.actFileName == 1;
+  const bool both = n.whichForm == 3;
+  const std::string code = ActivityCode(n.activityType);
+  std::string name = n.base;
+
+  if (n.activityType == kBingo) {
+    name += "-BN";
+    if (n.bingoForms > 1) name += "-" + std::to_string(form);
+    return name;
+  }
+  if (n.activityType == kFlashCards) {
+    if (n.pageCount > 1) name += "-FC" + std::to_string(page);
+    return name;
+  }
+  if (IsListActivity(n.activityType)) {
+    if (both) {
+      if (full) name += code;
+      name += FormMark(copy);  // kept with actFileName 0: the two copies must differ
+      if (n.pageCount > 1) name += "-" + std::to_string(page);
+    } else {
+      if (full) name += code + FormMark(n.whichForm);
+      if (n.pageCount > 1) name += std::to_string(page);
+    }
+    return name;
+  }
+  if (IsWordSearch(n.activityType)) {
+    if (both) {
+      if (full) name += code;
+      name += FormMark(copy);  // kept with actFileName 0: the two copies must differ
+      if (n.wsForms > 1) name += std::to_string(form);
+    } else {
+      if (full) name += code + FormMark(n.whichForm);
+      // Kept with actFileName 0 as well: the forms must differ.
+      if (n.wsForms > 1) name += std::to_string(form);
+    }
+    if (n.pageCount > 1) name += PageLetter(page);
+    return name;
+  }
+  return name;
+}
+
+}  // namespace lexi
