@@ -1,0 +1,6 @@
+ 4
+"Weather"
+"rain""water from clouds"
+"snow""frozen rain"
+"sun""our star"
+"fog"""

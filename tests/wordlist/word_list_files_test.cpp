@@ -1,0 +1,373 @@
+#include "wordlist/word_list_files.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace lexi {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MakeList;
+using testing::ReadBytes;
+using testing::Rows;
+using testing::RowsOf;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const fs::path kData = LEXI_WORDLIST_DATA;
+
+class WordListFiles : public ::testing::Test {
+ protected:
+  // A list named `name` in the temporary folder.
+  WordList Named(WordList list, const std::string& name, const std::string& ext) {
+    list.WLDrive = dir.drive();
+    list.WLName1 = name;
+    list.WordListExt = ext;
+    return list;
+  }
+  WordList ReadWlc(const std::string& bytes, ReadOutcome* outcome = nullptr) {
+    WriteBytes(dir / "in.wlc", bytes);
+    WordList list = Named({}, "in", ".wlc");
+    const ReadOutcome r = ReadWlcFile(list, {});
+    if (outcome) *outcome = r;
+    return list;
+  }
+  WordList ReadLegacy(const std::string& bytes, ReadOutcome* outcome = nullptr) {
+    WriteBytes(dir / "in.WL", bytes);
+    WordList list = Named({}, "in", ".wl");
+    const ReadOutcome r = ReadLegacyWlFile(list, {});
+    if (outcome) *outcome = r;
+    return list;
+  }
+  TempFolder dir;
+};
+
+TEST_F(WordListFiles, WlcIsWrittenAsSpecifiedBytes) {
+  WordList list = Named(MakeList({{"cat", "a small pet"}, {"a\"b", ""}, {"x,y", "z"}},
+                                 "Pets", "for grade 2"),
+                        "pets", ".wlc");
+  list.Modified = true;
+  const WriteOutcome w = WriteWlcFile(list, {});
+  ASSERT_TRUE(w.ok) << w.message;
+  EXPECT_TRUE(w.written);
+  EXPECT_EQ(w.path, dir / "pets.wlc");
+  EXPECT_EQ(ReadBytes(dir / "pets.wlc"),
+            "Pets,\"for grade 2\"\r\ncat,\"a small pet\"\r\n\"a\"\"b\"\r\n\"x,y\",z\r\n");
+  EXPECT_FALSE(list.Modified);
+}
+
+TEST_F(WordListFiles, WlcRoundTripKeepsRowsTopicAndExtraInfo) {
+  const Rows rows = {{"a, b", "with \"quotes\", commas"}, {"\"", ""}, {"caf\xE9", "\x80 5"},
+                     {"H<sub>2</sub>O", "water"}, {"", "clue of an empty word"}};
+  WordList list = Named(MakeList(rows, "The \"Topic\", here", "extra, info"), "rt", ".wlc");
+  ASSERT_TRUE(WriteWlcFile(list, {}).ok);
+  WordList back = Named({}, "rt", ".wlc");
+  ASSERT_TRUE(ReadWlcFile(back, {}).ok);
+  EXPECT_EQ(RowsOf(back), rows);
+  EXPECT_EQ(back.Topic, "The \"Topic\", here");
+  EXPECT_EQ(back.ExtraInfo, "extra, info");
+  EXPECT_EQ(back.Words[0], "");
+  EXPECT_EQ(back.Clues[0], "");
+}
+
+TEST_F(WordListFiles, BlanksInsideQuotedFieldsDoNotSurvive) {
+  WordList list = Named(MakeList({{" ox ", "  beast  "}}), "b", ".wlc");
+  ASSERT_TRUE(WriteWlcFile(list, {}).ok);
+  WordList back = Named({}, "b", ".wlc");
+  ReadWlcFile(back, {});
+  EXPECT_EQ(RowsOf(back), (Rows{{"ox", "beast"}}));
+}
+
+TEST_F(WordListFiles, EmptyTopicIsWrittenAsTopic) {
+  WordList list = Named(MakeList({{"ox", ""}}, ""), "t", ".wlc");
+  ASSERT_TRUE(WriteWlcFile(list, {}).ok);
+  EXPECT_EQ(ReadBytes(dir / "t.wlc"), "Topic\r\nox\r\n");
+  EXPECT_EQ(list.Topic, "Topic");
+}
+
+TEST_F(WordListFiles, WriterNeedsANameAndARow) {
+  for (WordList list : {Named(MakeList({{"ox", ""}}), "", ".wlc"), Named(MakeList({}), "n", ".wlc")}) {
+    const WriteOutcome w = WriteWlcFile(list, {});
+    EXPECT_TRUE(w.ok);
+    EXPECT_FALSE(w.written);
+    EXPECT_FALSE(WriteLegacyWlFile(list, {}).written);
+  }
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST_F(WordListFiles, FailedWriteChangesNothing) {
+  WordList list = MakeList({{"ox", ""}}, "");
+  list.WLDrive = (dir / "missing").string() + "/";
+  list.WLName1 = "x";
+  list.WordListExt = ".wlc";
+  list.Modified = true;
+  for (auto write : {WriteWlcFile, WriteLegacyWlFile}) {
+    const WriteOutcome w = write(list, {});
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.message.find("No such file or directory"), std::string::npos) << w.message;
+    EXPECT_EQ(list.Topic, "");
+    EXPECT_TRUE(list.Modified);
+  }
+}
+
+TEST_F(WordListFiles, WritesIntoTheDefaultFolderWhenDriveIsEmpty) {
+  WordList list = MakeList({{"ox", ""}});
+  list.WLName1 = "d";
+  list.WordListExt = ".wlc";
+  ASSERT_TRUE(WriteWlcFile(list, dir.path()).ok);
+  EXPECT_TRUE(fs::exists(dir / "d.wlc"));
+}
+
+TEST_F(WordListFiles, WlcLinesFollowTheRowRules) {
+  const WordList list = ReadWlc("Topic line\r\nox\r\nox,beast,animal\r\n\r\n  \r\nlast,row");
+  EXPECT_EQ(list.Topic, "Topic line");
+  EXPECT_EQ(RowsOf(list), (Rows{{"ox", ""}, {"ox", "beast"}, {"Topic", ""}, {"", ""},
+                                {"last", "row"}}));
+}
+
+TEST_F(WordListFiles, AcceptsEveryKindOfLineEnd) {
+  for (const char* text : {"T\r\na\r\nb\r\n", "T\na\nb\n", "T\ra\rb\r", "T\r\na\nb", "T\na\r\nb"}) {
+    const WordList list = ReadWlc(text);
+    EXPECT_EQ(list.Topic, "T");
+    EXPECT_EQ(RowsOf(list), (Rows{{"a", ""}, {"b", ""}})) << text;
+  }
+  // An empty line between line ends of different kinds is still one line.
+  EXPECT_EQ(ReadWlc("T\r\n\na").WordCount, 2);
+  EXPECT_EQ(ReadWlc("T\n\ra").WordCount, 2);
+}
+
+TEST_F(WordListFiles, MissingOrEmptyWlcFailsWithItsReason) {
+  ReadOutcome r;
+  WordList list = ReadWlc("", &r);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("empty"), std::string::npos) << r.message;
+  EXPECT_TRUE(list.Words.empty());
+  EXPECT_EQ(list.WordCount, 0);
+
+  list = Named(MakeList({{"ox", ""}}), "absent", ".wlc");
+  r = ReadWlcFile(list, {});
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("absent.wlc: No such file or directory"), std::string::npos);
+  EXPECT_TRUE(list.Words.empty());
+}
+
+TEST_F(WordListFiles, DecodesUtf8FilesAndCountsWhatCannotBeHeld) {
+  ReadOutcome r;
+  // é, € and a Chinese character; the last has no Windows-1252 code.
+  WordList list = ReadWlc("Food\r\ncaf\xC3\xA9,\xE2\x82\xAC 2\r\n\xE6\xB0\xB4,water\r\n", &r);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.unmappable, 1);
+  EXPECT_EQ(RowsOf(list), (Rows{{"caf\xE9", "\x80 2"}, {"?", "water"}}));
+  EXPECT_EQ(UnmappableNotice(1), "1 character that a word list cannot hold was replaced by \"?\".");
+
+  list = ReadWlc("\xEF\xBB\xBFPlain\r\nox\r\n", &r);  // byte order mark, ASCII only
+  EXPECT_EQ(list.Topic, "Plain");
+  EXPECT_EQ(r.unmappable, 0);
+
+  list = ReadWlc("Food\r\ncaf\xE9\r\n", &r);  // Windows-1252 stays as it is
+  EXPECT_EQ(list.Words[1], "caf\xE9");
+}
+
+TEST_F(WordListFiles, SurvivesBinaryAndHugeInput) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
+  ReadOutcome r;
+  ReadWlc(binary, &r);
+  EXPECT_TRUE(r.ok);
+  ReadLegacy(binary, &r);
+  EXPECT_EQ(r.message, kCorruptWordListMessage);
+
+  const std::string longLine(20'000'000, 'x');
+  const WordList list = ReadWlc("T\r\n" + longLine + ",clue\r\n");
+  ASSERT_EQ(list.WordCount, 1);
+  EXPECT_EQ(list.Words[1].size(), longLine.size());
+  EXPECT_EQ(list.Clues[1], "clue");
+}
+
+TEST_F(WordListFiles, LegacyIsWrittenAsSpecifiedBytes) {
+  WordList list = Named(MakeList({{"ox", "beast"}, {"cat", ""}}, "Farm"), "farm", ".wl");
+  list.Modified = true;
+  const WriteOutcome w = WriteLegacyWlFile(list, {});
+  ASSERT_TRUE(w.ok);
+  EXPECT_EQ(w.path, dir / "farm.WL");
+  EXPECT_EQ(ReadBytes(dir / "farm.WL"), " 2\r\n\"Farm\"\r\n\"ox\"\"beast\"\r\n\"cat\"\"\"\r\n");
+  EXPECT_FALSE(list.Modified);
+
+  WordList back = Named({}, "farm", ".wl");
+  back.Modified = true;
+  ASSERT_TRUE(ReadLegacyWlFile(back, {}).ok);
+  EXPECT_EQ(RowsOf(back), RowsOf(list));
+  EXPECT_EQ(back.Topic, "Farm");
+  EXPECT_FALSE(back.Modified);
+}
+
+TEST_F(WordListFiles, LegacyCountLine) {
+  const struct {
+    const char* first;
+    int rows;  // -1: corrupt
+  } cases[] = {
+      {" 3", 3},       {"3 rows follow", 3}, {"  +3", 3},          {"250", 202},
+      {"2147483647", 202}, {"-5", 0},        {"0", 0},            {"abc", -1},
+      {"", -1},        {"99999999999", -1},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string(c.first) + "\r\n\"Topic\"\r\n";
+    for (int i = 1; i <= 3; ++i) text += "\"w" + std::to_string(i) + "\"\"c\"\r\n";
+    ReadOutcome r;
+    const WordList list = ReadLegacy(text, &r);
+    if (c.rows < 0) {
+      EXPECT_FALSE(r.ok) << c.first;
+      EXPECT_EQ(r.message, "Error - Corrupt Word List File");
+      EXPECT_EQ(list.Words, std::vector<std::string>{""});
+      EXPECT_EQ(list.WordCount, 0);
+    } else {
+      EXPECT_TRUE(r.ok) << c.first;
+      EXPECT_EQ(list.WordCount, c.rows) << c.first;
+      EXPECT_EQ(list.Words.size(), c.rows ? static_cast<size_t>(c.rows) + 1 : 0u) << c.first;
+      EXPECT_EQ(list.Topic, "Topic");
+    }
+  }
+}
+
+TEST_F(WordListFiles, LegacyRowsMissingAtTheEndReadEmpty) {
+  const WordList list = ReadLegacy(" 5\r\n\"T\"\r\n\"a\"\"1\"\r\n\"b\"\"2\"\r\n\"c\"\"3\"\r\n");
+  EXPECT_EQ(RowsOf(list), (Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"", ""}, {"", ""}}));
+}
+
+TEST_F(WordListFiles, LegacyRowShapes) {
+  const WordList list = ReadLegacy(
+      " 6\r\n\"T\"\r\n\"ox\"\"\"\r\n\"ox\"\r\n\"no quote\r\n\"w\"\"open clue\r\nx\r\n\"a\"\"b\"c\"\r\n");
+  EXPECT_EQ(RowsOf(list), (Rows{{"ox", ""}, {"ox", ""}, {"no quote", ""}, {"w", "open clue"},
+                                {"", ""}, {"a", "b"}}));
+}
+
+TEST_F(WordListFiles, LegacyFileIsFoundWhateverTheCaseOfItsExtension) {
+  WriteBytes(dir / "lower.wl", " 1\r\n\"T\"\r\n\"ox\"\"\"\r\n");
+  WordList list = Named({}, "lower", ".wl");
+  ASSERT_TRUE(ReadLegacyWlFile(list, {}).ok);
+  EXPECT_EQ(list.WordCount, 1);
+  EXPECT_EQ(FindLegacyWlFile(dir.path(), "lower"), dir / "lower.wl");
+
+  WriteBytes(dir / "both.Wl", "x");
+  WriteBytes(dir / "both.WL", "x");
+  EXPECT_EQ(FindLegacyWlFile(dir.path(), "both"), dir / "both.WL");
+  EXPECT_EQ(FindLegacyWlFile(dir.path(), "none"), dir / "none.WL");
+  EXPECT_EQ(FindLegacyWlFile(dir.path(), "Lower"), dir / "Lower.WL");  // names keep their case
+
+  // Writing replaces the file that is there rather than adding a twin.
+  list = Named(MakeList({{"cat", ""}}), "lower", ".wl");
+  ASSERT_TRUE(WriteLegacyWlFile(list, {}).ok);
+  EXPECT_FALSE(fs::exists(dir / "lower.WL"));
+  EXPECT_NE(ReadBytes(dir / "lower.wl").find("cat"), std::string::npos);
+}
+
+TEST_F(WordListFiles, MissingLegacyFileGivesAnEmptyListQuietly) {
+  WordList list = Named(MakeList({{"ox", ""}}), "absent", ".wl");
+  const ReadOutcome r = ReadLegacyWlFile(list, {});
+  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.message.empty());
+  EXPECT_TRUE(list.Words.empty());
+  EXPECT_EQ(list.WordCount, 0);
+}
+
+TEST_F(WordListFiles, ImportTakesEveryLineAsARow) {
+  WriteBytes(dir / "words.csv", "ox,beast\r\n\r\n\"a, b\",c\r\ncat");
+  WordList list = Named(MakeList({{"old", ""}}), "old", ".wlc");
+  list.WLDrive = "/elsewhere/";
+  list.Modified = true;
+  ASSERT_TRUE(ImportTextFile(list, dir / "words.csv").ok);
+  EXPECT_EQ(RowsOf(list), (Rows{{"ox", "beast"}, {"", ""}, {"a, b", "c"}, {"cat", ""}}));
+  EXPECT_EQ(list.WLName1, "words");
+  EXPECT_EQ(list.WordListExt, "");
+  EXPECT_EQ(list.WLDrive, "/elsewhere/");
+  EXPECT_FALSE(list.Modified);
+
+  ASSERT_TRUE(ImportTextFile(list, dir / "absent.txt").ok);
+  EXPECT_EQ(list.WordCount, 0);
+  EXPECT_EQ(list.Words, std::vector<std::string>{""});
+}
+
+TEST_F(WordListFiles, MergeAppendsOnlyNewWords) {
+  WriteBytes(dir / "more.wlc", "\r\nOther topic\r\nox,dup\r\n\r\nCat,big\r\nhen,bird\r\nhen,again\r\n");
+  WordList list = MakeList({{"ox", "beast"}, {"cat", "pet"}});
+  ReadOutcome r = MergeWlcFile(list, dir / "more.wlc");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.rowsAdded, 3);
+  EXPECT_EQ(RowsOf(list), (Rows{{"ox", "beast"}, {"cat", "pet"}, {"Cat", "big"}, {"hen", "bird"},
+                                {"hen", "again"}}));
+  EXPECT_EQ(list.Topic, "Animals");
+  EXPECT_TRUE(list.Modified);
+
+  list.Modified = false;
+  r = MergeWlcFile(list, dir / "more.wlc");
+  EXPECT_EQ(r.rowsAdded, 0);
+  EXPECT_EQ(list.WordCount, 5);
+  EXPECT_FALSE(list.Modified);
+}
+
+TEST_F(WordListFiles, MergeIntoAnEmptyListKeepsTheFirstRow) {
+  WriteBytes(dir / "more.wlc", "T\r\nox\r\ncat\r\n");
+  WordList list;
+  ASSERT_TRUE(MergeWlcFile(list, dir / "more.wlc").ok);
+  EXPECT_EQ(RowsOf(list), (Rows{{"ox", ""}, {"cat", ""}}));
+  EXPECT_EQ(list.Words[0], "");
+}
+
+TEST_F(WordListFiles, MergeLegacyKeepsCluesOnTheirWords) {
+  WriteBytes(dir / "old.wl", " 3\r\n\"T\"\r\n\"ox\"\"\"\r\n\"cat\"\"pet\"\r\n\"hen\"\"bird\"\r\n");
+  WordList list = MakeList({{"cat", "feline"}});
+  const ReadOutcome r = MergeLegacyWlFile(list, dir / "old.wl");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(RowsOf(list), (Rows{{"cat", "feline"}, {"ox", ""}, {"hen", "bird"}}));
+  EXPECT_EQ(list.Topic, "Animals");
+}
+
+TEST_F(WordListFiles, FailedMergeLeavesTheListAlone) {
+  WriteBytes(dir / "bad.wl", "not a count\r\n");
+  WordList list = MakeList({{"ox", ""}});
+  const WordList before = list;
+  ReadOutcome r = MergeLegacyWlFile(list, dir / "bad.wl");
+  EXPECT_EQ(r.message, "Error - Corrupt Word List File");
+  r = MergeWlcFile(list, dir / "absent.wlc");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("No such file"), std::string::npos);
+  EXPECT_EQ(RowsOf(list), RowsOf(before));
+  EXPECT_FALSE(list.Modified);
+}
+
+TEST_F(WordListFiles, HtmlShowsEveryRowAsEscapedText) {
+  WordList list = MakeList({{"<script>", "a & b"}, {"caf\xE9", "say \"hi\""}}, "Tags & <b>");
+  const WriteOutcome w = WriteHtmlWordList(list, dir / "list.htm");
+  ASSERT_TRUE(w.ok);
+  const std::string html = ReadBytes(dir / "list.htm");
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(html.find("<th>Cnt</th><th>Word</th><th>Clue - Definition</th>"), std::string::npos);
+  EXPECT_NE(html.find("<td>1</td><td>&lt;script&gt;</td><td>a &amp; b</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>2</td><td>caf\xC3\xA9</td><td>say &quot;hi&quot;</td>"),
+            std::string::npos);
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_EQ(html.find("<b>"), std::string::npos);
+}
+
+TEST_F(WordListFiles, ReadsTheSampleFixtures) {
+  WordList list;
+  list.WLDrive = kData.string() + "/";
+  list.WLName1 = "legacy";
+  list.WordListExt = ".wl";
+  ASSERT_TRUE(ReadLegacyWlFile(list, {}).ok);
+  EXPECT_EQ(list.Topic, "Weather");
+  EXPECT_EQ(list.WordCount, 4);
+  EXPECT_EQ(RowsOf(list).back(), (std::pair<std::string, std::string>{"fog", ""}));
+
+  list.WLName1 = "utf8-bom";
+  list.WordListExt = ".wlc";
+  const ReadOutcome r = ReadWlcFile(list, {});
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(list.Topic, "Cuisine fran\xE7" "aise");
+  EXPECT_EQ(list.Words[1], "cr\xEA" "pe");
+  EXPECT_EQ(r.unmappable, 1);
+}
+
+}  // namespace
+}  // namespace lexi
