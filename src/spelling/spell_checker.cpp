@@ -1,0 +1,245 @@
+#include "spelling/spell_checker.h"
+
+#include <hunspell.hxx>
+#include <system_error>
+
+#include "text/file_io.h"
+#include "text/text.h"
+
+namespace lexi {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsLetter(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  switch (c) {
+    case 0x83:  // ƒ
+    case 0x8A:  // Š
+    case 0x8C:  // Œ
+    case 0x8E:  // Ž
+    case 0x9A:  // š
+    case 0x9C:  // œ
+    case 0x9E:  // ž
+    case 0x9F:  // Ÿ
+    case 0xAA:  // ª
+    case 0xB5:  // µ
+    case 0xBA:  // º
+      return true;
+    default:
+      return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+  }
+}
+
+bool IsDigit(unsigned char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsWordChar(unsigned char c) {
+  return IsLetter(c) || IsDigit(c);
+}
+bool IsApostrophe(unsigned char c) {
+  return c == '\'' || c == 0x92;
+}
+
+// Length of a markup tag at pos, or 0.
+size_t TagAt(std::string_view text, size_t pos) {
+  for (std::string_view tag : {"<sub>", "</sub>", "<sup>", "</sup>"}) {
+    if (text.substr(pos, tag.size()) == tag) return tag.size();
+  }
+  return 0;
+}
+
+bool IsAscii(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<TextWord> SplitWordsForSpelling(std::string_view text) {
+  std::vector<TextWord> words;
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    if (const size_t tag = TagAt(text, i)) {
+      i += tag;
+      continue;
+    }
+    if (!IsWordChar(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    TextWord word;
+    word.position = i;
+    bool hasDigit = false;
+    size_t end = i;
+    while (i < n) {
+      if (TagAt(text, i)) {
+        size_t j = i;
+        while (const size_t tag = TagAt(text, j)) j += tag;
+        if (j < n && IsWordChar(static_cast<unsigned char>(text[j]))) {
+          i = j;
+          continue;
+        }
+        break;
+      }
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (IsWordChar(c)) {
+        hasDigit = hasDigit || IsDigit(c);
+        word.word += text[i];
+        end = ++i;
+      } else if (IsApostrophe(c) && i + 1 < n &&
+                 IsLetter(static_cast<unsigned char>(text[i + 1]))) {
+        word.word += text[i];
+        ++i;
+      } else {
+        break;
+      }
+    }
+    word.length = end - word.position;
+    if (!hasDigit) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,
+                           const std::string& language, fs::path userDictionary)
+    : userDictionary_(std::move(userDictionary)) {
+  std::error_code ec;
+  for (const fs::path& folder : dictionaryFolders) {
+    const fs::path aff = folder / (language + ".aff");
+    const fs::path dic = folder / (language + ".dic");
+    if (fs::is_regular_file(aff, ec) && fs::is_regular_file(dic, ec)) {
+      hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+      break;
+    }
+  }
+  if (!hunspell_) {
+    std::string where;
+    for (const fs::path& folder : dictionaryFolders) {
+      where += (where.empty() ? "" : ", ") + folder.string();
+    }
+    problem_ = "Spell checking is not available: no " + language + " dictionary was found" +
+               (where.empty() ? "." : " in " + where + ".");
+    return;
+  }
+  const std::string encoding = AsciiUpperCase(hunspell_->get_dict_encoding());
+  utf8_ = encoding == "UTF-8";
+  latin1_ = encoding == "ISO8859-1" || encoding == "ISO-8859-1";
+
+  if (userDictionary_.empty() || !fs::exists(userDictionary_, ec)) return;
+  std::string bytes, error;
+  if (!ReadWholeFile(userDictionary_, bytes, error)) {
+    problem_ = "The user dictionary could not be read: " + error;
+    return;
+  }
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t nl = bytes.find('\n', start);
+    if (nl == std::string::npos) nl = bytes.size();
+    const std::string line = Trim(std::string_view(bytes).substr(start, nl - start));
+    start = nl + 1;
+    if (line.empty() || !IsValidUtf8(line)) continue;
+    const Cp1252Result word = Utf8ToCp1252(line);
+    std::string entry;
+    if (word.unmappable == 0 && ToDictionary(word.text, entry)) hunspell_->add(entry);
+  }
+}
+
+SpellChecker::~SpellChecker() = default;
+SpellChecker::SpellChecker(SpellChecker&&) noexcept = default;
+SpellChecker& SpellChecker::operator=(SpellChecker&&) noexcept = default;
+
+bool SpellChecker::ToDictionary(std::string_view word, std::string& out) const {
+  if (utf8_) {
+    out = Cp1252ToUtf8(word);
+  } else if (latin1_ || IsAscii(word)) {
+    out = std::string(word);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SpellChecker::Check(std::string_view word) const {
+  if (!hunspell_ || word.empty() || ignored_.count(word)) return true;
+  std::string entry;
+  if (!ToDictionary(word, entry)) return true;
+  return hunspell_->spell(entry);
+}
+
+std::vector<std::string> SpellChecker::Suggest(std::string_view word) const {
+  std::vector<std::string> out;
+  std::string entry;
+  if (!hunspell_ || word.empty() || !ToDictionary(word, entry)) return out;
+  for (const std::string& s : hunspell_->suggest(entry)) {
+    if (!utf8_) {
+      out.push_back(s);
+      continue;
+    }
+    Cp1252Result back = Utf8ToCp1252(s);
+    if (back.unmappable == 0) out.push_back(std::move(back.text));
+  }
+  return out;
+}
+
+void SpellChecker::Ignore(std::string_view word) {
+  if (!word.empty()) ignored_.emplace(word);
+}
+
+SpellOutcome SpellChecker::Add(std::string_view word) {
+  SpellOutcome outcome;
+  auto fail = [&](std::string message) {
+    outcome.ok = false;
+    outcome.message = std::move(message);
+    return outcome;
+  };
+  if (!hunspell_) return fail(problem_);
+  if (word.empty()) return fail("There is no word to add to the dictionary.");
+  for (unsigned char c : word) {
+    if (c <= ' ' || c == 0x7F) return fail("Only a single word can be added to the dictionary.");
+  }
+  std::string entry;
+  if (!ToDictionary(word, entry)) {
+    return fail("\"" + Cp1252ToUtf8(word) + "\" has letters the dictionary cannot hold.");
+  }
+  if (userDictionary_.empty()) return fail("There is no user dictionary to add the word to.");
+
+  // Append to the file as it is now, so no word that is already there is lost.
+  std::string bytes, error;
+  std::error_code ec;
+  if (fs::exists(userDictionary_, ec) && !ReadWholeFile(userDictionary_, bytes, error)) {
+    return fail("The word could not be added to the user dictionary: " + error);
+  }
+  const std::string line = Cp1252ToUtf8(word);
+  bool listed = false;
+  for (size_t start = 0; start < bytes.size() && !listed;) {
+    size_t nl = bytes.find('\n', start);
+    if (nl == std::string::npos) nl = bytes.size();
+    listed = Trim(std::string_view(bytes).substr(start, nl - start)) == line;
+    start = nl + 1;
+  }
+  if (!listed) {
+    if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
+    bytes += line + "\n";
+    const FileOutcome written = WriteFileAtomically(userDictionary_, bytes);
+    if (!written.ok) {
+      return fail("The word could not be added to the user dictionary: " + written.error);
+    }
+  }
+  hunspell_->add(entry);
+  return outcome;
+}
+
+std::vector<TextWord> SpellChecker::FindMisspelt(std::string_view text) const {
+  std::vector<TextWord> misspelt;
+  if (!hunspell_) return misspelt;
+  for (TextWord& word : SplitWordsForSpelling(text)) {
+    if (!Check(word.word)) misspelt.push_back(std::move(word));
+  }
+  return misspelt;
+}
+
+}  // namespace lexi
