@@ -59,7 +59,9 @@ const std::array<ActivityOption, 46> kOptions = {{
 
 }  // namespace
 
-std::span<const ActivityOption> ActivityOptions() { return kOptions; }
+std::span<const ActivityOption> ActivityOptions() {
+  return kOptions;
+}
 
 const ActivityOption* FindActivityOption(std::string_view key) {
   for (const auto& o : kOptions)

@@ -35,12 +35,11 @@ constexpr std::array<std::string_view, kActivityNameCount> kNames = {
 using F = ActivityFamily;
 
 const std::array<ActivityInfo, 11> kActivities = {{
-    {kBingo, kNames[1], "BingoCards1", "&Bingo Cards", false, "Bin", "Bingo Cards",
-     " - Bingo - ", F::kCards, "BingoPg", "-BN", 4010, "BingoFontSize",
-     &Settings::BingoFontSize, 1, "bingo"},
+    {kBingo, kNames[1], "BingoCards1", "&Bingo Cards", false, "Bin", "Bingo Cards", " - Bingo - ",
+     F::kCards, "BingoPg", "-BN", 4010, "BingoFontSize", &Settings::BingoFontSize, 1, "bingo"},
     {kCryptoList, kNames[2], "CryptoLists1", "&Crypto Lists", false, "Cry", "Crypto Lists",
-     " - Crypto List - ", F::kList, "CryptPg", "-CR", 4020, "ActFontSize",
-     &Settings::ActFontSize, 5, "crypto"},
+     " - Crypto List - ", F::kList, "CryptPg", "-CR", 4020, "ActFontSize", &Settings::ActFontSize,
+     5, "crypto"},
     {kFillIn, kNames[3], "FillintheBlanks1", "&Fill-in-the-Blanks", false, "Fill",
      "Fill-in-the-Blank Quiz", " - Fill-in-the-Blank - ", F::kList, "CryptPg", "-FL", 4030,
      "MatchFontSize", &Settings::MatchFontSize, 10, "fill-in"},
@@ -50,9 +49,9 @@ const std::array<ActivityInfo, 11> kActivities = {{
     {kJuggle, kNames[6], "JuggleLetters1", "&Juggle Letters", false, "Jug", "Juggle Letters",
      " - Juggle Letters - ", F::kList, "CryptPg", "-JG", 4050, "ActFontSize",
      &Settings::ActFontSize, 13, "juggle"},
-    {kMagicSquares, kNames[9], "MagicSquares1", "&Magic Squares", false, "Mag",
-     "Magic Squares", " - Magic Square - ", F::kList, "CryptPg", "-MG", 4060,
-     "MagicFontSize", &Settings::MagicFontSize, 15, "magic"},
+    {kMagicSquares, kNames[9], "MagicSquares1", "&Magic Squares", false, "Mag", "Magic Squares",
+     " - Magic Square - ", F::kList, "CryptPg", "-MG", 4060, "MagicFontSize",
+     &Settings::MagicFontSize, 15, "magic"},
     {kMatching, kNames[10], "MatchingQuiz1", "M&atching Quiz", false, "Mat", "Matching Quiz",
      " - Matching Quiz - ", F::kList, "CryptPg", "-MA", 4070, "MatchFontSize",
      &Settings::MatchFontSize, 19, "matching"},
@@ -60,12 +59,11 @@ const std::array<ActivityInfo, 11> kActivities = {{
      "Multiple Choice Quiz", " - Multiple Choice Quiz - ", F::kList, "CryptPg", "-MC", 4080,
      "MultFontSize", &Settings::MultFontSize, 23, "multiple-choice"},
     {kSearchClues, kNames[13], "SearchClues1", "&Search / Clues", false, "Wsc",
-     "Words Search with Clues", " - Search With Clues - ", F::kWordSearch, "SearchPg", "-SC",
-     4090, "WSCFontSize", &Settings::WSCFontSize, 27, "search-clues"},
-    {kSearchFirstLetter, kNames[14], "SearchFirstLetter1", "Search / First &Letter", false,
-     "Wsf", "Word Search - First Letter", " - Search First Letter - ", F::kWordSearch,
-     "SearchPg", "-SF", 4090, "WSCFontSize", &Settings::WSCFontSize, 27,
-     "search-first-letter"},
+     "Words Search with Clues", " - Search With Clues - ", F::kWordSearch, "SearchPg", "-SC", 4090,
+     "WSCFontSize", &Settings::WSCFontSize, 27, "search-clues"},
+    {kSearchFirstLetter, kNames[14], "SearchFirstLetter1", "Search / First &Letter", false, "Wsf",
+     "Word Search - First Letter", " - Search First Letter - ", F::kWordSearch, "SearchPg", "-SF",
+     4090, "WSCFontSize", &Settings::WSCFontSize, 27, "search-first-letter"},
     {kSearchWords, kNames[15], "SearchWords1", "Search / &Words", false, "Wsw",
      "Word Search with Words", " - Word Search - ", F::kWordSearch, "SearchPg", "-SW", 4090,
      "WSCFontSize", &Settings::WSCFontSize, 27, "search-words"},
@@ -73,9 +71,8 @@ const std::array<ActivityInfo, 11> kActivities = {{
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -85,7 +82,9 @@ std::string_view ActivityTypeName(int type) {
   return kNames[static_cast<size_t>(type)];
 }
 
-std::span<const ActivityInfo> Activities() { return kActivities; }
+std::span<const ActivityInfo> Activities() {
+  return kActivities;
+}
 
 const ActivityInfo* FindActivity(int type) {
   for (const auto& a : kActivities)
@@ -116,23 +115,35 @@ bool IsListBuildType(int type) {
 
 MaxWordsControl MaxWordsControlFor(int type) {
   switch (type) {
-    case kCryptoList: return {1, 50, "ActCrypto", &Settings::ActCrypto};
-    case kFillIn: return {1, 50, "ActBlank", &Settings::ActBlank};
-    case kJuggle: return {1, 50, "ActJuggle", &Settings::ActJuggle};
-    case kMagicSquares: return {3, 5, "MagicSize", &Settings::MagicSize};
-    case kMatching: return {2, 50, "ActMatch", &Settings::ActMatch};
-    case kMultipleChoice: return {4, 50, "ActMult", &Settings::ActMult};
-    default: return {};
+    case kCryptoList:
+      return {1, 50, "ActCrypto", &Settings::ActCrypto};
+    case kFillIn:
+      return {1, 50, "ActBlank", &Settings::ActBlank};
+    case kJuggle:
+      return {1, 50, "ActJuggle", &Settings::ActJuggle};
+    case kMagicSquares:
+      return {3, 5, "MagicSize", &Settings::MagicSize};
+    case kMatching:
+      return {2, 50, "ActMatch", &Settings::ActMatch};
+    case kMultipleChoice:
+      return {4, 50, "ActMult", &Settings::ActMult};
+    default:
+      return {};
   }
 }
 
 HelpLettersControl HelpLettersControlFor(int type) {
   switch (type) {
-    case kCryptoList: return {3, "CryptoHelp", &Settings::CryptoHelp};
-    case kFillIn: return {1, "BlankHelp", &Settings::BlankHelp};
-    case kJuggle: return {2, "JuggleHelp", &Settings::JuggleHelp};
-    case kMagicSquares: return {2, "MagicHelp", &Settings::MagicHelp};
-    default: return {};
+    case kCryptoList:
+      return {3, "CryptoHelp", &Settings::CryptoHelp};
+    case kFillIn:
+      return {1, "BlankHelp", &Settings::BlankHelp};
+    case kJuggle:
+      return {2, "JuggleHelp", &Settings::JuggleHelp};
+    case kMagicSquares:
+      return {2, "MagicHelp", &Settings::MagicHelp};
+    default:
+      return {};
   }
 }
 

@@ -23,21 +23,21 @@ enum class ActivityFamily {
 
 struct ActivityInfo {
   int Type;
-  std::string_view Name;          // name table entry, shown in ProgTypeLbl
-  std::string_view MenuItem;      // design name of the Activity menu item
-  std::string_view MenuCaption;   // "&Bingo Cards"
-  bool SeparatorAfter;            // the menu shows a separator after this item
-  std::string_view ToolCaption;   // "Bin"
-  std::string_view ToolHint;      // "Bingo Cards"
-  std::string_view TitlePart;     // " - Bingo - ", between program title and file name
+  std::string_view Name;         // name table entry, shown in ProgTypeLbl
+  std::string_view MenuItem;     // design name of the Activity menu item
+  std::string_view MenuCaption;  // "&Bingo Cards"
+  bool SeparatorAfter;           // the menu shows a separator after this item
+  std::string_view ToolCaption;  // "Bin"
+  std::string_view ToolHint;     // "Bingo Cards"
+  std::string_view TitlePart;    // " - Bingo - ", between program title and file name
   ActivityFamily Family;
-  std::string_view OptionsPage;   // "BingoPg", "CryptPg", "FlashPg", "SearchPg"
-  std::string_view ExportCode;    // "-BN": marks exported file names
-  int HelpContext;                // help topic of the activity
-  std::string_view FontSizeKey;   // the type's font size setting
-  int Settings::*FontSize;        // ... and its member
-  int NameInstruction;            // instruction entry (InstNN) holding its printed name
-  std::string_view CommandName;   // name on the command line: "bingo", "search-clues"
+  std::string_view OptionsPage;  // "BingoPg", "CryptPg", "FlashPg", "SearchPg"
+  std::string_view ExportCode;   // "-BN": marks exported file names
+  int HelpContext;               // help topic of the activity
+  std::string_view FontSizeKey;  // the type's font size setting
+  int Settings::*FontSize;       // ... and its member
+  int NameInstruction;           // instruction entry (InstNN) holding its printed name
+  std::string_view CommandName;  // name on the command line: "bingo", "search-clues"
 };
 
 // Name table entry of a type; empty for unused and out-of-range types.

@@ -82,13 +82,26 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
   Shuffle(s, random);
   bool made = true;
   switch (type) {
-    case kBingo: made = MakeBingoCards(s, settings); break;
-    case kCryptoList: made = MakeCryptoList(s, random); break;
-    case kJuggle: made = MakeJuggles(s, random); break;
-    case kMagicSquares: made = MakeMagicSquare(s, settings.MagicSize, random); break;
-    case kMatching: made = MakeMatchingQuiz(s, random); break;
-    case kMultipleChoice: made = MakeMultipleChoice(s, random); break;
-    default: break;  // fill-in and flash cards use the shuffled lists as they are
+    case kBingo:
+      made = MakeBingoCards(s, settings);
+      break;
+    case kCryptoList:
+      made = MakeCryptoList(s, random);
+      break;
+    case kJuggle:
+      made = MakeJuggles(s, random);
+      break;
+    case kMagicSquares:
+      made = MakeMagicSquare(s, settings.MagicSize, random);
+      break;
+    case kMatching:
+      made = MakeMatchingQuiz(s, random);
+      break;
+    case kMultipleChoice:
+      made = MakeMultipleChoice(s, random);
+      break;
+    default:
+      break;  // fill-in and flash cards use the shuffled lists as they are
   }
   if (!made) {
     s.BuildStatus = kBuildNotEnoughWords;

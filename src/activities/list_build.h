@@ -61,8 +61,7 @@ struct ListBuildOutcome {
 // NewActivity additionally advances FormNumber (by 2 for bingo with two
 // cards per page) before redrawing; the "Max Words" handler of a matching
 // quiz advances it by 1.
-ListBuildOutcome BuildListActivity(ActivityState& state, Settings& settings,
-                                   const WordList& list, Random& random,
-                                   const ListBuildInput& input);
+ListBuildOutcome BuildListActivity(ActivityState& state, Settings& settings, const WordList& list,
+                                   Random& random, const ListBuildInput& input);
 
 }  // namespace lexi

@@ -16,8 +16,8 @@ constexpr int kMagicTemplates = 10;
 // row. Every entry is a magic square; 3 x 3 has only eight, so entries 9
 // and 10 repeat 1 and 2.
 constexpr std::array<std::array<std::string_view, kMagicTemplates>, 3> kMagicTemplateTable = {{
-    {"HAFCEGDIB", "FGBAEIHCD", "BIDGECFAH", "DCHIEABGF", "FAHGECBID", "HCDAEIFGB",
-     "DIBCEGHAF", "BGFIEADCH", "HAFCEGDIB", "FGBAEIHCD"},
+    {"HAFCEGDIB", "FGBAEIHCD", "BIDGECFAH", "DCHIEABGF", "FAHGECBID", "HCDAEIFGB", "DIBCEGHAF",
+     "BGFIEADCH", "HAFCEGDIB", "FGBAEIHCD"},
     {"DOJEFIPCMBGLKHAN", "LMAHFCOJGBNKIPDE", "HAMLKNBGJOCFEDPI", "KMHBDFOIECJPNLAG",
      "AOHJDNEKMCLFPBIG", "DFKMIOBHNLECGAPJ", "MCFLHJOAKEDNBPIG", "BCONMPDAHEILKJFG",
      "GKFJNBOCLHIEAMDP", "OFIDLANGBKHMEPCJ"},
@@ -76,7 +76,8 @@ bool MakeMatchingQuiz(ActivityState& s, Random& random) {
   const std::vector<int> p = random.Permutation(total);
   for (int r = 1; r <= total; ++r) {
     s.AnswerMap[static_cast<size_t>(r)] = p[static_cast<size_t>(r)];
-    s.ActivityWords[static_cast<size_t>(r)] = s.ActivityExtra[static_cast<size_t>(p[static_cast<size_t>(r)])];
+    s.ActivityWords[static_cast<size_t>(r)] =
+        s.ActivityExtra[static_cast<size_t>(p[static_cast<size_t>(r)])];
   }
   return true;
 }

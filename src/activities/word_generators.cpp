@@ -42,7 +42,9 @@ bool Fail(ActivityState& s) {
 
 }  // namespace
 
-bool IsCryptoLetter(char c) { return CryptoSlot(c) >= 0; }
+bool IsCryptoLetter(char c) {
+  return CryptoSlot(c) >= 0;
+}
 
 bool MakeBingoCards(ActivityState& s, Settings& settings) {
   const int n = ItemCount(s.ActivityWords);

@@ -25,7 +25,8 @@ inline WordList MakeList(const std::vector<std::pair<std::string, std::string>>&
 // Rows "W1".."Wn" with clues "clue 1".."clue n": word i always belongs to clue i.
 inline WordList NumberedList(int n) {
   std::vector<std::pair<std::string, std::string>> rows;
-  for (int i = 1; i <= n; ++i) rows.emplace_back("W" + std::to_string(i), "clue " + std::to_string(i));
+  for (int i = 1; i <= n; ++i)
+    rows.emplace_back("W" + std::to_string(i), "clue " + std::to_string(i));
   return MakeList(rows);
 }
 

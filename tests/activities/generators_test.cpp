@@ -56,7 +56,8 @@ TEST(MakeBingoCards, TwentyFourWordsForceTheFreeSpaceAndMoveTheCentres) {
   ASSERT_EQ(s.ActivityWords.size(), 26u);
   ASSERT_EQ(s.ActivityExtra.size(), 26u);
   for (int i = 1; i <= 24; ++i)
-    EXPECT_EQ(NumberIn(s.ActivityExtra[static_cast<size_t>(i)]), 25 - i) << "card 2 is card 1 backwards";
+    EXPECT_EQ(NumberIn(s.ActivityExtra[static_cast<size_t>(i)]), 25 - i)
+        << "card 2 is card 1 backwards";
   EXPECT_EQ(s.ActivityWords[25], "W13");
   EXPECT_EQ(s.ActivityExtra[25], "W12");
   EXPECT_EQ(s.BingoCentreWord1, "W13");
@@ -236,7 +237,8 @@ TEST(MakeMagicSquare, EveryCellHoldsTheWordOfItsClue) {
       Random random(seed);
       ASSERT_TRUE(MakeMagicSquare(s, n, random));
       for (int i = 1; i <= n * n; ++i)
-        EXPECT_EQ(NumberIn(s.ActivityWords[static_cast<size_t>(i)]), s.AnswerMap[static_cast<size_t>(i)]);
+        EXPECT_EQ(NumberIn(s.ActivityWords[static_cast<size_t>(i)]),
+                  s.AnswerMap[static_cast<size_t>(i)]);
     }
   }
 }
@@ -293,7 +295,8 @@ std::vector<std::string> ChoicesOf(const std::string& line, const std::string& s
     const auto start = line.find(label);
     EXPECT_NE(start, std::string::npos) << line;
     const auto from = start + label.size();
-    const auto end = m == 3 ? line.size() : line.find(separator + static_cast<char>('B' + m) + ".", from);
+    const auto end =
+        m == 3 ? line.size() : line.find(separator + static_cast<char>('B' + m) + ".", from);
     words.push_back(line.substr(from, end - from));
   }
   return words;
@@ -312,7 +315,8 @@ TEST(MakeMultipleChoice, AnswerLetterPointsAtTheQuestionsWord) {
       const int answer = s.AnswerMap[static_cast<size_t>(i)];
       ASSERT_GE(answer, 1);
       ASSERT_LE(answer, 4);
-      EXPECT_EQ(s.ActivityExtra[static_cast<size_t>(i)], std::string(1, static_cast<char>('A' + answer - 1)));
+      EXPECT_EQ(s.ActivityExtra[static_cast<size_t>(i)],
+                std::string(1, static_cast<char>('A' + answer - 1)));
       EXPECT_EQ(NumberIn(choices[static_cast<size_t>(answer - 1)]), i) << "the question's own word";
       EXPECT_EQ(NumberIn(s.ActivityClues[static_cast<size_t>(i)]), i);
       EXPECT_EQ(std::set<std::string>(choices.begin(), choices.end()).size(), 4u);

@@ -17,7 +17,7 @@ struct Build {
 };
 
 Build RunBuild(int type, const WordList& list, ListBuildInput input, Settings settings = {},
-          uint64_t seed = 1) {
+               uint64_t seed = 1) {
   Build b;
   b.settings = settings;
   b.state.ActivityType = type;
@@ -133,7 +133,8 @@ TEST(BuildListActivity, FailuresLeaveNothingToDraw) {
   WordList missing = NumberedList(5);
   missing.Clues[3].clear();
   Random random(1);
-  const ListBuildOutcome failed = BuildListActivity(ok.state, ok.settings, missing, random, {25, 0});
+  const ListBuildOutcome failed =
+      BuildListActivity(ok.state, ok.settings, missing, random, {25, 0});
   EXPECT_FALSE(failed.Built);
   EXPECT_EQ(failed.Message, "Error - All Words Must Have Clues");
   EXPECT_EQ(ok.state.WordsUsed, 0);
