@@ -4,6 +4,7 @@
 // override only what they watch. Texts are UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace lexi {
@@ -17,6 +18,14 @@ enum class Page {
   Instructions,
   OrderInfo,
   PrintAct,
+};
+
+// The main window's place and size in pixels.
+struct WindowPlacement {
+  int top = 0;
+  int left = 0;
+  int height = 0;
+  int width = 0;
 };
 
 class SessionView {
@@ -35,6 +44,8 @@ class SessionView {
   // The current grid cell moved (row, column; column 1 words, 2 clues);
   // keyboard focus goes back to the grid.
   virtual void FocusGridCell(int /*row*/, int /*col*/) {}
+  // Where the window stands now; nothing when there is no window.
+  virtual std::optional<WindowPlacement> Placement() { return std::nullopt; }
   // Asks the window to close (Exit); the window then runs the shut-down.
   virtual void CloseWindow() {}
 };

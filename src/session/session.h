@@ -1,0 +1,166 @@
+// The program's one session: the word list and its grid, the settings, the
+// instruction texts, the activity state, the random source and the folders,
+// and every command of the main window as a function. The window (or a
+// test) hands in the two ports: Prompts for questions and choosers,
+// SessionView for what the screen shows.
+//
+// The commands are spread over several files by subject (start-up and
+// shut-down, word list files and editing, pages and settings, spelling);
+// the activity commands live in files of their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "activities/activity_state.h"
+#include "activities/random.h"
+#include "session/prompts.h"
+#include "session/session_view.h"
+#include "settings/instruction_texts.h"
+#include "settings/settings_folders.h"
+#include "settings/settings_values.h"
+#include "wordlist/word_grid.h"
+#include "wordlist/word_list.h"
+
+namespace lexi {
+
+inline constexpr const char* kNoWordListMessage = "No Word List in Memory";
+inline constexpr const char* kReadErrorMessage = "Word List Read Error";
+inline constexpr const char* kAboutTitleSuffix = " from ORVANE Computing";
+inline constexpr const char* kPreferencesTitleSuffix = " - Preferences";
+inline constexpr const char* kInstructionsTitleSuffix = " - Instructions";
+
+// Qt-syntax filters of the word list dialogues.
+inline constexpr const char* kOpenFilterQt =
+    "Word List Files (*.wlc *.wl *.WL);;Comma Separated Values (*.csv);;Sudoku Files (*.sud)";
+inline constexpr const char* kSaveFilterQt =
+    "Word List Files (*.wlc *.wl *.WL);;Comma Separated Values (*.csv);;"
+    "HTML Word List (*.htm);;Sudoku Files (*.sud)";
+inline constexpr const char* kImportFilterQt =
+    "Comma Separated Values (*.csv);;Text Files(*.txt);;All Files (*)";
+inline constexpr const char* kSaveDialogTitle = "Save Word List";
+
+// The instruction grid of the "Instructions" page: column "Instruction" of
+// rows 1 to 36 as edited, apart from the texts in use until "Save".
+struct InstructionGrid {
+  std::array<std::string, kShownInstructionCount + 1> Cells;  // Windows-1252
+  int CurrentCellRow = 0;
+  int CurrentCellCol = 0;
+  bool CellChosen = false;
+};
+
+class Session {
+ public:
+  Session(Prompts& prompts, SessionView& view, SettingsFolders folders, Random random);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // ---- Start and stop (session.cpp) ----
+  // Window creation: reads the settings file, brings damaged values into
+  // range and writes the file back at once.
+  void Start();
+  // The word list named on the command line, loaded by LoadStartupWordList.
+  void SetCommandLineFile(const std::filesystem::path& file);
+  // The first-time transfer of the settings into the window, session side:
+  // window size, instruction grid, title, first page. True the first time.
+  bool ApplySettingsToWindow();
+  // True, once, when the tip window is to be shown at start.
+  bool TakeStartupTip();
+  // Loads the command-line file or the last list, the first time only.
+  void LoadStartupWordList();
+  // Shut-down: settings saved when the location is remembered, then the
+  // grid committed and the save question asked.
+  void CloseQuery();
+  void Close();
+
+  // ---- Word list (session_wordlist.cpp) ----
+  void NewWordList();
+  bool OpenWordList();
+  bool SaveWordList();
+  bool SaveWordListAs();
+  bool ImportWordList();
+  bool MergeWordList();
+  void CloseWordList();
+  void Exit();
+  void EditWordList();
+  bool EnsureWordListReady();
+  void GoToActivities();
+  void PrintWordList();
+  void PrinterSetUp();
+  void CommitGridEdits();
+  void ConfirmSaveChanges();
+  void UpdateWordListStatus();
+  void ShowWordList();
+  void DeleteRow();
+  void Manipulate();
+  // Special characters into the current cell of the word list grid or of
+  // the instruction grid; caret: characters before the caret while the cell
+  // is being edited. The new caret after the insertion, or nothing.
+  std::optional<int> InsertSpecialCharacter(std::optional<int> caret);
+  std::optional<int> InsertInstructionCharacter(std::optional<int> caret);
+
+  // ---- Pages and settings (session_pages.cpp) ----
+  void EnterPage(Page page);
+  void LeavePage(Page page);
+  void ShowPreferences();
+  void ShowInstructions();
+  void ShowAbout();
+  // Records the window's place (from the view) and writes the settings file.
+  bool SaveAllSettings();
+  // The Instructions page's "Save": entries 1 to 36 from the grid, then
+  // SaveAllSettings.
+  bool SaveInstructions();
+  // Leaving the "Word List Folder Location" box: the folder to show.
+  std::string SetWordListFolder(const std::string& boxText);
+  // The two exclusive printer review boxes.
+  void SetReviewPrinterOnce(bool on);
+  void SetAlwaysCheckPrinter(bool on);
+  // The activity page's hand-over from "Go To Activities".
+  void OpenActivitiesPage();
+
+  // ---- Spelling (session_spelling.cpp) ----
+  // Spell-checks the topic, the extra information and every cell.
+  void SpellCheckWordList();
+  void SpellCheckInstructions();
+  void SetUserDictionary(const std::filesystem::path& file) { userDictionary_ = file; }
+
+  Prompts& prompts() { return prompts_; }
+  SessionView& view() { return view_; }
+
+  // ---- Program-wide state ----
+  WordList list;
+  WordGrid grid;
+  Settings settings;
+  InstructionTexts texts;
+  InstructionGrid instGrid;
+  ActivityState activity;
+  Random random;
+  SettingsFolders folders;
+
+  bool SettingsApplied = false;
+  bool TipsShown = false;
+  bool StartupLoadDone = false;
+  Page CurrentPage = Page::Welcome;
+
+ private:
+  class ListUi;
+  WordListUi& ListPort();
+  void SyncListIdentityToSettings();
+  void ShowMessages(const std::vector<std::string>& messages);
+  void EmptyGrid();
+  bool RunSave(bool proposeName);
+  std::optional<int> InsertInto(std::string& text, std::optional<int> caret);
+
+  Prompts& prompts_;
+  SessionView& view_;
+  std::unique_ptr<ListUi> listUi_;
+  std::optional<std::filesystem::path> commandLineFile_;
+  std::filesystem::path userDictionary_;
+};
+
+}  // namespace lexi

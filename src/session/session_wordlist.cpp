@@ -1,0 +1,234 @@
+// The word list commands: New, Open, Save, Save As, Import, Merge, Close,
+// Exit, Edit Word List, Go To Activities, printing refusals, and the editing
+// commands of the word list toolbar.
+#include "activities/prepare.h"
+#include "session/session.h"
+#include "wordlist/editing_commands.h"
+#include "wordlist/file_commands.h"
+
+namespace lexi {
+namespace {
+
+void Apply(const FileCommandOutcome& outcome, Prompts& prompts, SessionView& view,
+           ActivityState& activity) {
+  if (outcome.clearActivityLists) ClearActivityLists(activity);
+  view.GridChanged();
+  if (outcome.clearUndoHistory) view.UndoHistoryCleared();
+  if (outcome.showWordListsPage) view.ShowPage(Page::WordLists);
+  for (const auto& message : outcome.messages) {
+    if (message.kind == UserMessage::Kind::Info) {
+      prompts.Info(message.text);
+    } else {
+      prompts.Error(message.text);
+    }
+  }
+}
+
+}  // namespace
+
+void Session::CommitGridEdits() {
+  view_.FlushPendingEdits();
+  ShowMessages(lexi::CommitGridEdits(list, grid));
+  view_.GridChanged();
+}
+
+void Session::ConfirmSaveChanges() {
+  lexi::ConfirmSaveChanges(list, ListPort(), [this] { return SaveWordList(); });
+}
+
+void Session::UpdateWordListStatus() { lexi::UpdateWordListStatus(list, ListPort()); }
+
+void Session::ShowWordList() {
+  lexi::ShowWordList(list, grid);
+  view_.GridChanged();
+}
+
+void Session::NewWordList() {
+  CommitGridEdits();
+  ConfirmSaveChanges();
+  ClearWordList(list);
+  ClearActivityLists(activity);
+  EmptyGrid();
+  grid.CurrentCellRow = 1;
+  grid.CurrentCellCol = kWordColumn;
+  grid.CellChosen = true;
+  view_.FocusGridCell(1, kWordColumn);
+}
+
+bool Session::OpenWordList() {
+  // Replacing the list must not lose what was typed: take the grid in and
+  // offer to save first (asked once per change).
+  CommitGridEdits();
+  ConfirmSaveChanges();
+  FileRequest request{kOpenDialogTitle, kOpenFilterQt,
+                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+  const auto chosen = prompts_.ChooseOpenWordList(request);
+  if (!chosen) return false;
+  const FileCommandOutcome outcome =
+      lexi::OpenWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+  Apply(outcome, prompts_, view_, activity);
+  return outcome.ok;
+}
+
+bool Session::RunSave(bool proposeName) {
+  view_.FlushPendingEdits();
+  FileRequest request{kSaveDialogTitle, kSaveFilterQt,
+                      DialogStartFolder(list, folders.DefaultWordListFolder),
+                      proposeName ? ProposedSaveName(list) : std::string()};
+  const auto chosen = prompts_.ChooseSaveWordList(request);
+  if (!chosen) return false;
+  const FileCommandOutcome outcome =
+      lexi::SaveWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+  Apply(outcome, prompts_, view_, activity);
+  return outcome.ok;
+}
+
+bool Session::SaveWordList() { return RunSave(true); }
+
+bool Session::SaveWordListAs() { return RunSave(false); }
+
+bool Session::ImportWordList() {
+  view_.ShowPage(Page::WordLists);
+  CommitGridEdits();
+  ConfirmSaveChanges();
+  FileRequest request{kImportDialogTitle, kImportFilterQt,
+                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+  const auto chosen = prompts_.ChooseImportWordList(request);
+  if (!chosen) return false;
+  prompts_.SetBusy(true);
+  const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *chosen);
+  prompts_.SetBusy(false);
+  Apply(outcome, prompts_, view_, activity);
+  return outcome.ok;
+}
+
+bool Session::MergeWordList() {
+  FileRequest request{kOpenDialogTitle, kOpenFilterQt,
+                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+  const auto chosen = prompts_.ChooseOpenWordList(request);
+  if (!chosen) return false;
+  // Take what was typed in first, or the refreshed grid would drop it.
+  CommitGridEdits();
+  const FileCommandOutcome outcome = lexi::MergeWordList(list, grid, *chosen);
+  Apply(outcome, prompts_, view_, activity);
+  UpdateWordListStatus();
+  return outcome.ok;
+}
+
+void Session::CloseWordList() {
+  CommitGridEdits();
+  ConfirmSaveChanges();
+  ClearWordList(list);
+  ClearActivityLists(activity);
+  EmptyGrid();
+  for (int pane = 1; pane <= 3; ++pane) view_.SetStatusText(pane, "");
+}
+
+void Session::Exit() {
+  CommitGridEdits();
+  ConfirmSaveChanges();
+  view_.CloseWindow();
+}
+
+void Session::EditWordList() {
+  view_.ShowPage(Page::WordLists);
+  CommitGridEdits();
+  if (list.WordCount == 0) OpenWordList();
+}
+
+bool Session::EnsureWordListReady() {
+  if (list.Words.empty()) list.Modified = false;
+  CommitGridEdits();
+  ConfirmSaveChanges();
+  if (list.Words.empty()) OpenWordList();
+  return !list.Words.empty();
+}
+
+void Session::GoToActivities() {
+  if (!EnsureWordListReady()) return;
+  OpenActivitiesPage();
+}
+
+void Session::PrintWordList() {
+  // Rows typed but not yet taken in count as a list.
+  CommitGridEdits();
+  if (list.WordCount == 0) {
+    prompts_.Error(kNoWordListMessage);
+    return;
+  }
+  EnsureWordListReady();
+  CommitGridEdits();
+  if (list.Modified) SaveWordList();
+  view_.ShowPage(Page::WordListPrint);
+}
+
+void Session::PrinterSetUp() {
+  CommitGridEdits();
+  if (list.WordCount == 0) {
+    prompts_.Error(kNoWordListMessage);
+    return;
+  }
+  prompts_.PrinterSetup();
+}
+
+void Session::DeleteRow() {
+  view_.FlushPendingEdits();
+  DeleteCurrentRow(list, grid, ListPort());
+  view_.GridChanged();
+}
+
+void Session::Manipulate() {
+  const int choice = prompts_.ChooseManipulation();
+  if (choice == kNoChange) return;
+  view_.FlushPendingEdits();
+  const ShuffleRows shuffle = [this](std::vector<std::string>& words,
+                                     std::vector<std::string>& clues) {
+    activity.PreparedWords = words;
+    activity.PreparedClues = clues;
+    activity.PreparedCount = static_cast<int>(words.size()) - 1;
+    Shuffle(activity, random);
+    words = activity.ActivityWords;
+    clues = activity.ActivityClues;
+    activity.PreparedWords.clear();
+    activity.PreparedClues.clear();
+    activity.ActivityWords.clear();
+    activity.ActivityClues.clear();
+    activity.PreparedCount = 0;
+  };
+  const ManipulateOutcome outcome = ManipulateWordList(list, grid, choice, shuffle);
+  view_.GridChanged();
+  ShowMessages(outcome.messages);
+}
+
+std::optional<int> Session::InsertSpecialCharacter(std::optional<int> caret) {
+  if (!grid.CellChosen) {
+    prompts_.Error(kNoInsertPositionMessage);
+    return std::nullopt;
+  }
+  const int code = prompts_.ChooseSpecialCharacter();
+  std::optional<int> newCaret;
+  if (code > 0) newCaret = lexi::InsertSpecialCharacter(grid, caret, static_cast<unsigned char>(code));
+  view_.GridChanged();
+  view_.FocusGridCell(grid.CurrentCellRow, grid.CurrentCellCol);
+  return newCaret;
+}
+
+std::optional<int> Session::InsertInstructionCharacter(std::optional<int> caret) {
+  if (!instGrid.CellChosen) {
+    prompts_.Error(kNoInsertPositionMessage);
+    return std::nullopt;
+  }
+  const int code = prompts_.ChooseSpecialCharacter();
+  const int row = instGrid.CurrentCellRow;
+  std::optional<int> newCaret;
+  // Only the "Instruction" column (2) is edited.
+  if (code > 0 && instGrid.CurrentCellCol == 2 && row >= 1 && row <= kShownInstructionCount) {
+    std::string& cell = instGrid.Cells[static_cast<size_t>(row)];
+    const InsertedText inserted = InsertCharacter(cell, caret, static_cast<char>(code));
+    cell = inserted.text;
+    newCaret = inserted.caret;
+  }
+  return newCaret;
+}
+
+}  // namespace lexi
