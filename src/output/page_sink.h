@@ -1,0 +1,45 @@
+// Where printed and exported pages go: a PDF document, a printer job or a
+// series of image files. The print and export loops are written once against
+// this interface; the Qt sinks live in src/render, test sinks record pages.
+#pragma once
+
+#include <string>
+
+#include "layout/surface.h"
+
+namespace lexi {
+
+class PageSink {
+ public:
+  virtual ~PageSink() = default;
+
+  // Starts the document or job. False (with LastError) when it cannot be
+  // started; nothing has been written then.
+  virtual bool Begin() = 0;
+
+  // Starts the next page and returns the surface to draw it on, cleared to
+  // white. A document sink puts a page break before every page but the
+  // first; an image sink draws each page on a fresh image that EndPage saves
+  // under pageName (a full path). nullptr (with LastError) on failure.
+  virtual Surface* StartPage(const std::string& pageName) = 0;
+
+  // Finishes the page (an image sink writes its file here).
+  virtual bool EndPage() = 0;
+
+  // Ends the document or job; also called after a failure or an abort, so
+  // that a job is always ended. A file sink writes its file here (through a
+  // temporary file renamed over the target), so a failed export never
+  // leaves a half-written document.
+  virtual bool End() = 0;
+
+  // Scale of the page surfaces.
+  virtual int PixelsPerInchX() const = 0;
+  virtual int PixelsPerInchY() const = 0;
+
+  // Pages started so far.
+  virtual int PagesStarted() const = 0;
+
+  virtual std::string LastError() const = 0;
+};
+
+}  // namespace lexi
