@@ -44,9 +44,9 @@ constexpr std::array<std::array<WordBits, 3>, 4> kStrideBits = [] {
   return out;
 }();
 
-// The words of `bits` numbered from `from` to `to`.
-WordBits Between(WordBits bits, int from, int to) {
-  for (int k = 0; k < 4; ++k) {
+// The words of `bits` numbered from `from` to `to`, in its first `used` words.
+WordBits Between(WordBits bits, int used, int from, int to) {
+  for (int k = 0; k < used; ++k) {
     const int lo = std::clamp(from - 64 * k, 0, 64);
     const int hi = std::clamp(to - 64 * k + 1, 0, 64);  // bits below hi
     const uint64_t above = lo >= 64 ? 0 : ~uint64_t{0} << lo;
@@ -56,10 +56,6 @@ WordBits Between(WordBits bits, int from, int to) {
   return bits;
 }
 
-WordBits operator&(WordBits a, const WordBits& b) {
-  for (int k = 0; k < 4; ++k) a[k] &= b[k];
-  return a;
-}
 
 int ClampCols(int cols) { return std::clamp(cols, kMinSearchCols, kMaxSearchCols); }
 int ClampRows(int rows) { return std::clamp(rows, kMinSearchRows, kMaxSearchRows); }
@@ -116,6 +112,7 @@ class GridBuilder {
   std::array<std::array<uint64_t, 4>, kMaxSearchWords + 1> masks_;
 
   WordBits unplacedBits_{};
+  int bitWords_ = 1;  // words of unplacedBits_ that can hold a bit
   std::array<bool, 4> forbid_{};
   int slotA_ = 0, slotB_ = 0, slotC_ = 0, banned_ = 0;
   int cx_ = 1, cy_ = 1;
@@ -140,6 +137,7 @@ void GridBuilder::LoadWords() {
   const int maxFit = std::max(cols_, rows_);
   unplaced_ = 0;
   unplacedBits_ = {};
+  bitWords_ = count_ / 64 + 1;
   for (int w = 1; w <= count_; ++w) {
     const std::string& word = s_.ActivityWords[static_cast<size_t>(w)];
     const int len = static_cast<int>(word.size());
@@ -239,11 +237,12 @@ bool GridBuilder::TryWindow(int d, int w, int startIdx, int k) {
   bool fwdFails = false, revFails = false;
   int idx = startIdx;
   for (int j = 1; j <= len; ++j, idx += step) {
+    // Branch-free: whether a cell is empty is as good as random.
     const char c = grid_[idx];
-    if (c == kEmptyCell) continue;
-    fwdFails |= c != f[j];
-    revFails |= c != r[j];
-    if (fwdFails && revFails) return false;
+    const bool filled = c != kEmptyCell;
+    fwdFails |= filled & (c != f[j]);
+    revFails |= filled & (c != r[j]);
+    if (fwdFails & revFails) return false;
   }
   if (placedNow_) return false;
   const char* letters = fwdFails ? r : f;
@@ -449,8 +448,9 @@ bool GridBuilder::Attempt() {
   // words would do nothing there, so only the unplaced ones are visited. Only
   // the word being tried can be placed, so the set taken at the start holds.
   int s = random_.Uniform(2, 3);
-  WordBits pass = Between(unplacedBits_ & kStrideBits[s][w0 % s], w0, count_);
-  for (int k = 0; k < 4; ++k) {
+  WordBits pass = Between(unplacedBits_, bitWords_, w0, count_);
+  for (int k = 0; k < bitWords_; ++k) {
+    pass[k] &= kStrideBits[s][w0 % s][k];
     for (uint64_t b = pass[k]; b != 0; b &= b - 1) {
       TryAtCursor(64 * k + std::countr_zero(b));
       if (AllPlaced()) return true;
@@ -458,8 +458,9 @@ bool GridBuilder::Attempt() {
   }
   if (w0 > 2) {
     s = random_.Uniform(2, 3);
-    pass = Between(unplacedBits_ & kStrideBits[s][(w0 - 1) % s], 1, w0 - 1);
-    for (int k = 3; k >= 0; --k) {
+    pass = Between(unplacedBits_, bitWords_, 1, w0 - 1);
+    for (int k = bitWords_ - 1; k >= 0; --k) {
+      pass[k] &= kStrideBits[s][(w0 - 1) % s][k];
       for (uint64_t b = pass[k]; b != 0;) {
         const int bit = 63 - std::countl_zero(b);
         b &= ~(uint64_t{1} << bit);

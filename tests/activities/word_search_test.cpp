@@ -327,6 +327,17 @@ TEST(WordSearchPhrase, WrittenWithoutPunctuationOnConsecutiveCells) {
   }
 }
 
+TEST(WordSearchPhrase, WordsCrossItOnlyWhereTheLettersAgree) {
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
+    ActivityState s = PreparedState(kSpaceWords);
+    Settings st = GridSettings(12, 9, 1, "Go, team");
+    Random r(seed);
+    BuildSearchGrid(s, st, r);
+    ExpectSoundGrid(s, 12, 9, true);
+    EXPECT_NE(RowByRow(s, 12, 9).find("GOTEAM"), std::string::npos) << seed;
+  }
+}
+
 TEST(WordSearchPhrase, StopsAtTheLastCell) {
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     ActivityState s = PreparedState({});
@@ -459,7 +470,6 @@ TEST(WordSearchBuild, RefusesWithTheBuildStatusMessage) {
   for (const auto& c : cases) {
     ActivityState s;
     s.ActivityType = c.type;
-    s.WordsUsed = 0;
     Settings st;
     Random r(1);
     const WordSearchOutcome out = BuildWordSearch(s, c.list, st, r);
