@@ -1,15 +1,323 @@
-// The list activities' drawer: crypto list, fill-in-the-blank, juggle
-// letters, magic squares, matching quiz, multiple choice.
+// The list activities' drawer: the common frame (heading, directions, the
+// number column, page breaks between rows) and the rows of the crypto
+// list, fill-in-the-blank and juggle letters. The quiz rows are in
+// draw_list_quiz.cpp.
+#include <algorithm>
+
+#include "layout/draw_list_rows.h"
 #include "layout/drawers.h"
+#include "layout/marked_text.h"
+#include "layout/page_frame.h"
+#include "text/text.h"
 
 namespace lexi {
 
-// Placeholder until the list drawer is written: one empty page.
+const std::string& ListItem(const std::vector<std::string>& list, int i) {
+  static const std::string empty;
+  if (i < 1 || static_cast<size_t>(i) >= list.size()) return empty;
+  return list[static_cast<size_t>(i)];
+}
+
+int AnswerOf(const ActivityState& state, int i) {
+  if (i < 1 || i >= kAnswerMapSize) return 0;
+  return state.AnswerMap[static_cast<size_t>(i)];
+}
+
+std::string AlphabetLetter(int i) {
+  if (i < 1 || i > 26) return {};
+  return std::string(1, static_cast<char>('A' + i - 1));
+}
+
+bool IsTeacherCopy(const LayoutContext& ctx) {
+  return ctx.settings.WhichForm == kTeacherCopy;
+}
+
+void RedWhenKeyed(LayoutContext& ctx) {
+  if (IsTeacherCopy(ctx) && ctx.settings.TeachUseRed == 1) ctx.canvas.RedNext = true;
+}
+
+void DrawAnswerLine(LayoutContext& ctx, double width) {
+  PageCanvas& canvas = ctx.canvas;
+  const double left = ctx.settings.LeftMargin;
+  const double y = canvas.CurY + canvas.LineHeight + 0.03;
+  canvas.DrawLine(left, y, left + width, y);
+}
+
+void DrawListRows(LayoutContext& ctx, int count, const std::function<void(int)>& drawRow,
+                  const std::function<std::string(int)>& breakText) {
+  for (int j = 1; j <= count; ++j) {
+    drawRow(j);
+    if (j == count) break;
+    BreakPageIfNeeded(ctx, breakText(j + 1));
+    if (ctx.canvas.PageDone) break;
+  }
+}
+
 void DrawListActivity(LayoutContext& ctx) {
   PageCanvas& canvas = ctx.canvas;
+  const PageBox box = PageBoxOf(ctx);
   canvas.LayoutPage = 1;
-  canvas.PageDone = false;
-  if (canvas.Mode == dmCount) canvas.PageCount = 1;
+  DrawHeadingBlock(ctx);
+  canvas.TextLeft = box.Left;
+  canvas.WrapWidth = box.Width - box.Left - box.Right - 0.3;
+  DrawDirections(ctx);
+
+  if (ctx.state.WordsUsed > 0) {
+    MeasureNumberColumn(ctx);
+    canvas.PageDone = false;
+    switch (ctx.state.ActivityType) {
+      case kCryptoList:
+        DrawCryptoList(ctx);
+        break;
+      case kFillIn:
+        DrawFillInList(ctx);
+        break;
+      case kJuggle:
+        DrawJuggleList(ctx);
+        break;
+      case kMagicSquares:
+        DrawMagicSquare(ctx);
+        break;
+      case kMatching:
+        DrawMatchingQuiz(ctx);
+        break;
+      case kMultipleChoice:
+        DrawMultipleChoice(ctx);
+        break;
+      default:
+        break;
+    }
+  }
+  if (canvas.Mode == dmCount) canvas.PageCount = canvas.LayoutPage;
+}
+
+// ---- crypto list ----
+
+namespace {
+
+// A code letter and the plain letter it stands for, given away as help.
+struct HelpPair {
+  char code = 0;
+  char plain = 0;
+  // A pair without a code letter gives no help, nor does the blank that
+  // stands for an uncoded character (a digit, a hyphen): it would show one
+  // uncoded character in the place of every other.
+  bool Usable() const { return code != 0 && code != ' ' && plain != 0; }
+};
+
+char CharOf(const std::string& text, int pos) {
+  if (pos < 1 || static_cast<size_t>(pos) > text.size()) return 0;
+  return text[static_cast<size_t>(pos - 1)];
+}
+
+class CryptoDrawer {
+ public:
+  explicit CryptoDrawer(LayoutContext& ctx)
+      : ctx_(ctx),
+        canvas_(ctx.canvas),
+        state_(ctx.state),
+        box_(PageBoxOf(ctx)),
+        help_(std::clamp(ctx.settings.CryptoHelp, 0, 3)),
+        student_(ctx.settings.WhichForm == kStudentCopy) {}
+
+  void Draw() {
+    if (state_.CryptoLetterCount <= 0) return;
+    ChooseHelpPairs();
+    canvas_.TextLeft = box_.Left + canvas_.NumberedWordWidth + box_.Gutter;
+    canvas_.WrapWidth = box_.Width - canvas_.TextLeft - box_.Right;
+    DrawListRows(
+        ctx_, state_.WordsUsed, [this](int j) { DrawRow(j); },
+        [this](int j) { return ListItem(state_.ActivityWords, j); });
+    if (!canvas_.PageDone) DrawCodeTable();
+  }
+
+ private:
+  HelpPair PairOf(int row, int pos) const {
+    if (row > state_.WordsUsed) return {};
+    return {CharOf(ListItem(state_.ActivityClues, row), pos),
+            CharOf(ListItem(state_.ActivityWords, row), pos)};
+  }
+
+  // Three letters given away, from the first rows; the third must differ
+  // from the first two.
+  void ChooseHelpPairs() {
+    pairs_[0] = PairOf(1, 1);
+    pairs_[1] = PairOf(1, 2);
+    pairs_[2] = ListItem(state_.ActivityClues, 1).size() >= 6 ? PairOf(1, 3) : PairOf(2, 1);
+    const auto unfit = [this](const HelpPair& p) {
+      return !p.Usable() || p.code == pairs_[0].code || p.code == pairs_[1].code;
+    };
+    for (int row = 2; row <= 4 && unfit(pairs_[2]); ++row) pairs_[2] = PairOf(row, 2);
+  }
+
+  // The plain letter given away for a code letter, or 0.
+  char HelpFor(char code) const {
+    for (int p = 0; p < help_; ++p)
+      if (pairs_[p].Usable() && pairs_[p].code == code) return pairs_[p].plain;
+    return 0;
+  }
+
+  void DrawRow(int j) {
+    const std::string& word = ListItem(state_.ActivityWords, j);
+    const std::string& coded = ListItem(state_.ActivityClues, j);
+    const double nw = canvas_.NumberWidth;
+    canvas_.DrawText(NumberLabel(j), box_.Left, canvas_.CurY);
+    canvas_.DrawText(coded, box_.Left + nw, canvas_.CurY);
+    canvas_.DrawText("=" + NumberLabel(j), canvas_.TextLeft + nw, canvas_.CurY);
+    const double answerX = canvas_.TextLeft + 2 * nw + 0.1;
+    if (student_) {
+      std::string answer(
+          kCryptoAnswerTemplate.substr(0, std::min(kCryptoAnswerTemplate.size(), 2 * word.size())));
+      for (size_t r = 0; r < coded.size(); ++r) {
+        const char plain = HelpFor(coded[r]);
+        if (plain != 0 && 2 * r < answer.size()) answer[2 * r] = plain;
+      }
+      canvas_.DrawText(answer, answerX, canvas_.CurY);
+    } else {
+      RedWhenKeyed(ctx_);
+      canvas_.DrawText(word, answerX, canvas_.CurY);
+    }
+    canvas_.CurY += canvas_.LineHeight + canvas_.BodyGap;
+  }
+
+  void DrawCodeTable() {
+    const InstructionTexts& t = ctx_.texts;
+    canvas_.CurY += canvas_.LineHeight + canvas_.HeadGap;
+    BreakPageIfNeeded(ctx_, t[7]);
+    if (canvas_.PageDone) return;
+    canvas_.DrawText(t[7], box_.Left, canvas_.CurY);
+    canvas_.CurY += 2 * canvas_.LineHeight;
+    BreakPageIfNeeded(ctx_, t[9]);
+    if (canvas_.PageDone) return;
+
+    // More letters than two blocks hold are left out of the table for good.
+    state_.CryptoLetterCount = std::min(state_.CryptoLetterCount, kCryptoTableMaximum);
+    const int count = state_.CryptoLetterCount;
+    if (count <= kCryptoBlockSize) {
+      DrawBlock(1, count, count);
+    } else {
+      DrawBlock(1, kCryptoBlockSize, kCryptoBlockSize);
+      if (canvas_.PageDone) return;
+      canvas_.CurY += 2 * canvas_.LineHeight;
+      DrawBlock(kCryptoBlockSize + 1, count, kCryptoBlockSize);
+    }
+  }
+
+  // Letters first..last of the table, spaced as if the block held `slots`.
+  void DrawBlock(int first, int last, int slots) {
+    const InstructionTexts& t = ctx_.texts;
+    const double spacing = canvas_.WrapWidth / slots;
+    canvas_.DrawText(t[8], box_.Left, canvas_.CurY);
+    canvas_.TextLeft = box_.Left + canvas_.TextWidthIn(t[8]) + 0.3;
+    canvas_.WrapWidth = box_.Width - canvas_.TextLeft - box_.Right;
+    const std::string& letters = state_.CryptoLetters;
+    const std::string code = TrimEndBlanks(state_.CryptoCode);
+    auto xOf = [&](int k) { return canvas_.TextLeft + (k - first) * spacing; };
+    for (int k = first; k <= last; ++k) {
+      const char c = CharOf(letters, k);
+      if (c != 0) canvas_.DrawText(std::string(1, c), xOf(k), canvas_.CurY);
+    }
+
+    canvas_.CurY += 2 * canvas_.LineHeight;
+    BreakPageIfNeeded(ctx_, t[9]);
+    if (canvas_.PageDone) return;
+    canvas_.DrawText(t[9], box_.Left, canvas_.CurY);
+    // One place per letter of the block: a second block of 6 letters gets 6
+    // blanks, not 25.
+    for (int k = first; k <= last; ++k) {
+      const char help = HelpFor(CharOf(letters, k));
+      char shown = 0;
+      if (student_) {
+        shown = help != 0 ? help : kCryptoCodeRowTemplate[static_cast<size_t>(k - first)];
+      } else {
+        shown = CharOf(code, k);
+        if (help == 0) RedWhenKeyed(ctx_);
+      }
+      if (shown != 0) canvas_.DrawText(std::string(1, shown), xOf(k), canvas_.CurY);
+      canvas_.RedNext = false;
+    }
+  }
+
+  LayoutContext& ctx_;
+  PageCanvas& canvas_;
+  ActivityState& state_;
+  const PageBox box_;
+  const int help_;
+  const bool student_;
+  HelpPair pairs_[3];
+};
+
+}  // namespace
+
+void DrawCryptoList(LayoutContext& ctx) {
+  CryptoDrawer(ctx).Draw();
+}
+
+// ---- fill-in-the-blank ----
+
+void DrawFillInList(LayoutContext& ctx) {
+  PageCanvas& canvas = ctx.canvas;
+  const ActivityState& state = ctx.state;
+  const PageBox box = PageBoxOf(ctx);
+  // The blank is the least width of the answer column.
+  canvas.MaxWordWidth = std::max(canvas.MaxWordWidth, canvas.TextWidthIn(kFillInBlank));
+  canvas.TextLeft = box.Left + canvas.MaxWordWidth + box.Gutter + canvas.NumberWidth;
+  canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
+  const bool teacher = IsTeacherCopy(ctx);
+  const bool firstLetter = ctx.settings.BlankHelp == 1;
+
+  auto row = [&](int j) {
+    const std::string& word = ListItem(state.ActivityWords, j);
+    if (teacher) {
+      RedWhenKeyed(ctx);
+      canvas.DrawText(word, box.Left, canvas.CurY);
+    } else if (firstLetter) {
+      canvas.DrawText(word.substr(0, 1), box.Left, canvas.CurY);
+    }
+    DrawAnswerLine(ctx, canvas.MaxWordWidth);
+    canvas.DrawText(NumberLabel(j), box.Left + canvas.MaxWordWidth + box.Gutter, canvas.CurY);
+    const int lines =
+        DrawParagraph(canvas, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
+    if (lines == 1) canvas.CurY += canvas.BodyGap + 0.06;
+  };
+  DrawListRows(ctx, state.WordsUsed, row, [&](int j) { return ListItem(state.ActivityClues, j); });
+}
+
+// ---- juggle letters ----
+
+void DrawJuggleList(LayoutContext& ctx) {
+  PageCanvas& canvas = ctx.canvas;
+  const ActivityState& state = ctx.state;
+  const PageBox box = PageBoxOf(ctx);
+  canvas.TextLeft = box.Left + canvas.MaxWordWidth + box.Gutter + canvas.NumberWidth + 0.1;
+  canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
+  const bool teacher = IsTeacherCopy(ctx);
+  const int help = ctx.settings.JuggleHelp;
+  const bool withClues = ctx.settings.JuggleClues == 1;
+
+  // Juggle letters never break pages: a long list runs on below the margin.
+  for (int j = 1; j <= state.WordsUsed; ++j) {
+    const std::string& word = ListItem(state.ActivityWords, j);
+    if (teacher) {
+      RedWhenKeyed(ctx);
+      canvas.DrawText(word, box.Left, canvas.CurY);
+    } else if (help == 1 || help == 2) {
+      canvas.DrawText(word.substr(0, static_cast<size_t>(help)), box.Left, canvas.CurY);
+    } else {
+      canvas.DrawText(" ", box.Left, canvas.CurY);
+    }
+    DrawAnswerLine(ctx, canvas.MaxWordWidth);
+    canvas.DrawText("=" + NumberLabel(j), canvas.TextLeft - canvas.NumberWidth - 0.1, canvas.CurY);
+    canvas.DrawText(ListItem(state.ActivityExtra, j), canvas.TextLeft, canvas.CurY);
+    canvas.CurY += 0.06 + canvas.LineHeight;
+    if (withClues) {
+      const int lines =
+          DrawParagraph(canvas, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
+      if (lines == 1) canvas.CurY += canvas.BodyGap + 0.06;
+    } else {
+      canvas.CurY += canvas.BodyGap + 0.06;
+    }
+  }
 }
 
 }  // namespace lexi

@@ -1,0 +1,62 @@
+// The rows of the six list activities, drawn inside DrawListActivity after
+// the heading and directions, and the small helpers they share.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/layout_context.h"
+
+namespace lexi {
+
+// Form values of WhichForm.
+inline constexpr int kStudentCopy = 1;
+inline constexpr int kTeacherCopy = 2;
+
+// Fixed texts of the list pages.
+inline constexpr std::string_view kCryptoAnswerTemplate =
+    "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _";
+inline constexpr std::string_view kCryptoCodeRowTemplate = "_________________________";
+inline constexpr std::string_view kFillInBlank = "_____________________ ";
+inline constexpr std::string_view kShortAnswerBlank = "____";
+inline constexpr std::string_view kChoiceNumberWidthText = "14.";
+// A code table shows at most this many letters, in blocks of 25.
+inline constexpr int kCryptoTableMaximum = 40;
+inline constexpr int kCryptoBlockSize = 25;
+
+// Item i of a 1-based list, or an empty text when the list is shorter: a
+// state that holds fewer items than it claims draws blanks, never past its end.
+const std::string& ListItem(const std::vector<std::string>& list, int i);
+// AnswerMap item i, or 0 outside 1..202.
+int AnswerOf(const ActivityState& state, int i);
+// The i-th capital letter (1 = "A"), or an empty text outside 1..26.
+std::string AlphabetLetter(int i);
+
+// The teacher's copy: shows the answers.
+bool IsTeacherCopy(const LayoutContext& ctx);
+// Sets RedNext when the teacher's copy is printed with red answers.
+void RedWhenKeyed(LayoutContext& ctx);
+// The line under an answer, from the left margin, width inches long.
+void DrawAnswerLine(LayoutContext& ctx, double width);
+
+// Draws rows 1..count one below the other: after each row but the last the
+// page-break rule runs with breakText(next row), and the rows stop as soon
+// as the page shown is complete.
+void DrawListRows(LayoutContext& ctx, int count, const std::function<void(int)>& drawRow,
+                  const std::function<std::string(int)>& breakText);
+
+void DrawCryptoList(LayoutContext& ctx);
+void DrawFillInList(LayoutContext& ctx);
+void DrawJuggleList(LayoutContext& ctx);
+void DrawMagicSquare(LayoutContext& ctx);
+void DrawMatchingQuiz(LayoutContext& ctx);
+void DrawMultipleChoice(LayoutContext& ctx);
+
+// Matching quiz labels: the answer letter of description a ("C", "AX" for
+// 27) and the label in front of description j (" C.", "AX." for 27).
+std::string MatchAnswerLetter(int a);
+std::string MatchDescriptionLabel(int j);
+
+}  // namespace lexi
