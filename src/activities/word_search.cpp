@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 #include "activities/prepare.h"
 #include "text/text.h"
@@ -55,7 +55,6 @@ WordBits Between(WordBits bits, int used, int from, int to) {
   }
   return bits;
 }
-
 
 int ClampCols(int cols) { return std::clamp(cols, kMinSearchCols, kMaxSearchCols); }
 int ClampRows(int rows) { return std::clamp(rows, kMinSearchRows, kMaxSearchRows); }
