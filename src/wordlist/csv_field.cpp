@@ -1,8 +1,18 @@
 #include "wordlist/csv_field.h"
 
-#include "text/text.h"
 
 namespace lexi {
+namespace {
+
+// Trim without a copy: the rows of a long list are parsed field by field.
+std::string_view TrimView(std::string_view text) {
+  auto trimmed = [](char ch) { return static_cast<unsigned char>(ch) <= 32; };
+  while (!text.empty() && trimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && trimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
 
 std::size_t FindFieldEnd(std::string_view line) {
   if (line.empty()) return 0;
@@ -26,15 +36,17 @@ std::size_t FindFieldEnd(std::string_view line) {
 }
 
 std::string DecodeCsvField(std::string_view text) {
-  std::string s = Trim(text);
+  std::string_view s = TrimView(text);
   if (!s.empty() && s.front() == '"') {
-    s.erase(0, 1);
-    if (!s.empty() && s.back() == '"') s.pop_back();
-    s = Trim(s);
+    s.remove_prefix(1);
+    if (!s.empty() && s.back() == '"') s.remove_suffix(1);
+    s = TrimView(s);
   }
-  std::string out;
+  std::size_t quote = s.find('"');
+  if (quote == std::string_view::npos) return std::string(s);
+  std::string out(s.substr(0, quote));
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  for (std::size_t i = quote; i < s.size(); ++i) {
     out += s[i];
     if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '"') ++i;
   }
@@ -60,15 +72,13 @@ std::string EncodeCsvField(std::string_view text) {
 
 CsvRow ParseCsvRow(std::string_view rawLine) {
   CsvRow row;
-  const std::string line = Trim(rawLine);
+  const std::string_view line = TrimView(rawLine);
   const std::size_t end = FindFieldEnd(line);
-  const std::string_view view(line);
-  row.word = DecodeCsvField(end == 0 ? view : view.substr(0, end - 1));
+  row.word = DecodeCsvField(end == 0 ? line : line.substr(0, end - 1));
   if (end == 0 || end >= line.size()) return row;
-  const std::string rest = Trim(view.substr(end));
+  const std::string_view rest = TrimView(line.substr(end));
   const std::size_t end2 = FindFieldEnd(rest);
-  row.clue = DecodeCsvField(end2 == 0 ? std::string_view(rest)
-                                      : std::string_view(rest).substr(0, end2 - 1));
+  row.clue = DecodeCsvField(end2 == 0 ? rest : rest.substr(0, end2 - 1));
   return row;
 }
 

@@ -24,10 +24,23 @@ int RowsToWrite(const WordList& list) {
   return std::max(0, std::min(list.WordCount, n));
 }
 
+// Plain ASCII needs no decoding; most word lists are, and long ones should
+// not pay for a UTF-8 check and a copy.
+bool IsAscii(std::string_view bytes) {
+  unsigned char seen = 0;
+  for (const char ch : bytes) seen |= static_cast<unsigned char>(ch);
+  return seen < 0x80;
+}
+
 bool LoadText(const fs::path& path, std::string& text, int& unmappable, std::string& error) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;
-  text = DecodeWordListBytes(bytes, unmappable);
+  if (IsAscii(bytes)) {
+    unmappable = 0;
+    text = std::move(bytes);
+  } else {
+    text = DecodeWordListBytes(bytes, unmappable);
+  }
   return true;
 }
 
