@@ -248,7 +248,8 @@ ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
   list.WordCount = 0;
   list.Words.clear();
   list.Clues.clear();
-  const fs::path path = WordListPath(list, defaultFolder, list.WordListExt);
+  const fs::path path =
+      FindFileAnyExtensionCase(WordListFolder(list, defaultFolder), list.WLName1, list.WordListExt);
   std::string text;
   if (!LoadText(path, text, out.unmappable, out.message)) {
     out.ok = false;
@@ -274,21 +275,27 @@ WriteOutcome WriteWlcFile(WordList& list, const fs::path& defaultFolder) {
   return out;
 }
 
-fs::path FindLegacyWlFile(const fs::path& folder, const std::string& name) {
-  const fs::path exact = folder / (name + ".WL");
+fs::path FindFileAnyExtensionCase(const fs::path& folder, const std::string& name,
+                                  const std::string& extension) {
+  const fs::path exact = folder / (name + extension);
   std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
+  if (extension.empty() || fs::exists(exact, ec)) return exact;
+  const std::string wanted = AsciiLowerCase(extension);
   std::vector<fs::path> matches;
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
        !ec && it != end; it.increment(ec)) {
     const fs::path file = it->path().filename();
-    if (file.stem().string() == name && AsciiLowerCase(file.extension().string()) == ".wl") {
+    if (file.stem().string() == name && AsciiLowerCase(file.extension().string()) == wanted) {
       matches.push_back(folder / file);
     }
   }
   if (matches.empty()) return exact;
   std::sort(matches.begin(), matches.end());
   return matches.front();
+}
+
+fs::path FindLegacyWlFile(const fs::path& folder, const std::string& name) {
+  return FindFileAnyExtensionCase(folder, name, ".WL");
 }
 
 ReadOutcome ReadLegacyWlFile(WordList& list, const fs::path& defaultFolder) {

@@ -55,14 +55,22 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 std::string FormatWlcText(const WordList& list);
 void ParseWlcText(WordList& list, std::string_view text);
 
-// Reads WordListPath(list, defaultFolder, WordListExt). A missing or empty
-// file fails with its reason and leaves the list empty.
+// Reads WordListPath(list, defaultFolder, WordListExt), or the same name
+// with the extension in another letter case when only that exists. A
+// missing or empty file fails with its reason and leaves the list empty.
 ReadOutcome ReadWlcFile(WordList& list, const std::filesystem::path& defaultFolder);
 
 // Writes WordListPath(list, defaultFolder, WordListExt) when WLName1 is set
 // and the list has a row. On success an empty topic becomes "Topic" and
 // Modified is cleared; on failure the list and any old file are unchanged.
 WriteOutcome WriteWlcFile(WordList& list, const std::filesystem::path& defaultFolder);
+
+// folder/name + extension when it exists; otherwise an existing file of
+// that name whose extension differs only in letter case; otherwise the
+// exact path. Names themselves keep their case.
+std::filesystem::path FindFileAnyExtensionCase(const std::filesystem::path& folder,
+                                               const std::string& name,
+                                               const std::string& extension);
 
 // The legacy file of a name in a folder: name + ".WL", or, when that does
 // not exist, an existing name + ".wl" in any letter case.

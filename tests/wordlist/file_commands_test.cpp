@@ -86,6 +86,14 @@ TEST_F(FileCommands, OpenTakesLegacyFilesInAnyCase) {
   }
 }
 
+TEST_F(FileCommands, OpenFindsAWlcFileWhateverTheCaseOfItsExtension) {
+  WriteBytes(other / "UPPER.WLC", "Loud\r\nOX\r\n");
+  const FileCommandOutcome out = OpenWordList(list, grid, ui, other / "UPPER.WLC", defaults.path());
+  ASSERT_TRUE(out.ok) << Texts(out)[0];
+  EXPECT_EQ(list.WordListExt, ".wlc");
+  EXPECT_EQ(RowsOf(list), (Rows{{"OX", ""}}));
+}
+
 TEST_F(FileCommands, FailedOpenEmptiesListAndGrid) {
   WriteBytes(other / "bad.wl", "garbage\r\n");
   for (const char* name : {"bad.wl", "absent.wlc"}) {
