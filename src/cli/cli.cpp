@@ -10,7 +10,9 @@
 
 namespace lexi::cli {
 
-std::string VersionLine() { return std::string(kToolName) + " " + LEXI_VERSION_TEXT; }
+std::string VersionLine() {
+  return std::string(kToolName) + " " + LEXI_VERSION_TEXT;
+}
 
 bool HandleStandardOptions(const std::vector<std::string>& args, const std::string& usage, Io& io,
                            int& exitCode) {

@@ -46,8 +46,8 @@ std::string VersionLine();
 
 // Handles --help (prints usage) and --version. Returns true when one of them
 // was given; exitCode is then the code to return.
-bool HandleStandardOptions(const std::vector<std::string>& args, const std::string& usage,
-                           Io& io, int& exitCode);
+bool HandleStandardOptions(const std::vector<std::string>& args, const std::string& usage, Io& io,
+                           int& exitCode);
 
 // Splits arguments into positional ones and --options; an option not in
 // `known` is reported on err and gives false.

@@ -1,8 +1,7 @@
 // show FILE [--json]: prints a word list as the program reads it.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <iomanip>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/cli.h"

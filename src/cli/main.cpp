@@ -30,8 +30,9 @@ std::string ToolUsage() {
     name.resize(std::max<size_t>(name.size() + 2, 10), ' ');
     text += "  " + name + c.summary + "\n";
   }
-  text += "\nOptions:\n  --help     Show this help (after a command: the command's help)\n"
-          "  --version  Show the version\n";
+  text +=
+      "\nOptions:\n  --help     Show this help (after a command: the command's help)\n"
+      "  --version  Show the version\n";
   return text;
 }
 
@@ -52,8 +53,8 @@ int Run(const std::vector<std::string>& args, Io& io) {
   for (const auto& c : Commands()) {
     if (first == c.name) return c.handler({args.begin() + 1, args.end()}, io);
   }
-  io.err << kToolName << ": unknown " << (first[0] == '-' ? "option" : "command") << " '"
-         << first << "'\nRun '" << kToolName << " --help' for the commands.\n";
+  io.err << kToolName << ": unknown " << (first[0] == '-' ? "option" : "command") << " '" << first
+         << "'\nRun '" << kToolName << " --help' for the commands.\n";
   return kExitUsage;
 }
 

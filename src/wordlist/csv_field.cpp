@@ -1,6 +1,5 @@
 #include "wordlist/csv_field.h"
 
-
 namespace lexi {
 namespace {
 

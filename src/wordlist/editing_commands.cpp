@@ -66,8 +66,10 @@ ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
 
   const int known = static_cast<int>(std::min(list.Words.size(), list.Clues.size())) - 1;
   const size_t rows = static_cast<size_t>(std::max(0, std::min(list.WordCount, known)));
-  std::vector<std::string> w(list.Words.begin(), list.Words.begin() + std::min(rows + 1, list.Words.size()));
-  std::vector<std::string> v(list.Clues.begin(), list.Clues.begin() + std::min(rows + 1, list.Clues.size()));
+  std::vector<std::string> w(list.Words.begin(),
+                             list.Words.begin() + std::min(rows + 1, list.Words.size()));
+  std::vector<std::string> v(list.Clues.begin(),
+                             list.Clues.begin() + std::min(rows + 1, list.Clues.size()));
   w.resize(rows + 1);
   v.resize(rows + 1);
   w[0].clear();
@@ -86,9 +88,8 @@ ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
       for (size_t i = 1; i < w.size(); ++i) w[i] = UpperCase(w[i]);
       break;
     case kSortByLength:
-      StableReorder(w, v, [](const std::string& a, const std::string& b) {
-        return a.size() > b.size();
-      });
+      StableReorder(w, v,
+                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
       break;
     case kAlphabetize:
       // std::string compares bytes as unsigned char: capitals, then small
@@ -159,7 +160,8 @@ std::optional<int> InsertSpecialCharacter(WordGrid& grid, std::optional<int> car
   if ((col != kWordColumn && col != kClueColumn) || row < 1 || row >= grid.RowCount()) {
     return std::nullopt;
   }
-  InsertedText inserted = InsertCharacter(grid.Cell(col, row), caret, static_cast<char>(chosenChar));
+  InsertedText inserted =
+      InsertCharacter(grid.Cell(col, row), caret, static_cast<char>(chosenChar));
   grid.SetCell(col, row, std::move(inserted.text));
   return inserted.caret;
 }

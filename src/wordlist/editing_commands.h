@@ -38,10 +38,14 @@ enum ManipulateChoice : int {
 };
 
 inline constexpr const char* kManipulateDialogTitle = "Manipulate Word List";
-inline const std::array<const char*, 8> kManipulateChoiceTexts = {
-    "No Change",           "Clues - to Lower Case", "Clues - to Upper Case",
-    "Words - to Lower Case", "Words - to Upper Case", "Sort Words by Length",
-    "Alphabetize Words",   "Randomize Word Order"};
+inline const std::array<const char*, 8> kManipulateChoiceTexts = {"No Change",
+                                                                  "Clues - to Lower Case",
+                                                                  "Clues - to Upper Case",
+                                                                  "Words - to Lower Case",
+                                                                  "Words - to Upper Case",
+                                                                  "Sort Words by Length",
+                                                                  "Alphabetize Words",
+                                                                  "Randomize Word Order"};
 
 // Puts rows 1..n of the two parallel lists (entry 0 empty) into a uniformly
 // random order, each word keeping its clue. The caller supplies it from the

@@ -40,10 +40,14 @@ void WordGrid::SetClue(int row, std::string text) {
 std::string WordGrid::Cell(int col, int row) const {
   if (row < 0 || row >= RowCount()) return {};
   switch (col) {
-    case kCntColumn: return row == 0 ? kCntHeading : std::to_string(row);
-    case kWordColumn: return row == 0 ? kWordHeading : Word(row);
-    case kClueColumn: return row == 0 ? kClueHeading : Clue(row);
-    default: return {};
+    case kCntColumn:
+      return row == 0 ? kCntHeading : std::to_string(row);
+    case kWordColumn:
+      return row == 0 ? kWordHeading : Word(row);
+    case kClueColumn:
+      return row == 0 ? kClueHeading : Clue(row);
+    default:
+      return {};
   }
 }
 
@@ -57,7 +61,9 @@ void WordGrid::ClearCells() {
   for (auto& c : clues_) c.clear();
 }
 
-int GridRowsFor(int wordCount) { return wordCount >= 200 ? wordCount + 11 : kGridDefaultRows; }
+int GridRowsFor(int wordCount) {
+  return wordCount >= 200 ? wordCount + 11 : kGridDefaultRows;
+}
 
 void ShowWordList(const WordList& list, WordGrid& grid) {
   grid.TopicBox = list.Topic;

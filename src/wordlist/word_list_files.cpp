@@ -80,7 +80,8 @@ CsvRow ParseLegacyRow(std::string_view line) {
   const size_t start = quote + 2;
   if (start >= line.size()) return row;
   const size_t end = line.find('"', start);
-  row.clue = std::string(line.substr(start, end == std::string_view::npos ? line.npos : end - start));
+  row.clue =
+      std::string(line.substr(start, end == std::string_view::npos ? line.npos : end - start));
   return row;
 }
 
@@ -144,12 +145,23 @@ std::string HtmlEscape(std::string_view utf8) {
   out.reserve(utf8.size());
   for (const char ch : utf8) {
     switch (ch) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += ch;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += ch;
     }
   }
   return out;
@@ -266,8 +278,8 @@ ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
 
 WriteOutcome WriteWlcFile(WordList& list, const fs::path& defaultFolder) {
   if (list.WLName1.empty() || RowsToWrite(list) < 1) return {};
-  WriteOutcome out = WriteText(WordListPath(list, defaultFolder, list.WordListExt),
-                               FormatWlcText(list));
+  WriteOutcome out =
+      WriteText(WordListPath(list, defaultFolder, list.WordListExt), FormatWlcText(list));
   if (out.ok) {
     if (list.Topic.empty()) list.Topic = "Topic";
     list.Modified = false;
@@ -309,8 +321,10 @@ ReadOutcome ReadLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
 
   std::string text, reason;
   LegacyRows parsed;
-  if (LoadText(path, text, out.unmappable, reason)) parsed = ParseLegacyText(text);
-  else parsed.ok = false;
+  if (LoadText(path, text, out.unmappable, reason))
+    parsed = ParseLegacyText(text);
+  else
+    parsed.ok = false;
   if (parsed.topicRead) list.Topic = std::move(parsed.topic);
   if (!parsed.ok) {
     list.Words.assign(1, std::string());
@@ -419,8 +433,10 @@ ReadOutcome MergeLegacyWlFile(WordList& list, const fs::path& path) {
     return out;
   }
   LegacyRows parsed;
-  if (LoadText(path, text, out.unmappable, reason)) parsed = ParseLegacyText(text);
-  else parsed.ok = false;
+  if (LoadText(path, text, out.unmappable, reason))
+    parsed = ParseLegacyText(text);
+  else
+    parsed.ok = false;
   if (!parsed.ok) {
     out.ok = false;
     out.message = kCorruptWordListMessage;

@@ -26,16 +26,16 @@ inline constexpr int kLegacyMaxRows = 202;
 
 struct ReadOutcome {
   bool ok = true;
-  std::string message;     // why reading failed (UTF-8)
-  int unmappable = 0;      // characters Windows-1252 cannot hold, read as '?'
-  int rowsAdded = 0;       // merges: rows appended
+  std::string message;  // why reading failed (UTF-8)
+  int unmappable = 0;   // characters Windows-1252 cannot hold, read as '?'
+  int rowsAdded = 0;    // merges: rows appended
 };
 
 struct WriteOutcome {
   bool ok = true;
-  bool written = false;    // false when there was nothing to write
+  bool written = false;  // false when there was nothing to write
   std::filesystem::path path;
-  std::string message;     // the system's reason when !ok (UTF-8)
+  std::string message;  // the system's reason when !ok (UTF-8)
 };
 
 // The notice to show after a read that replaced characters, or "".

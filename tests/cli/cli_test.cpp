@@ -1,11 +1,11 @@
 // Runs the built lexiforge-cli and checks its output, files and exit codes.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,9 +85,13 @@ TEST_F(Cli, HelpAndVersionOnTheToolAndEachCommand) {
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"frobnicate"}, {"--frobnicate"}, {"show"}, {"show", "a.wlc", "--csv"},
-      {"show", "a.wlc", "b.wlc"}, {"convert", "a.wlc"}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"frobnicate"},
+                                                       {"--frobnicate"},
+                                                       {"show"},
+                                                       {"show", "a.wlc", "--csv"},
+                                                       {"show", "a.wlc", "b.wlc"},
+                                                       {"convert", "a.wlc"}};
   for (const auto& args : cases) {
     const Result r = Run(args);
     EXPECT_EQ(r.code, 2) << (args.empty() ? "" : args[0]);

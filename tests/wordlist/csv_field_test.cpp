@@ -14,11 +14,11 @@ TEST(FindFieldEnd, FindsTheCommaThatEndsTheFirstField) {
       {"ox", 0},
       {"ox,beast", 3},
       {",beast", 1},
-      {"\"a,b\"", 0},             // the comma is inside the quotes
+      {"\"a,b\"", 0},  // the comma is inside the quotes
       {"\"a,b\",c", 6},
-      {"\"a\"\"b\",c", 7},        // a doubled quote does not close the field
-      {"\"a\"\"\",b", 6},         // a quote doubled just before the closing one
-      {"\"a\"x,c", 5},            // text after the closing quote runs to the comma
+      {"\"a\"\"b\",c", 7},  // a doubled quote does not close the field
+      {"\"a\"\"\",b", 6},   // a quote doubled just before the closing one
+      {"\"a\"x,c", 5},      // text after the closing quote runs to the comma
       {"\"unclosed, field", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FindFieldEnd(c.line), c.end) << c.line;
@@ -58,8 +58,8 @@ TEST(CsvField, EncodesQuotesBlanksAndCommas) {
 }
 
 TEST(CsvField, EncodedFieldsReadBackAsRows) {
-  const char* texts[] = {"cat", "a small pet", "a,b", "\"", "\"\"", "he said \"no\", twice",
-                         "end\"", ",", "caf\xE9"};
+  const char* texts[] = {"cat",   "a small pet", "a,b",    "\"", "\"\"", "he said \"no\", twice",
+                         "end\"", ",",           "caf\xE9"};
   for (const char* word : texts) {
     for (const char* clue : texts) {
       const std::string line = EncodeCsvField(word) + "," + EncodeCsvField(clue);

@@ -90,11 +90,19 @@ TEST_F(Editing, SortByLengthPutsLongestFirstAndKeepsTies) {
 }
 
 TEST_F(Editing, AlphabetizeComparesCharacterCodes) {
-  Show(MakeList({{"cherry", "3"}, {"\xE9t\xE9", "4"}, {"apple", "1"}, {"Banana", "2"},
-                 {"apple", "5"}, {"app", "6"}}));
+  Show(MakeList({{"cherry", "3"},
+                 {"\xE9t\xE9", "4"},
+                 {"apple", "1"},
+                 {"Banana", "2"},
+                 {"apple", "5"},
+                 {"app", "6"}}));
   Manipulate(kAlphabetize);
-  EXPECT_EQ(RowsOf(list), (Rows{{"Banana", "2"}, {"app", "6"}, {"apple", "1"}, {"apple", "5"},
-                                {"cherry", "3"}, {"\xE9t\xE9", "4"}}));
+  EXPECT_EQ(RowsOf(list), (Rows{{"Banana", "2"},
+                                {"app", "6"},
+                                {"apple", "1"},
+                                {"apple", "5"},
+                                {"cherry", "3"},
+                                {"\xE9t\xE9", "4"}}));
 }
 
 TEST_F(Editing, CaseChoicesFollowWindows1252) {
@@ -171,7 +179,10 @@ TEST(SpecialCharacters, InsertsAtTheCaretOrAppends) {
     const char* result;
     int newCaret;
   } cases[] = {
-      {"pina", 2, "pi\xF1" "na", 3},
+      {"pina", 2,
+       "pi\xF1"
+       "na",
+       3},
       {"pina", std::nullopt, "pina\xF1", 5},
       {"pina", 4, "pina\xF1", 5},
       {"pina", 0, "\xF1pina", 1},

@@ -115,7 +115,8 @@ TEST_F(FileCommands, OpenOfAnotherExtensionLoadsNothing) {
   Show(MakeList({{"ox", ""}}));
   list.WLName1 = "farm";
   list.WordListExt = ".wlc";
-  const FileCommandOutcome out = OpenWordList(list, grid, ui, other / "puzzle.sud", defaults.path());
+  const FileCommandOutcome out =
+      OpenWordList(list, grid, ui, other / "puzzle.sud", defaults.path());
   EXPECT_FALSE(out.ok);
   EXPECT_EQ(Texts(out), std::vector<std::string>{"Unrecognized file type extension."});
   EXPECT_EQ(list.WordCount, 1);
@@ -128,12 +129,9 @@ TEST_F(FileCommands, SaveCommitsAndWritesByExtension) {
     const char* file;
     const char* ext;
   } cases[] = {
-      {"farm.wlc", "farm.wlc", ".wlc"},
-      {"farm", "farm.wlc", ".wlc"},
-      {"farm.WLC", "farm.wlc", ".wlc"},
-      {"list.csv", "list.WL", ".wl"},
-      {"list.wl", "list.WL", ".wl"},
-      {"game.sud", "game.WL", ".wl"},
+      {"farm.wlc", "farm.wlc", ".wlc"}, {"farm", "farm.wlc", ".wlc"},
+      {"farm.WLC", "farm.wlc", ".wlc"}, {"list.csv", "list.WL", ".wl"},
+      {"list.wl", "list.WL", ".wl"},    {"game.sud", "game.WL", ".wl"},
   };
   for (const auto& c : cases) {
     TempFolder dir;
@@ -223,7 +221,8 @@ TEST_F(FileCommands, SaveAsHtmlExportsWithoutTouchingTheList) {
   list.WordListExt = ".wlc";
   list.WLDrive = other.drive();
   list.Modified = true;
-  const FileCommandOutcome out = SaveWordList(list, grid, ui, defaults / "page.htm", defaults.path());
+  const FileCommandOutcome out =
+      SaveWordList(list, grid, ui, defaults / "page.htm", defaults.path());
   ASSERT_TRUE(out.ok);
   EXPECT_FALSE(out.clearUndoHistory);
   const std::string html = ReadBytes(defaults / "page.htm");

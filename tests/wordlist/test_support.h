@@ -54,8 +54,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-inline WordList MakeList(const Rows& rows, std::string topic = "Animals",
-                         std::string extra = "") {
+inline WordList MakeList(const Rows& rows, std::string topic = "Animals", std::string extra = "") {
   WordList list;
   list.Words.assign(1, "");
   list.Clues.assign(1, "");

@@ -158,7 +158,10 @@ TEST(ConfirmSaveChanges, AsksOncePerChange) {
   ScriptedUi ui;
   ui.answer = false;
   int saves = 0;
-  auto save = [&] { ++saves; return true; };
+  auto save = [&] {
+    ++saves;
+    return true;
+  };
   s.grid.TopicBox = "Farm";
   for (int command = 0; command < 2; ++command) {
     CommitGridEdits(s.list, s.grid);

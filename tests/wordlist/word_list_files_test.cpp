@@ -44,9 +44,9 @@ class WordListFiles : public ::testing::Test {
 };
 
 TEST_F(WordListFiles, WlcIsWrittenAsSpecifiedBytes) {
-  WordList list = Named(MakeList({{"cat", "a small pet"}, {"a\"b", ""}, {"x,y", "z"}},
-                                 "Pets", "for grade 2"),
-                        "pets", ".wlc");
+  WordList list =
+      Named(MakeList({{"cat", "a small pet"}, {"a\"b", ""}, {"x,y", "z"}}, "Pets", "for grade 2"),
+            "pets", ".wlc");
   list.Modified = true;
   const WriteOutcome w = WriteWlcFile(list, {});
   ASSERT_TRUE(w.ok) << w.message;
@@ -58,8 +58,11 @@ TEST_F(WordListFiles, WlcIsWrittenAsSpecifiedBytes) {
 }
 
 TEST_F(WordListFiles, WlcRoundTripKeepsRowsTopicAndExtraInfo) {
-  const Rows rows = {{"a, b", "with \"quotes\", commas"}, {"\"", ""}, {"caf\xE9", "\x80 5"},
-                     {"H<sub>2</sub>O", "water"}, {"", "clue of an empty word"}};
+  const Rows rows = {{"a, b", "with \"quotes\", commas"},
+                     {"\"", ""},
+                     {"caf\xE9", "\x80 5"},
+                     {"H<sub>2</sub>O", "water"},
+                     {"", "clue of an empty word"}};
   WordList list = Named(MakeList(rows, "The \"Topic\", here", "extra, info"), "rt", ".wlc");
   ASSERT_TRUE(WriteWlcFile(list, {}).ok);
   WordList back = Named({}, "rt", ".wlc");
@@ -87,7 +90,8 @@ TEST_F(WordListFiles, EmptyTopicIsWrittenAsTopic) {
 }
 
 TEST_F(WordListFiles, WriterNeedsANameAndARow) {
-  for (WordList list : {Named(MakeList({{"ox", ""}}), "", ".wlc"), Named(MakeList({}), "n", ".wlc")}) {
+  for (WordList list :
+       {Named(MakeList({{"ox", ""}}), "", ".wlc"), Named(MakeList({}), "n", ".wlc")}) {
     const WriteOutcome w = WriteWlcFile(list, {});
     EXPECT_TRUE(w.ok);
     EXPECT_FALSE(w.written);
@@ -122,8 +126,8 @@ TEST_F(WordListFiles, WritesIntoTheDefaultFolderWhenDriveIsEmpty) {
 TEST_F(WordListFiles, WlcLinesFollowTheRowRules) {
   const WordList list = ReadWlc("Topic line\r\nox\r\nox,beast,animal\r\n\r\n  \r\nlast,row");
   EXPECT_EQ(list.Topic, "Topic line");
-  EXPECT_EQ(RowsOf(list), (Rows{{"ox", ""}, {"ox", "beast"}, {"Topic", ""}, {"", ""},
-                                {"last", "row"}}));
+  EXPECT_EQ(RowsOf(list),
+            (Rows{{"ox", ""}, {"ox", "beast"}, {"Topic", ""}, {"", ""}, {"last", "row"}}));
 }
 
 TEST_F(WordListFiles, AcceptsEveryKindOfLineEnd) {
@@ -207,9 +211,16 @@ TEST_F(WordListFiles, LegacyCountLine) {
     const char* first;
     int rows;  // -1: corrupt
   } cases[] = {
-      {" 3", 3},       {"3 rows follow", 3}, {"  +3", 3},          {"250", 202},
-      {"2147483647", 202}, {"-5", 0},        {"0", 0},            {"abc", -1},
-      {"", -1},        {"99999999999", -1},
+      {" 3", 3},
+      {"3 rows follow", 3},
+      {"  +3", 3},
+      {"250", 202},
+      {"2147483647", 202},
+      {"-5", 0},
+      {"0", 0},
+      {"abc", -1},
+      {"", -1},
+      {"99999999999", -1},
   };
   for (const auto& c : cases) {
     std::string text = std::string(c.first) + "\r\n\"Topic\"\r\n";
@@ -237,9 +248,11 @@ TEST_F(WordListFiles, LegacyRowsMissingAtTheEndReadEmpty) {
 
 TEST_F(WordListFiles, LegacyRowShapes) {
   const WordList list = ReadLegacy(
-      " 6\r\n\"T\"\r\n\"ox\"\"\"\r\n\"ox\"\r\n\"no quote\r\n\"w\"\"open clue\r\nx\r\n\"a\"\"b\"c\"\r\n");
-  EXPECT_EQ(RowsOf(list), (Rows{{"ox", ""}, {"ox", ""}, {"no quote", ""}, {"w", "open clue"},
-                                {"", ""}, {"a", "b"}}));
+      " 6\r\n\"T\"\r\n\"ox\"\"\"\r\n\"ox\"\r\n\"no quote\r\n\"w\"\"open "
+      "clue\r\nx\r\n\"a\"\"b\"c\"\r\n");
+  EXPECT_EQ(
+      RowsOf(list),
+      (Rows{{"ox", ""}, {"ox", ""}, {"no quote", ""}, {"w", "open clue"}, {"", ""}, {"a", "b"}}));
 }
 
 TEST_F(WordListFiles, LegacyFileIsFoundWhateverTheCaseOfItsExtension) {
@@ -289,13 +302,15 @@ TEST_F(WordListFiles, ImportTakesEveryLineAsARow) {
 }
 
 TEST_F(WordListFiles, MergeAppendsOnlyNewWords) {
-  WriteBytes(dir / "more.wlc", "\r\nOther topic\r\nox,dup\r\n\r\nCat,big\r\nhen,bird\r\nhen,again\r\n");
+  WriteBytes(dir / "more.wlc",
+             "\r\nOther topic\r\nox,dup\r\n\r\nCat,big\r\nhen,bird\r\nhen,again\r\n");
   WordList list = MakeList({{"ox", "beast"}, {"cat", "pet"}});
   ReadOutcome r = MergeWlcFile(list, dir / "more.wlc");
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.rowsAdded, 3);
-  EXPECT_EQ(RowsOf(list), (Rows{{"ox", "beast"}, {"cat", "pet"}, {"Cat", "big"}, {"hen", "bird"},
-                                {"hen", "again"}}));
+  EXPECT_EQ(
+      RowsOf(list),
+      (Rows{{"ox", "beast"}, {"cat", "pet"}, {"Cat", "big"}, {"hen", "bird"}, {"hen", "again"}}));
   EXPECT_EQ(list.Topic, "Animals");
   EXPECT_TRUE(list.Modified);
 
@@ -364,8 +379,12 @@ TEST_F(WordListFiles, ReadsTheSampleFixtures) {
   list.WordListExt = ".wlc";
   const ReadOutcome r = ReadWlcFile(list, {});
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(list.Topic, "Cuisine fran\xE7" "aise");
-  EXPECT_EQ(list.Words[1], "cr\xEA" "pe");
+  EXPECT_EQ(list.Topic,
+            "Cuisine fran\xE7"
+            "aise");
+  EXPECT_EQ(list.Words[1],
+            "cr\xEA"
+            "pe");
   EXPECT_EQ(r.unmappable, 1);
 }
 
