@@ -1,0 +1,85 @@
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <algorithm>
+
+#include "render/page_sinks.h"
+#include "render/preview.h"
+
+namespace lexi {
+
+FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path& path,
+                                ImageFileFormat format, int jpegQuality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format == ImageFileFormat::Jpeg ? "jpeg" : "bmp");
+  if (format == ImageFileFormat::Jpeg) {
+    writer.setQuality(std::clamp(jpegQuality, kJpegQualityMinimum, kJpegQualityMaximum));
+  }
+  // The BMP writer stores a 32-bit image with 24 bits per pixel.
+  const QImage& rgb = image.format() == QImage::Format_RGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_RGB32);
+  if (!writer.write(rgb)) {
+    return {false, path.string() + ": the image could not be encoded (" +
+                       writer.errorString().toStdString() + ")."};
+  }
+  buffer.close();
+  return WriteFileAtomically(path,
+                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+ImageSink::ImageSink(const ImageSinkOptions& options) : options_(options) {}
+
+ImageSink::~ImageSink() = default;
+
+bool ImageSink::Begin() {
+  error_.clear();
+  if (options_.width <= 0 || options_.height <= 0 || options_.pixelsPerInchX <= 0 ||
+      options_.pixelsPerInchY <= 0) {
+    error_ = "The page image has no size.";
+    return false;
+  }
+  return true;
+}
+
+Surface* ImageSink::StartPage(const std::string& pageName) {
+  if (surface_ && !EndPage()) return nullptr;
+  if (options_.width <= 0 || options_.height <= 0) {
+    error_ = "The page image has no size.";
+    return nullptr;
+  }
+  pageName_ = pageName;
+  image_ = MakePageBitmap(options_.width, options_.height, options_.pixelsPerInchX,
+                          options_.pixelsPerInchY);
+  surface_ = std::make_unique<QtSurface>(image_, std::max(options_.screenPixelsPerInch, 1));
+  if (!surface_->IsActive()) {
+    surface_.reset();
+    error_ = "The page image could not be drawn on.";
+    return nullptr;
+  }
+  ++pages_;
+  return surface_.get();
+}
+
+bool ImageSink::EndPage() {
+  if (!surface_) return error_.empty();
+  surface_.reset();  // ends the painter, so the image is complete
+  const FileOutcome saved =
+      SaveImageAtomically(image_, pageName_, options_.format, options_.jpegQuality);
+  if (!saved.ok) {
+    error_ = saved.error;
+    return false;
+  }
+  ++written_;
+  return true;
+}
+
+bool ImageSink::End() {
+  // A page left open by a failed loop is not saved: it may be incomplete.
+  surface_.reset();
+  return error_.empty();
+}
+
+}  // namespace lexi

@@ -1,0 +1,110 @@
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "render/page_sinks.h"
+
+namespace lexi {
+namespace {
+
+std::string SystemReason(const std::filesystem::path& path, int err) {
+  return path.string() + ": " + std::strerror(err);
+}
+
+// Why a file cannot be written into the target's folder, or empty. Checked
+// before any page is drawn, so a long export does not fail only at the end.
+std::string FolderProblem(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  const auto status = std::filesystem::status(folder, ec);
+  if (!std::filesystem::exists(status)) return SystemReason(target, ENOENT);
+  if (!std::filesystem::is_directory(status)) return SystemReason(target, ENOTDIR);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return SystemReason(target, errno);
+  return {};
+}
+
+}  // namespace
+
+PdfSink::PdfSink(std::filesystem::path target, std::string title, int resolution)
+    : target_(std::move(target)), title_(std::move(title)), resolution_(resolution) {}
+
+PdfSink::~PdfSink() {
+  // An unfinished document is dropped: nothing reaches the target.
+  surface_.reset();
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool PdfSink::Fail(std::string message) {
+  failed_ = true;
+  if (error_.empty()) error_ = std::move(message);
+  return false;
+}
+
+bool PdfSink::Begin() {
+  if (begun_) return !failed_;
+  begun_ = true;
+  if (resolution_ <= 0) return Fail("The PDF resolution must be positive.");
+  if (std::string problem = FolderProblem(target_); !problem.empty()) {
+    return Fail(std::move(problem));
+  }
+  if (!buffer_.open(QIODevice::WriteOnly)) return Fail("The PDF document could not be started.");
+  writer_ = std::make_unique<QPdfWriter>(&buffer_);
+  writer_->setResolution(resolution_);
+  writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  writer_->setCreator(QString::fromLatin1(kPdfCreator));
+  writer_->setTitle(QString::fromUtf8(title_.data(), static_cast<qsizetype>(title_.size())));
+  return true;
+}
+
+Surface* PdfSink::StartPage(const std::string&) {
+  if (!begun_ || failed_ || ended_) {
+    Fail("The PDF document is not open.");
+    return nullptr;
+  }
+  if (pages_ == 0) {
+    // The painter starts the document with its first page.
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(writer_.get())) {
+      Fail("The PDF document could not be started.");
+      return nullptr;
+    }
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    surface_ = std::make_unique<QtSurface>(*painter_, resolution_);
+  } else if (!writer_->newPage()) {
+    Fail("A new PDF page could not be started.");
+    return nullptr;
+  }
+  ++pages_;
+  return surface_.get();
+}
+
+bool PdfSink::EndPage() { return !failed_; }
+
+bool PdfSink::End() {
+  if (ended_) return endResult_;
+  ended_ = true;
+  surface_.reset();
+  if (painter_ && painter_->isActive() && !painter_->end()) {
+    Fail("The PDF document could not be finished.");
+  }
+  if (!failed_ && pages_ == 0) Fail("The PDF document has no pages; nothing was written.");
+  if (!failed_) {
+    buffer_.close();
+    const QByteArray& bytes = buffer_.data();
+    const FileOutcome written = WriteFileAtomically(
+        target_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!written.ok) Fail(written.error);
+  }
+  endResult_ = !failed_;
+  return endResult_;
+}
+
+}  // namespace lexi
