@@ -55,4 +55,19 @@ ChosenPrinter ChooseDefaultPrinter() {
   return chosen;
 }
 
+bool SelectPrinter(QPrinter& printer, const std::string& name, std::string& error) {
+  const QString queue = QString::fromStdString(name);
+  if (queue.isEmpty() || QPrinterInfo::printerInfo(queue).isNull()) {
+    error = "The printer \"" + name + "\" is not available.";
+    return false;
+  }
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setPrinterName(queue);
+  if (printer.printerName() != queue) {
+    error = "The printer \"" + name + "\" could not be selected.";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace lexi

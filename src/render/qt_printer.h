@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <string>
 
 #include "layout/printer_metrics.h"
 #include "render/qt_surface.h"
@@ -51,6 +52,11 @@ struct ChosenPrinter {
 };
 
 ChosenPrinter ChooseDefaultPrinter();
+
+// Points the printer at a named queue (UTF-8), for printing without a
+// dialogue. False with a message when the system has no such printer: Qt
+// would otherwise quietly fall back to PDF output with no file.
+bool SelectPrinter(QPrinter& printer, const std::string& name, std::string& error);
 
 // The virtual Letter printer alone (no printer installed, tests, the
 // headless commands).
