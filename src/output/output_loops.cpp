@@ -1,0 +1,323 @@
+#include "output/output_loops.h"
+
+#include <functional>
+
+#include "activities/catalogue.h"
+#include "layout/page_frame.h"
+
+namespace lexi {
+namespace {
+
+constexpr int kStudent = 1;
+constexpr int kTeacher = 2;
+constexpr int kBothCopies = 3;
+
+using Status = LoopOutcome::Status;
+
+// One job or document on a sink: writes pages, tests for an abort, and
+// remembers why it stopped.
+class Job {
+ public:
+  Job(OutputDriver& driver, PageSink& sink) : d_(driver), sink_(sink) {}
+
+  // Lets the window run and reports an abort; printing tests this between
+  // pages, export never does.
+  bool Aborted() {
+    d_.ProcessPendingEvents();
+    if (d_.AbortRequested()) {
+      if (out_.status == Status::Done) out_.status = Status::Aborted;
+      return true;
+    }
+    return false;
+  }
+
+  bool Stopped() const { return out_.status != Status::Done; }
+
+  // One page on a fresh sink page; false (and the loops stop) when the sink
+  // or the drawing failed.
+  bool Write(int page, DrawMode mode, int marginGuide, const std::string& name = {}) {
+    if (Stopped()) return false;
+    Surface* surface = sink_.StartPage(name);
+    if (!surface) return Fail(sink_.LastError());
+    const LayoutOutcome drawn = d_.DrawPage(*surface, page, mode, sink_.PixelsPerInchX(),
+                                            sink_.PixelsPerInchY(), marginGuide);
+    if (!sink_.EndPage()) return Fail(sink_.LastError());
+    if (!drawn.ok) return Fail(drawn.message);
+    ++out_.pages;
+    if (!name.empty()) out_.pageNames.push_back(name);
+    return true;
+  }
+
+  // A printed page at the printer's scale, never with the margin guide.
+  bool Print(int page) { return Write(page, dmPrinter, kMarginGuideNever); }
+
+  bool Fail(const std::string& message) {
+    out_.status = Status::Failed;
+    out_.message = message.empty() ? "The pages could not be written." : message;
+    return false;
+  }
+
+  // Begins the sink, runs the body and ends the sink whatever happened in
+  // the body, so that a job or document is always closed.
+  LoopOutcome Run(const std::function<void(Job&)>& body) {
+    if (!sink_.Begin()) {
+      Fail(sink_.LastError());
+      return out_;
+    }
+    struct EndGuard {
+      PageSink& sink;
+      bool ended = false;
+      ~EndGuard() {
+        if (!ended) sink.End();
+      }
+    } guard{sink_};
+    body(*this);
+    guard.ended = true;
+    if (!sink_.End() && out_.status != Status::Failed) Fail(sink_.LastError());
+    return out_;
+  }
+
+ private:
+  OutputDriver& d_;
+  PageSink& sink_;
+  LoopOutcome out_;
+};
+
+LoopOutcome Cancelled() {
+  LoopOutcome out;
+  out.status = Status::Cancelled;
+  return out;
+}
+
+bool IsListFamily(int type) { return FamilyOf(type) == ActivityFamily::kList; }
+
+// The copies a form is made of: Student then Teacher for Both Copies, else
+// the selected form alone.
+std::vector<int> CopiesOf(int whichForm) {
+  if (whichForm == kBothCopies) return {kStudent, kTeacher};
+  return {whichForm == kTeacher ? kTeacher : kStudent};
+}
+
+// Printing leaves the preview on page 1 and the abort flag cleared.
+void AfterPrintJob(OutputDriver& d) {
+  d.AbortRequested() = false;
+  d.SetUpPageMetrics();
+  d.ShowPreviewPage(1);
+}
+
+// Pages 1 to PageCount, printed with an abort test before each.
+bool PrintPages(OutputDriver& d, Job& job) {
+  for (int p = 1; p <= d.PageCount(); ++p) {
+    if (job.Aborted() || !job.Print(p)) return false;
+  }
+  return true;
+}
+
+void PrintPageBody(OutputDriver& d, Job& job) {
+  Settings& o = d.Options();
+  const int type = d.State().ActivityType;
+  if (type == kBingo) {
+    job.Print(d.ShownPage() < 1 ? 1 : d.ShownPage());
+  } else if (type == kFlashCards) {
+    PrintPages(d, job);
+  } else if (IsListFamily(type)) {
+    if (o.WhichForm == kBothCopies) {
+      for (int copy : {kStudent, kTeacher}) {
+        if (job.Aborted()) break;
+        o.WhichForm = copy;
+        if (!PrintPages(d, job)) break;
+        if (copy == kStudent) d.ResetPreviewFont();
+      }
+      o.WhichForm = kBothCopies;
+    } else {
+      PrintPages(d, job);
+      d.ResetPreviewFont();
+    }
+  } else if (IsWordSearchType(type)) {
+    if (o.WhichForm == kBothCopies) {
+      for (int copy : {kStudent, kTeacher}) {
+        if (job.Aborted()) break;
+        o.WhichForm = copy;
+        d.FillEmptyCells();
+        d.BuildSearchClueList();
+        d.RedrawActivityPreview();
+        bool go = true;
+        for (int p = 1; go && p <= d.PageCount(); ++p) {
+          if (job.Aborted()) break;
+          d.ShowPreviewPage(p);
+          go = job.Print(p);
+        }
+        if (job.Stopped()) break;
+      }
+      o.WhichForm = kBothCopies;
+    } else {
+      PrintPages(d, job);
+    }
+  }
+}
+
+// The forms of a word search: each a new grid when there are several, each
+// copy with new consonants, fitted to one page when that is asked for.
+// writePage draws page p of form f, copy c.
+void WordSearchForms(OutputDriver& d, Job& job, bool testAbort,
+                     const std::function<bool(int, int, int)>& writePage) {
+  Settings& o = d.Options();
+  const int forms = o.WSForms < 1 ? 1 : o.WSForms;
+  const int chosen = o.WhichForm;
+  for (int f = 1; f <= forms; ++f) {
+    if (testAbort && job.Aborted()) break;
+    d.SetUpPageMetrics();
+    if (forms > 1) d.NewActivity();
+    for (int copy : CopiesOf(chosen)) {
+      if (testAbort && job.Aborted()) break;
+      o.WhichForm = copy;
+      d.FillEmptyCells();
+      d.BuildSearchClueList();
+      d.State().FormNumber += 1;
+      d.RedrawActivityPreview();
+      d.FitSearchToOnePage();
+      for (int p = 1; p <= d.PageCount(); ++p) {
+        if (testAbort && job.Aborted()) break;
+        if (!writePage(f, copy, p)) break;
+      }
+      if (job.Stopped()) break;
+    }
+    d.ShowFittedSearchValues();
+    o.WhichForm = chosen;
+    if (job.Stopped()) break;
+  }
+}
+
+}  // namespace
+
+bool ReviewPrinterSetup(OutputDriver& d) {
+  Settings& o = d.Options();
+  if (o.PrnCheck == 0 || o.PrnAlways == 1) {
+    o.PrnCheck = 1;
+    if (!d.PrinterSetupDialog()) return false;
+  }
+  return true;
+}
+
+LoopOutcome PrintActivity(OutputDriver& d, PageSink& printer) {
+  if (!ReviewPrinterSetup(d)) return Cancelled();
+  d.AbortRequested() = false;
+  const LoopOutcome out = Job(d, printer).Run([&](Job& job) { PrintPageBody(d, job); });
+  AfterPrintJob(d);
+  return out;
+}
+
+LoopOutcome PrintActivityForms(OutputDriver& d, PageSink& printer) {
+  const int type = d.State().ActivityType;
+  if (type != kBingo && !IsWordSearchType(type)) return {};
+  if (!ReviewPrinterSetup(d)) return Cancelled();
+  d.AbortRequested() = false;
+  const LoopOutcome out = Job(d, printer).Run([&](Job& job) {
+    Settings& o = d.Options();
+    if (type == kBingo) {
+      // The cards on screen first, then a new set per page. NewActivity
+      // numbers the cards on, so the numbers run 1, 2, 3... across pages.
+      const int pages = o.BingoForms < 1 ? 1 : o.BingoForms;
+      for (int i = 1; i <= pages; ++i) {
+        if (job.Aborted() || !job.Print(1)) break;
+        if (i < pages) {
+          d.ResetPreviewFont();
+          d.NewActivity();
+        }
+      }
+    } else {
+      WordSearchForms(d, job, true, [&](int, int, int p) {
+        d.ShowPreviewPage(p);
+        return job.Print(p);
+      });
+    }
+  });
+  AfterPrintJob(d);
+  return out;
+}
+
+LoopOutcome ExportActivityPdf(OutputDriver& d, PageSink& pdf) {
+  const LoopOutcome out = Job(d, pdf).Run([&](Job& job) {
+    Settings& o = d.Options();
+    const int type = d.State().ActivityType;
+    // Each page is shown on the preview before it goes into the document.
+    const auto write = [&](int previewPage, int page) {
+      d.ShowPreviewPage(previewPage);
+      return job.Write(page, dmPrinter, kMarginGuideNever);
+    };
+    if (type == kBingo) {
+      const int pages = o.BingoForms < 1 ? 1 : o.BingoForms;
+      for (int i = 1; i <= pages; ++i) {
+        if (i > 1) d.NewActivity();
+        if (!write(1, 1)) break;
+      }
+    } else if (type == kFlashCards) {
+      for (int p = 1; p <= d.PageCount(); ++p) {
+        if (!write(1, p)) break;
+      }
+    } else if (IsListFamily(type)) {
+      const int chosen = o.WhichForm;
+      for (int copy : CopiesOf(chosen)) {
+        o.WhichForm = copy;
+        for (int p = 1; p <= d.PageCount(); ++p) {
+          if (!write(p, p)) break;
+        }
+        if (job.Stopped()) break;
+      }
+      o.WhichForm = chosen;
+    } else if (IsWordSearchType(type)) {
+      WordSearchForms(d, job, false, [&](int, int, int p) { return write(p, p); });
+    }
+  });
+  d.ShowPreviewPage(1);
+  return out;
+}
+
+LoopOutcome ExportActivityImages(OutputDriver& d, PageSink& images, const ExportTarget& target) {
+  Settings& o = d.Options();
+  ImageNaming naming;
+  naming.base = target.base;
+  naming.activityType = d.State().ActivityType;
+  naming.actFileName = o.ActFileName;
+  naming.whichForm = o.WhichForm;
+  naming.bingoForms = o.BingoForms < 1 ? 1 : o.BingoForms;
+  naming.wsForms = o.WSForms < 1 ? 1 : o.WSForms;
+
+  const LoopOutcome out = Job(d, images).Run([&](Job& job) {
+    // Every image is the preview bitmap with the page drawn on it.
+    const auto write = [&](int form, int copy, int page) {
+      d.SetUpPageMetrics();
+      naming.pageCount = d.PageCount();
+      const std::string name =
+          ExportPath(target, ImageExportName(naming, form, copy, page)).string();
+      return job.Write(page, dmScreen, kMarginGuideAllowed, name);
+    };
+    const int type = naming.activityType;
+    if (type == kBingo) {
+      for (int i = 1; i <= naming.bingoForms; ++i) {
+        if (i > 1) d.NewActivity();
+        if (!write(i, kStudent, 1)) break;
+      }
+    } else if (type == kFlashCards) {
+      for (int p = 1; p <= d.PageCount(); ++p) {
+        if (!write(1, kStudent, p)) break;
+      }
+    } else if (IsListFamily(type)) {
+      const int chosen = o.WhichForm;
+      for (int copy : CopiesOf(chosen)) {
+        o.WhichForm = copy;
+        for (int p = 1; p <= d.PageCount(); ++p) {
+          if (!write(1, copy, p)) break;
+        }
+        if (job.Stopped()) break;
+      }
+      o.WhichForm = chosen;
+    } else if (IsWordSearchType(type)) {
+      WordSearchForms(d, job, false, [&](int f, int copy, int p) { return write(f, copy, p); });
+    }
+  });
+  d.ShowPreviewPage(1);
+  return out;
+}
+
+}  // namespace lexi

@@ -1,0 +1,331 @@
+// The print and export loops over a scripted driver and the recording sink:
+// which pages, in which order, of which forms and copies, under which names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "output/output_loops.h"
+#include "output/recording_sink.h"
+
+namespace lexi::testing {
+namespace {
+
+// A program stand-in: every page drawn says which activity build ("grid"),
+// which consonant fill, which card number, copy and page it shows.
+class ScriptedDriver : public OutputDriver {
+ public:
+  ActivityState state;
+  Settings settings;
+  int pages = 1;            // what every count pass finds
+  int shown = 1;
+  int build = 1;            // advanced by every NewActivity
+  int fill = 0;             // advanced by every FillEmptyCells
+  bool setupAnswer = true;
+  int setupDialogs = 0;
+  bool abort = false;
+  int abortAfterPages = 0;  // "Abort Printing" clicked once this many pages are drawn
+  int drawn = 0;
+  std::vector<std::string> log;
+
+  ActivityState& State() override { return state; }
+  Settings& Options() override { return settings; }
+  int PageCount() override { return pages; }
+  int ShownPage() override { return shown; }
+  bool PrinterSetupDialog() override {
+    ++setupDialogs;
+    return setupAnswer;
+  }
+  void ProcessPendingEvents() override {
+    if (abortAfterPages > 0 && drawn >= abortAfterPages) abort = true;
+  }
+  bool& AbortRequested() override { return abort; }
+  void SetUpPageMetrics() override {}
+  void ResetPreviewFont() override { log.push_back("font"); }
+  void NewActivity() override {
+    ++build;
+    state.FormNumber += state.ActivityType == kBingo && settings.BingoPage == 2 ? 2 : 1;
+    log.push_back("new");
+  }
+  void FillEmptyCells() override { ++fill; }
+  void BuildSearchClueList() override {}
+  void RedrawActivityPreview() override { shown = 1; }
+  void FitSearchToOnePage() override { log.push_back("fit"); }
+  void ShowFittedSearchValues() override {}
+  void ShowPreviewPage(int page) override {
+    shown = page;
+    log.push_back("preview " + std::to_string(page));
+  }
+  LayoutOutcome DrawPage(Surface& surface, int page, DrawMode mode, int, int,
+                         int marginGuide) override {
+    ++drawn;
+    const char* form = settings.WhichForm == 1 ? "S" : settings.WhichForm == 2 ? "T" : "B";
+    surface.DrawText(0, 0,
+                     std::string(form) + std::to_string(page) + " build=" + std::to_string(build) +
+                         " fill=" + std::to_string(fill) +
+                         " card=" + std::to_string(state.FormNumber) +
+                         " mode=" + std::to_string(static_cast<int>(mode)) +
+                         " guide=" + std::to_string(marginGuide));
+    return {};
+  }
+};
+
+ScriptedDriver Driver(int type, int whichForm, int pages) {
+  ScriptedDriver d;
+  d.state.ActivityType = type;
+  d.state.WordsUsed = 10;
+  d.state.FormNumber = type == kBingo ? 1 : 0;
+  d.settings.WhichForm = whichForm;
+  d.pages = pages;
+  return d;
+}
+
+// The first word of every page: form letter and page number ("S1", "T3").
+std::vector<std::string> PageHeads(const RecordingSink& sink) {
+  std::vector<std::string> heads;
+  for (const auto& page : sink.Pages()) {
+    const auto& calls = page.surface->Calls();
+    heads.push_back(calls.empty() ? "" : calls.front().text.substr(0, calls.front().text.find(' ')));
+  }
+  return heads;
+}
+
+// The value of "key=" on every page.
+std::vector<std::string> PageValues(const RecordingSink& sink, const std::string& key) {
+  std::vector<std::string> values;
+  for (const auto& page : sink.Pages()) {
+    const std::string& text = page.surface->Calls().front().text;
+    const size_t at = text.find(key + "=") + key.size() + 1;
+    values.push_back(text.substr(at, text.find(' ', at) - at));
+  }
+  return values;
+}
+
+std::vector<std::string> Names(const RecordingSink& sink) {
+  std::vector<std::string> names;
+  for (const auto& page : sink.Pages()) names.push_back(page.name);
+  return names;
+}
+
+using V = std::vector<std::string>;
+
+TEST(ReviewPrinterSetup, AsksWhenUnreviewedOrAlwaysAndRemembersTheReview) {
+  struct Case {
+    int check, always;
+    bool answer;
+    int dialogs;
+    bool result;
+  } cases[] = {
+      {1, 0, true, 0, true},   // reviewed once already
+      {0, 0, true, 1, true},   // first print after start-up
+      {0, 0, false, 1, false}, // cancelled
+      {1, 1, true, 1, true},   // always check
+      {1, 1, false, 1, false},
+  };
+  for (const auto& c : cases) {
+    ScriptedDriver d;
+    d.settings.PrnCheck = c.check;
+    d.settings.PrnAlways = c.always;
+    d.setupAnswer = c.answer;
+    EXPECT_EQ(ReviewPrinterSetup(d), c.result);
+    EXPECT_EQ(d.setupDialogs, c.dialogs);
+    EXPECT_EQ(d.settings.PrnCheck, 1);
+  }
+}
+
+TEST(PrintActivity, BothCopiesOfAThreePageQuizPrintsStudentThenTeacher) {
+  ScriptedDriver d = Driver(kMatching, 3, 3);
+  RecordingSink sink(100, 100, 600, 600);
+  const LoopOutcome out = PrintActivity(d, sink);
+  EXPECT_EQ(out.status, LoopOutcome::Status::Done);
+  EXPECT_EQ(out.pages, 6);
+  EXPECT_EQ(PageHeads(sink), (V{"S1", "S2", "S3", "T1", "T2", "T3"}));
+  EXPECT_EQ(PageValues(sink, "mode"), V(6, "2"));   // dmPrinter
+  EXPECT_EQ(PageValues(sink, "guide"), V(6, "2"));  // never the margin guide
+  EXPECT_EQ(d.settings.WhichForm, 3);
+  EXPECT_EQ(sink.Begins(), 1);
+  EXPECT_EQ(sink.Ends(), 1);
+  EXPECT_FALSE(sink.Misused());
+  EXPECT_EQ(d.log.back(), "preview 1");
+}
+
+TEST(PrintActivity, AbortDuringPageTwoEndsTheJobWithTwoPages) {
+  ScriptedDriver d = Driver(kCryptoList, 1, 5);
+  d.abortAfterPages = 2;
+  RecordingSink sink(100, 100, 600, 600);
+  const LoopOutcome out = PrintActivity(d, sink);
+  EXPECT_EQ(out.status, LoopOutcome::Status::Aborted);
+  EXPECT_EQ(PageHeads(sink), (V{"S1", "S2"}));
+  EXPECT_EQ(sink.Ends(), 1);
+  EXPECT_FALSE(d.abort) << "the flag is cleared after every job";
+  EXPECT_EQ(d.shown, 1);
+}
+
+TEST(PrintActivity, CancelledSetUpBeginsNoJob) {
+  ScriptedDriver d = Driver(kCryptoList, 1, 2);
+  d.settings.PrnAlways = 1;
+  d.setupAnswer = false;
+  RecordingSink sink(100, 100, 600, 600);
+  EXPECT_EQ(PrintActivity(d, sink).status, LoopOutcome::Status::Cancelled);
+  EXPECT_EQ(sink.Begins(), 0);
+}
+
+TEST(PrintActivity, WordSearchCopiesGetNewConsonantsAndFlashCardsKeepTheirOrder) {
+  ScriptedDriver search = Driver(kSearchWords, 3, 2);
+  RecordingSink sink(100, 100, 600, 600);
+  PrintActivity(search, sink);
+  EXPECT_EQ(PageHeads(sink), (V{"S1", "S2", "T1", "T2"}));
+  EXPECT_EQ(PageValues(sink, "fill"), (V{"1", "1", "2", "2"}));
+  EXPECT_EQ(PageValues(sink, "build"), V(4, "1"));
+
+  ScriptedDriver flash = Driver(kFlashCards, 1, 3);
+  RecordingSink flashSink(100, 100, 600, 600);
+  PrintActivity(flash, flashSink);
+  EXPECT_EQ(PageHeads(flashSink), (V{"S1", "S2", "S3"}));
+  EXPECT_EQ(PageValues(flashSink, "build"), V(3, "1"));
+}
+
+TEST(PrintActivity, BingoPrintsThePageOnScreen) {
+  ScriptedDriver d = Driver(kBingo, 1, 0);  // the bingo drawer counts no pages
+  RecordingSink sink(100, 100, 600, 600);
+  EXPECT_EQ(PrintActivity(d, sink).pages, 1);
+}
+
+TEST(PrintActivity, AFailingPageStopsTheJobAndStillEndsIt) {
+  ScriptedDriver d = Driver(kFillIn, 1, 4);
+  RecordingSink sink(100, 100, 600, 600);
+  sink.FailStartPage = 2;
+  const LoopOutcome out = PrintActivity(d, sink);
+  EXPECT_EQ(out.status, LoopOutcome::Status::Failed);
+  EXPECT_EQ(out.message, "The page could not be started.");
+  EXPECT_EQ(out.pages, 1);
+  EXPECT_EQ(sink.Ends(), 1);
+}
+
+TEST(PrintActivityForms, BingoPrintsTheCardsOnScreenThenNewSets) {
+  for (int perPage : {1, 2}) {
+    ScriptedDriver d = Driver(kBingo, 1, 0);
+    d.settings.BingoForms = 3;
+    d.settings.BingoPage = perPage;
+    RecordingSink sink(100, 100, 600, 600);
+    EXPECT_EQ(PrintActivityForms(d, sink).pages, 3);
+    EXPECT_EQ(PageValues(sink, "build"), (V{"1", "2", "3"}));
+    // Card numbers run on without gaps: 1, 2, 3 or 1-2, 3-4, 5-6.
+    EXPECT_EQ(PageValues(sink, "card"),
+              perPage == 1 ? (V{"1", "2", "3"}) : (V{"1", "3", "5"}));
+    EXPECT_EQ(d.build, 3) << "the cards of the last page stay on screen";
+  }
+}
+
+TEST(PrintActivityForms, WordSearchFormsAreNewGridsWithBothCopiesEach) {
+  ScriptedDriver d = Driver(kSearchClues, 3, 1);
+  d.settings.WSForms = 2;
+  RecordingSink sink(100, 100, 600, 600);
+  EXPECT_EQ(PrintActivityForms(d, sink).pages, 4);
+  EXPECT_EQ(PageHeads(sink), (V{"S1", "T1", "S1", "T1"}));
+  EXPECT_EQ(PageValues(sink, "build"), (V{"2", "2", "3", "3"}));  // even the first is new
+  EXPECT_EQ(PageValues(sink, "fill"), (V{"1", "2", "3", "4"}));
+  EXPECT_EQ(d.settings.WhichForm, 3);
+
+  ScriptedDriver one = Driver(kSearchClues, 2, 1);
+  RecordingSink oneSink(100, 100, 600, 600);
+  PrintActivityForms(one, oneSink);
+  EXPECT_EQ(PageValues(oneSink, "build"), V{"1"}) << "one form prints the grid on screen";
+  EXPECT_EQ(PageValues(oneSink, "fill"), V{"1"});
+}
+
+TEST(PrintActivityForms, OtherActivitiesHaveNoForms) {
+  ScriptedDriver d = Driver(kCryptoList, 1, 2);
+  d.settings.PrnAlways = 1;
+  RecordingSink sink(100, 100, 600, 600);
+  EXPECT_EQ(PrintActivityForms(d, sink).pages, 0);
+  EXPECT_EQ(sink.Begins(), 0);
+  EXPECT_EQ(d.setupDialogs, 0);
+}
+
+TEST(ExportActivityPdf, PagesPerActivity) {
+  ScriptedDriver quiz = Driver(kMatching, 3, 3);
+  RecordingSink quizPdf(816, 1056, 96, 96);
+  EXPECT_EQ(ExportActivityPdf(quiz, quizPdf).pages, 6);
+  EXPECT_EQ(PageHeads(quizPdf), (V{"S1", "S2", "S3", "T1", "T2", "T3"}));
+  EXPECT_EQ(PageValues(quizPdf, "guide"), V(6, "2"));
+  EXPECT_EQ(quiz.settings.WhichForm, 3);
+  EXPECT_EQ(quizPdf.Begins(), 1);
+  EXPECT_EQ(quizPdf.Ends(), 1);
+
+  ScriptedDriver bingo = Driver(kBingo, 1, 0);
+  bingo.settings.BingoForms = 2;
+  RecordingSink bingoPdf(816, 1056, 96, 96);
+  ExportActivityPdf(bingo, bingoPdf);
+  EXPECT_EQ(PageValues(bingoPdf, "build"), (V{"1", "2"}));
+
+  ScriptedDriver flash = Driver(kFlashCards, 2, 3);
+  RecordingSink flashPdf(816, 1056, 96, 96);
+  ExportActivityPdf(flash, flashPdf);
+  EXPECT_EQ(PageHeads(flashPdf), (V{"T1", "T2", "T3"}));
+  EXPECT_EQ(PageValues(flashPdf, "build"), V(3, "1"));
+}
+
+struct NameCase {
+  const char* label;
+  int type, whichForm, pages, bingoForms, wsForms, actFileName;
+  ExportFormat format;
+  std::vector<std::string> names;
+};
+
+TEST(ExportActivityImages, NamesEveryImageAsTheExportNamesSay) {
+  const NameCase cases[] = {
+      {"matching, both copies", kMatching, 3, 2, 1, 1, 1, ExportFormat::Bmp,
+       {"unit4-MA-S-1.bmp", "unit4-MA-S-2.bmp", "unit4-MA-T-1.bmp", "unit4-MA-T-2.bmp"}},
+      {"matching, teacher", kMatching, 2, 2, 1, 1, 1, ExportFormat::Bmp,
+       {"unit4-MA-T1.bmp", "unit4-MA-T2.bmp"}},
+      {"search, three forms", kSearchClues, 1, 1, 1, 3, 1, ExportFormat::Jpg,
+       {"unit4-SC-S1.jpg", "unit4-SC-S2.jpg", "unit4-SC-S3.jpg"}},
+      {"bingo, three sets", kBingo, 1, 0, 3, 1, 0, ExportFormat::Bmp,
+       {"unit4-BN-1.bmp", "unit4-BN-2.bmp", "unit4-BN-3.bmp"}},
+      {"flash, three pages", kFlashCards, 1, 3, 1, 1, 1, ExportFormat::Jpg,
+       {"unit4-FC1.jpg", "unit4-FC2.jpg", "unit4-FC3.jpg"}},
+      {"search, two pages, teacher", kSearchWords, 2, 2, 1, 1, 1, ExportFormat::Bmp,
+       {"unit4-SW-TA.bmp", "unit4-SW-TB.bmp"}},
+      {"fill-in, plain names", kFillIn, 2, 1, 1, 1, 0, ExportFormat::Bmp, {"unit4.bmp"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScriptedDriver d = Driver(c.type, c.whichForm, c.pages);
+    d.settings.BingoForms = c.bingoForms;
+    d.settings.WSForms = c.wsForms;
+    d.settings.ActFileName = c.actFileName;
+    RecordingSink sink(546, 707, 64, 64);
+    const ExportTarget target{"out", "unit4", c.format};
+    const LoopOutcome out = ExportActivityImages(d, sink, target);
+    std::vector<std::string> expected;
+    for (const auto& n : c.names) expected.push_back((std::filesystem::path("out") / n).string());
+    EXPECT_EQ(Names(sink), expected);
+    EXPECT_EQ(out.pageNames, expected);
+    EXPECT_EQ(PageValues(sink, "mode"), V(expected.size(), "1"));   // drawn as on screen
+    EXPECT_EQ(PageValues(sink, "guide"), V(expected.size(), "1"));  // guide allowed
+  }
+}
+
+TEST(ExportActivityImages, BingoSetsAndSearchFormsAreNewEachTime) {
+  ScriptedDriver bingo = Driver(kBingo, 1, 0);
+  bingo.settings.BingoForms = 3;
+  RecordingSink sink(546, 707, 64, 64);
+  ExportActivityImages(bingo, sink, {"out", "b", ExportFormat::Bmp});
+  EXPECT_EQ(PageValues(sink, "build"), (V{"1", "2", "3"}));
+
+  ScriptedDriver search = Driver(kSearchWords, 3, 1);
+  search.settings.WSForms = 2;
+  RecordingSink searchSink(546, 707, 64, 64);
+  ExportActivityImages(search, searchSink, {"out", "w", ExportFormat::Bmp});
+  EXPECT_EQ(PageHeads(searchSink), (V{"S1", "T1", "S1", "T1"}));
+  EXPECT_EQ(PageValues(searchSink, "build"), (V{"2", "2", "3", "3"}));
+  EXPECT_EQ(Names(searchSink),
+            (V{(std::filesystem::path("out") / "w-SW-S1.bmp").string(),
+               (std::filesystem::path("out") / "w-SW-T1.bmp").string(),
+               (std::filesystem::path("out") / "w-SW-S2.bmp").string(),
+               (std::filesystem::path("out") / "w-SW-T2.bmp").string()}));
+}
+
+}  // namespace
+}  // namespace lexi::testing
