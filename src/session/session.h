@@ -18,6 +18,12 @@
 
 #include "activities/activity_state.h"
 #include "activities/random.h"
+#include "layout/page_canvas.h"
+#include "layout/page_geometry.h"
+#include "layout/print_object.h"
+#include "output/output_loops.h"
+#include "session/activity_ports.h"
+#include "session/options_panel.h"
 #include "session/prompts.h"
 #include "session/session_view.h"
 #include "settings/instruction_texts.h"
@@ -129,6 +135,116 @@ class Session {
   void SpellCheckInstructions();
   void SetUserDictionary(const std::filesystem::path& file) { userDictionary_ = file; }
 
+  // ---- Activities: choice and builds (session_activities.cpp), options
+  // panel (session_panel.cpp), preview (session_preview.cpp), printing,
+  // export and clipboard (session_output.cpp) ----
+  // Ports of the activities page, each optional; they must outlive the session.
+  void SetActivityView(ActivityView& view) { activityView_ = &view; }
+  void SetClipboard(ClipboardPort& clipboard) { clipboard_ = &clipboard; }
+  void SetSinkFactory(SinkFactory& sinks) { sinks_ = &sinks; }
+  // The printer the pages are laid out for; it must outlive the session.
+  void SetPrinter(PrinterMetrics& printer) { printObject.SetPrinter(printer); }
+  // The preview panel's width and the screen's pixels per inch.
+  void SetPreviewInputs(const PreviewInputs& inputs) { previewInputs = inputs; }
+
+  void ChooseActivity(int type);
+  void NewActivity();
+  void RunListBuild();
+  void RunWordSearchBuild();
+
+  void SetUpOptionsPanel();
+  void FitListToOnePage();
+  void ShowFittedListValues();
+  void FitSearchToOnePage();
+  void ShowFittedSearchValues();
+  // Option handlers: each takes the control's new value (a check box or
+  // radio button its checked state) and applies it.
+  void ProgLMarginChange(double inches);
+  void ProgRMarginChange(double inches);
+  void ProgTMarginChange(double inches);
+  void ProgBMarginChange(double inches);
+  void OneCardRBClick(bool checked);
+  void TwoCardRBClick(bool checked);
+  void PActBinSpinnerChange(int value);
+  void FreeSpaceCBoxClick(bool checked);
+  void BingoLineWidthSpinnerChange(int value);
+  void PActStudentRBClick(bool checked);
+  void PActTeacherRBClick(bool checked);
+  void PActBothRBClick(bool checked);
+  void PActColGutterChange(double inches);
+  void PActMaxWordsChange(int value);
+  void PActHelpSpinnerChange(int value);
+  void PActOptimizeCBoxClick(bool checked);
+  void PActHSpacerCBoxClick(bool checked);
+  void PActRemDirCBoxClick(bool checked);
+  void PActBSpacerCBoxClick(bool checked);
+  void PActClueColChange(int value);
+  void PActLineWidthSpinnerChange(int value);
+  void PActExtraSpinnerChange(int value);
+  void PActWordClueRBClick(bool checked);
+  void PActWordRBClick(bool checked);
+  void PActClueRBClick(bool checked);
+  void PActDuplexRBClick(bool checked);
+  void FlashRowsSpinChange(int value);
+  void PActRemLineCBoxClick(bool checked);
+  void PActJuggleCluesCBoxClick(bool checked);
+  void PActRemFlashCBoxClick(bool checked);
+  void FlashLineWidthSpinnerChange(int value);
+  void PrnActSaveSetBtnClick();
+  void SeaStudentRBClick(bool checked);
+  void SeaTeacherRBClick(bool checked);
+  void SeaBothRBClick(bool checked);
+  void SeaNumSpinnerChange(int value);
+  void SeaGridFontSizeChange(int value);
+  void SeaColGutterChange(double inches);
+  void SeaClueSpinnerChange(int value);
+  void SeaOptimizeCBoxClick(bool checked);
+  void SeaFullHeadCBoxClick(bool checked);
+  void SeaRemDirCBoxClick(bool checked);
+  void SeaRemLinesCBoxClick(bool checked);
+  void SeaReverseCBoxClick(bool checked);
+  void SeaTotalColumnsChange(int value);
+  void SeaTotalRowsChange(int value);
+  void SeaLineWidthSpinnerChange(int value);
+  void HiddenEditChange(const std::string& text);  // Windows-1252
+  void ProgNewActBtnClick();
+
+  bool SetUpActivityPageMetrics();
+  void CountActivityPages();
+  void RedrawActivityPreview();
+  // ShowPage := page, drawn on the preview, repainted (no recount).
+  void ShowActivityPage(int page);
+  void ProgPrevPageBtnClick();
+  void ProgNextPageBtnClick();
+  void ProgPreviewBtnClick();
+  void ProgFontNameChange(const std::string& name);
+  void PActBoldCBoxClick(bool checked);
+  void ProgFontSizeChange(int value);
+  void ProgHelpBtnClick();
+
+  bool ReviewPrinterSetup();
+  void ProgPrnSingleBtnClick();
+  void ProgPrnMultiBtnClick();
+  void ProgPrnAbortBtnClick() { PrintAbortRequested = true; }
+  void ProgPrnSetBtnClick();
+  void ProgSaveActBtnClick();
+  void ProgCopyBmpBtnClick();
+  void ProgCopyTxtBtnClick();
+  // The loops behind the buttons, on a sink the caller made: "Print Page",
+  // or "Multiple Forms" when multipleForms.
+  LoopOutcome PrintActivityTo(PageSink& printer, bool multipleForms);
+  // The export of the current activity in the target's format, through the
+  // sink factory (PDF, images) or straight to a file (text).
+  ExportOutcome ExportActivity(const ExportTarget& target);
+
+  OptionsPanel panel;
+  TPrintObject printObject;
+  PageGeometry geometry;
+  PageCanvas canvas;
+  PreviewInputs previewInputs{576, 576, 96};
+  bool PrintAbortRequested = false;
+  bool ResizeMessageShown = false;  // "Click Activity button when resizing is finished."
+
   Prompts& prompts() { return prompts_; }
   SessionView& view() { return view_; }
 
@@ -161,6 +277,20 @@ class Session {
   std::unique_ptr<ListUi> listUi_;
   std::optional<std::filesystem::path> commandLineFile_;
   std::filesystem::path userDictionary_;
+
+  // Activities.
+  class OutputPort;
+  void NotifyPanel();
+  void SyncMarginBoxes();
+  void ShrinkMarginsToPrinter();
+  Surface* PreviewTarget();
+  void DrawPreviewPage();
+  void SelectPreviewFont(int size);
+  ActivityView* activityView_ = nullptr;
+  ClipboardPort* clipboard_ = nullptr;
+  SinkFactory* sinks_ = nullptr;
+  std::string activityCaption_;
+  std::string exportFileName_;
 };
 
 }  // namespace lexi

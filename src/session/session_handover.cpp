@@ -11,6 +11,7 @@ void Session::OpenActivitiesPage() {
   activity.LastBuiltType = kNoActivity;
   activity.PanelReady = false;
   view_.ShowPage(Page::PrintAct);
+  SetUpOptionsPanel();
 }
 
 }  // namespace lexi

@@ -175,7 +175,10 @@ TEST_F(SessionTest, GoToActivitiesWithoutListOffersOpenAndStopsOnCancel) {
   ASSERT_FALSE(view->pages.empty());
   EXPECT_EQ(view->pages.back(), Page::PrintAct);
   EXPECT_EQ(view->title, "fruit");
-  EXPECT_EQ(session->activity.ActivityType, 0);
+  // The options panel offers FLastAct (0 reads as 1) and builds nothing.
+  EXPECT_EQ(session->activity.ActivityType, 1);
+  EXPECT_EQ(session->panel.ProgTypeLbl.Caption, "Choose Activity");
+  EXPECT_EQ(session->activity.WordsUsed, 0);
 }
 
 TEST_F(SessionTest, PrintingWithoutRowsIsRefused) {

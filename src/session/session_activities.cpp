@@ -1,0 +1,108 @@
+// Choosing an activity from the Activity menu or tool bar, the "New"
+// button, and the two build commands with what follows a successful build.
+#include "activities/catalogue.h"
+#include "activities/list_build.h"
+#include "activities/word_search.h"
+#include "session/session.h"
+
+namespace lexi {
+namespace {
+
+constexpr int kWordsUsedPane = 3;
+
+}  // namespace
+
+void Session::ChooseActivity(int type) {
+  const ActivityInfo* info = FindActivity(type);
+  if (!info) return;
+  if (!EnsureWordListReady()) return;
+
+  activityCaption_ = std::string(kProgramTitle) + std::string(info->TitlePart) + list.WLName1;
+  if (IsListBuildType(type)) {
+    activity.ActivityType = type;
+    view_.SetWindowTitle(activityCaption_);
+    activity.PanelReady = false;
+    SetUpOptionsPanel();
+    RunListBuild();
+    activity.LastBuiltType = type;
+  } else if (IsWordSearchType(type)) {
+    view_.SetWindowTitle(activityCaption_);
+    activity.ActivityType = type;
+    if (IsWordSearchType(activity.LastBuiltType) && activity.LastBuiltType != type) {
+      // The three word searches share one grid; only the clue list differs.
+      panel.ProgTypeLbl.Caption = std::string(info->Name);
+      BuildSearchClueList(activity);
+      RedrawActivityPreview();
+    } else {
+      activity.PanelReady = false;
+      SetUpOptionsPanel();
+      RunWordSearchBuild();
+    }
+    activity.LastBuiltType = type;
+  }
+  NotifyPanel();
+}
+
+void Session::NewActivity() {
+  if (!activity.PanelReady) return;
+  const int type = activity.ActivityType;
+  if (IsListBuildType(type)) {
+    RunListBuild();
+    activity.FormNumber += type == kBingo && settings.BingoPage == 2 ? 2 : 1;
+    RedrawActivityPreview();
+  } else if (IsWordSearchType(type)) {
+    RunWordSearchBuild();
+  }
+  NotifyPanel();
+}
+
+void Session::RunListBuild() {
+  const ListBuildInput input{panel.PActMaxWords.Value, panel.PActExtraSpinner.Value};
+  const ListBuildOutcome out = BuildListActivity(activity, settings, list, random, input);
+  if (!out.Built) {
+    if (!out.Message.empty()) prompts_.Error(out.Message);
+    NotifyPanel();
+    return;
+  }
+  view_.ShowPage(Page::PrintAct);
+  if (out.MaxWords) panel.PActMaxWords.Value = *out.MaxWords;
+  if (out.ExtraCluesMaximum) panel.PActExtraSpinner.Max = *out.ExtraCluesMaximum;
+  if (out.ExtraClues) panel.PActExtraSpinner.Value = *out.ExtraClues;
+  if (activity.ActivityType == kBingo) {
+    // A 24-word list needs the free space; with more words the box is the
+    // teacher's choice again.
+    panel.FreeSpaceCBox.Enabled = !out.ForceFreeSpace;
+    if (out.ForceFreeSpace) panel.FreeSpaceCBox.Checked = true;
+  }
+  if (activity.WordsUsed != 0) {
+    view_.SetStatusText(kWordsUsedPane, out.StatusText);
+    RedrawActivityPreview();
+    FitListToOnePage();
+    ShowFittedListValues();
+  }
+  NotifyPanel();
+}
+
+void Session::RunWordSearchBuild() {
+  const WordSearchOutcome out = BuildWordSearch(activity, list, settings, random);
+  if (!out.Built) {
+    if (!out.Message.empty()) prompts_.Error(out.Message);
+    NotifyPanel();
+    return;
+  }
+  view_.ShowPage(Page::PrintAct);
+  if (activity.WordsUsed != 0) {
+    panel.SeaWdCntLbl.Caption = out.SeaWdCntLbl;
+    view_.SetStatusText(kWordsUsedPane, out.StatusWC);
+    RedrawActivityPreview();
+    FitSearchToOnePage();
+    ShowFittedSearchValues();
+  }
+  NotifyPanel();
+}
+
+void Session::NotifyPanel() {
+  if (activityView_) activityView_->PanelChanged();
+}
+
+}  // namespace lexi

@@ -1,0 +1,148 @@
+// The activity preview: counting pages, drawing the page shown on the
+// preview bitmap the window hands in, page navigation, the preview width
+// and the font controls of the preview's tool bar.
+#include <algorithm>
+
+#include "activities/catalogue.h"
+#include "layout/layout_context.h"
+#include "layout/page_frame.h"
+#include "session/session.h"
+
+namespace lexi {
+namespace {
+
+constexpr int kNoMarginGuide = 0;
+
+LayoutContext ContextOf(Session& s) {
+  return {s.activity, s.settings, s.texts, s.list, s.geometry, s.canvas, s.printObject};
+}
+
+}  // namespace
+
+bool Session::SetUpActivityPageMetrics() {
+  if (!SetUpPageMetrics(printObject, settings, geometry, previewInputs).ok) return false;
+  SyncMarginBoxes();
+  return true;
+}
+
+Surface* Session::PreviewTarget() {
+  if (!activityView_) return nullptr;
+  const PreviewSurface& preview = geometry.ActivityPreview;
+  return activityView_->PreviewSurface(preview.BitmapWidth, preview.BitmapHeight);
+}
+
+void Session::CountActivityPages() {
+  canvas.Mode = dmCount;
+  canvas.ShowPage = 0;
+  canvas.PageCount = 0;
+  if (SetUpActivityPageMetrics()) {
+    if (Surface* surface = PreviewTarget()) {
+      LayoutContext ctx = ContextOf(*this);
+      DrawActivityPage(ctx, *surface, geometry.ActivityPreview.PixelsPerInchX,
+                       geometry.ActivityPreview.PixelsPerInchY, kNoMarginGuide);
+    }
+  }
+  // A magic square keeps its page buttons off.
+  const bool paging = canvas.PageCount >= 2 && activity.ActivityType != kMagicSquares;
+  panel.ProgPrevPageBtn.Enabled = paging;
+  panel.ProgNextPageBtn.Enabled = paging;
+}
+
+void Session::DrawPreviewPage() {
+  if (Surface* surface = PreviewTarget()) {
+    LayoutContext ctx = ContextOf(*this);
+    DrawActivityPage(ctx, *surface, geometry.ActivityPreview.PixelsPerInchX,
+                     geometry.ActivityPreview.PixelsPerInchY, kMarginGuideAllowed);
+  }
+  panel.ProgPgNumLbl.Caption = activity.WordsUsed > 0
+                                   ? "Page " + std::to_string(canvas.ShowPage) + " of " +
+                                         std::to_string(canvas.PageCount)
+                                   : std::string();
+  if (activityView_) {
+    activityView_->PreviewChanged(geometry.ActivityPreview.PaintBoxWidth,
+                                  geometry.ActivityPreview.PaintBoxHeight);
+  }
+}
+
+void Session::RedrawActivityPreview() {
+  if (!activity.PanelReady) return;
+  CountActivityPages();
+  canvas.Mode = dmScreen;
+  const bool ready = SetUpActivityPageMetrics();
+  // Every refresh starts again at page 1.
+  if (canvas.ShowPage == 0) canvas.ShowPage = 1;
+  if (ready) DrawPreviewPage();
+  NotifyPanel();
+}
+
+void Session::ShowActivityPage(int page) {
+  canvas.ShowPage = page;
+  canvas.Mode = dmScreen;
+  if (SetUpActivityPageMetrics()) DrawPreviewPage();
+  NotifyPanel();
+}
+
+void Session::ProgPrevPageBtnClick() {
+  if (canvas.ShowPage < 2) {
+    prompts_.Beep();
+    return;
+  }
+  ShowActivityPage(canvas.ShowPage - 1);
+}
+
+void Session::ProgNextPageBtnClick() {
+  if (canvas.ShowPage >= canvas.PageCount) {
+    prompts_.Beep();
+    return;
+  }
+  ShowActivityPage(canvas.ShowPage + 1);
+}
+
+void Session::ProgPreviewBtnClick() {
+  PreviewSurface& preview = geometry.ActivityPreview;
+  preview.SizeMode = preview.SizeMode == kPreviewActualSize ? kPreviewFitToPanel : kPreviewActualSize;
+  canvas.Mode = dmScreen;
+  SetUpActivityPageMetrics();
+  if (activityView_) activityView_->PreviewChanged(preview.PaintBoxWidth, preview.PaintBoxHeight);
+  RedrawActivityPreview();
+}
+
+void Session::ProgFontNameChange(const std::string& name) {
+  settings.WLFontName = name;
+  panel.ProgFontName = name;
+  if (activityView_) activityView_->ListFontNameChanged(name);
+  RedrawActivityPreview();
+  NotifyPanel();
+}
+
+void Session::PActBoldCBoxClick(bool checked) {
+  panel.PActBoldCBox.Checked = checked;
+  settings.WLFontBold = checked ? 1 : 0;
+  RedrawActivityPreview();
+  NotifyPanel();
+}
+
+void Session::ProgFontSizeChange(int value) {
+  panel.ProgFontSize.Value = std::clamp(value, panel.ProgFontSize.Min, panel.ProgFontSize.Max);
+  // Each activity keeps its own size (crypto lists and juggle letters share one).
+  if (const ActivityInfo* info = FindActivity(activity.ActivityType); info && info->FontSize) {
+    settings.*(info->FontSize) = panel.ProgFontSize.Value;
+  }
+  RedrawActivityPreview();
+  NotifyPanel();
+}
+
+void Session::ProgHelpBtnClick() {
+  if (activityView_) activityView_->ShowHelp(HelpContextFor(activity.ActivityType));
+}
+
+void Session::SelectPreviewFont(int size) {
+  Surface* surface = PreviewTarget();
+  if (!surface) return;
+  ConnectCanvas(canvas, printObject, geometry, settings);
+  canvas.BeginPass(*surface, geometry.ActivityPreview.PixelsPerInchX,
+                   geometry.ActivityPreview.PixelsPerInchY);
+  canvas.SetActivityFont(settings.WLFontName, false, size);
+}
+
+}  // namespace lexi
