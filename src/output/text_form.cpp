@@ -563,11 +563,9 @@ std::string PutAt(std::string line, std::string_view s, int column) {
 
 std::string BlankLine(int width) { return std::string(static_cast<size_t>(std::max(width, 0)), ' '); }
 
-std::string NumberLabel(int n) {
-  std::string digits = std::to_string(n);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), ' ');
-  return digits + ". ";
-}
+// NumberLabel is the page frame's (layout/page_frame.cpp): the printed page
+// and the text form number their items alike, and one program may hold only
+// one definition.
 
 std::string TextWrap(std::string& rest, int width) {
   width = std::max(width, 2);

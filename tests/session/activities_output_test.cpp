@@ -1,0 +1,201 @@
+// Printing, export and the clipboard from the activities page, on
+// recording sinks.
+#include "activities/catalogue.h"
+#include "activities_fixture.h"
+
+namespace lexi::testing {
+namespace {
+
+std::vector<std::string> TextsOf(const RecordedPage& page) {
+  std::vector<std::string> out;
+  for (const auto& call : page.surface->Calls()) {
+    if (call.kind == DrawCall::Text) out.push_back(call.text);
+  }
+  return out;
+}
+
+bool Shows(const RecordedPage& page, const std::string& text) {
+  for (const auto& t : TextsOf(page)) {
+    if (t == text) return true;
+  }
+  return false;
+}
+
+TEST_F(ActivitiesTest, PrintBothCopiesGivesStudentPagesThenTeacherPages) {
+  StartActivities();
+  session->settings.TeacherName = "Mr Smith";
+  session->settings.MatchFontSize = 24;
+  session->settings.ActMatch = 50;
+  session->settings.WhichForm = 3;
+  TypeWords(50);
+  session->ChooseActivity(kMatching);
+  const int pages = session->canvas.PageCount;
+  ASSERT_GE(pages, 2);
+
+  session->ProgPrnSingleBtnClick();
+  ASSERT_EQ(sinks.made.size(), 1u);
+  EXPECT_EQ(sinks.made[0].kind, "printer");
+  EXPECT_EQ(sinks.made[0].title, "LEXIFORGE - Matching Quiz - unit4");
+  const auto& printed = sinks.Last().Pages();
+  ASSERT_EQ(static_cast<int>(printed.size()), 2 * pages);
+  EXPECT_FALSE(Shows(printed[0], "Mr Smith"));
+  EXPECT_TRUE(Shows(printed[0], session->settings.TopRight));
+  EXPECT_TRUE(Shows(printed[static_cast<size_t>(pages)], "Mr Smith"));
+  EXPECT_EQ(sinks.Last().Ends(), 1);
+  EXPECT_EQ(session->settings.WhichForm, 3);
+  EXPECT_EQ(session->canvas.ShowPage, 1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+TEST_F(ActivitiesTest, TheFirstPrintAfterStartReviewsThePrinter) {
+  WriteText(folders.SettingsFile, "[Printer]\r\nPrnReview=1\r\n");
+  StartActivities();
+  session->settings.PrnCheck = 0;  // what the start-up does with PrnReview
+  TypeWords(10);
+  session->ChooseActivity(kFillIn);
+  session->ProgPrnSingleBtnClick();
+  session->ProgPrnSingleBtnClick();
+  EXPECT_EQ(prompts->Count("printer"), 1);
+  EXPECT_EQ(sinks.made.size(), 2u);
+
+  prompts->printerSetupAnswer = false;
+  session->settings.PrnAlways = 1;
+  session->ProgPrnSingleBtnClick();
+  EXPECT_EQ(prompts->Count("printer"), 2);
+  EXPECT_EQ(sinks.Last().Begins(), 0) << "a cancelled set-up begins no job";
+}
+
+TEST_F(ActivitiesTest, NothingIsPrintedOrSavedBeforeAnActivityIsBuilt) {
+  StartActivities();
+  TypeWords(10);
+  session->GoToActivities();
+  session->ProgPrnSingleBtnClick();
+  session->ProgPrnMultiBtnClick();
+  prompts->fileAnswers.push_back(root / "out" / "x.pdf");
+  session->ProgSaveActBtnClick();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"error: There is no activity to print.",
+                                                  "error: There is no activity to print.",
+                                                  "error: There is no activity to save."}));
+  EXPECT_TRUE(sinks.made.empty());
+}
+
+TEST_F(ActivitiesTest, MultipleFormsOfBingoArePagesOfNewCards) {
+  StartActivities();
+  session->settings.BingoForms = 3;
+  TypeWords(30);
+  session->ChooseActivity(kBingo);
+  session->ProgPrnMultiBtnClick();
+  const auto& printed = sinks.Last().Pages();
+  ASSERT_EQ(printed.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Shows(printed[static_cast<size_t>(i)], "CARD NO: " + std::to_string(i + 1)));
+  }
+  EXPECT_NE(TextsOf(printed[0]), TextsOf(printed[1]));
+  EXPECT_NE(TextsOf(printed[1]), TextsOf(printed[2]));
+  EXPECT_EQ(session->activity.FormNumber, 3) << "the cards of the last page stay current";
+}
+
+TEST_F(ActivitiesTest, MultipleFormsOfAWordSearchAreNewGridsInBothCopies) {
+  StartActivities();
+  session->settings.WSForms = 2;
+  session->settings.WhichForm = 3;
+  session->settings.TeacherName = "Mr Smith";
+  TypeWords(10);
+  session->ChooseActivity(kSearchWords);
+  const LetterGrid onScreen = session->activity.KeyGrid;
+  session->ProgPrnMultiBtnClick();
+  const auto& printed = sinks.Last().Pages();
+  ASSERT_EQ(printed.size(), 4u);
+  EXPECT_FALSE(Shows(printed[0], "Mr Smith"));
+  EXPECT_TRUE(Shows(printed[1], "Mr Smith"));
+  EXPECT_FALSE(Shows(printed[2], "Mr Smith"));
+  EXPECT_TRUE(Shows(printed[3], "Mr Smith"));
+  EXPECT_NE(session->activity.KeyGrid, onScreen) << "even the first form is new";
+  EXPECT_EQ(session->settings.WhichForm, 3);
+}
+
+TEST_F(ActivitiesTest, SaveDialogueNamesAndFormats) {
+  StartActivities();
+  TypeWords(10);
+  session->list.WLDrive = (root / "lists").string() + "/";
+  session->ChooseActivity(kCryptoList);
+
+  // Cancelled: nothing happens.
+  session->ProgSaveActBtnClick();
+  ASSERT_EQ(prompts->fileRequests.size(), 1u);
+  const FileRequest& request = prompts->fileRequests[0];
+  EXPECT_EQ(request.title, "Save Activity as PDF file");
+  EXPECT_EQ(request.proposedName, "unit4.pdf");
+  EXPECT_EQ(request.startFolder, root / "lists");
+  EXPECT_NE(request.filter.find("Text files (*.txt)"), std::string::npos);
+  EXPECT_TRUE(sinks.made.empty());
+
+  prompts->fileAnswers.push_back(root / "out" / "list.jpeg");
+  session->ProgSaveActBtnClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"error: Unrecognized file type extension."});
+
+  prompts->fileAnswers.push_back(root / "out" / "Unit 4.JPG");
+  session->ProgSaveActBtnClick();
+  ASSERT_EQ(sinks.made.size(), 1u);
+  EXPECT_EQ(sinks.made[0].kind, "images");
+  EXPECT_EQ(sinks.made[0].pages.format, ExportFormat::Jpg);
+  EXPECT_EQ(sinks.made[0].pages.width, 546);
+  EXPECT_EQ(sinks.made[0].pages.height, 707);
+  EXPECT_EQ(sinks.made[0].pages.pixelsPerInchX, 64);
+  EXPECT_EQ(sinks.made[0].pages.jpegQuality, session->settings.JPegQuality);
+  ASSERT_EQ(sinks.Last().Pages().size(), 1u);
+  EXPECT_EQ(sinks.Last().Pages()[0].name, (root / "out" / "Unit 4-CR-S.jpg").string());
+
+  prompts->fileAnswers.push_back(root / "out" / "notes");
+  session->ProgSaveActBtnClick();
+  EXPECT_EQ(sinks.made.back().kind, "pdf");
+  EXPECT_EQ(sinks.made.back().file, root / "out" / "notes-CR.pdf");
+  EXPECT_EQ(sinks.made.back().title, "LEXIFORGE - Crypto List - unit4");
+  EXPECT_EQ(sinks.Last().PixelsPerInchX(), 96);
+  EXPECT_EQ(sinks.Last().Pages().size(), 1u);
+  EXPECT_EQ(prompts->fileRequests.back().proposedName, "unit4.pdf");
+
+  std::filesystem::create_directories(root / "out");
+  prompts->fileAnswers.push_back(root / "out" / "quiz.TXT");
+  session->ProgSaveActBtnClick();
+  const std::string text = ReadText(root / "out" / "quiz-CR-S.txt");
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  EXPECT_EQ(Messages().size(), 1u) << "only the extension message so far";
+}
+
+TEST_F(ActivitiesTest, CardActivitiesHaveNoTextForm) {
+  StartActivities();
+  TypeWords(30);
+  session->ChooseActivity(kBingo);
+  std::filesystem::create_directories(root / "out");
+  prompts->fileAnswers.push_back(root / "out" / "cards.txt");
+  session->ProgSaveActBtnClick();
+  session->ProgCopyTxtBtnClick();
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"info: Bingo Cards can not be saved as a text file.",
+                                      "info: Bingo Cards can not be copied to the clipboard."}));
+  EXPECT_FALSE(std::filesystem::exists(root / "out" / "cards-BN-S.txt"));
+  EXPECT_TRUE(clipboard.texts.empty());
+
+  session->ProgCopyBmpBtnClick();
+  EXPECT_EQ(clipboard.pictures, 1);
+}
+
+TEST_F(ActivitiesTest, ClipboardCopiesNeedWords) {
+  StartActivities();
+  TypeWords(10);
+  session->GoToActivities();
+  session->ProgCopyBmpBtnClick();
+  session->ProgCopyTxtBtnClick();
+  EXPECT_EQ(clipboard.pictures, 0);
+  EXPECT_TRUE(clipboard.texts.empty());
+
+  session->ChooseActivity(kJuggle);
+  session->ProgCopyTxtBtnClick();
+  ASSERT_EQ(clipboard.texts.size(), 1u);
+  EXPECT_NE(clipboard.texts[0].find("\r\n"), std::string::npos);
+  EXPECT_NE(clipboard.texts[0].find("clue number 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lexi::testing
