@@ -215,18 +215,23 @@ int WrapIntoLines(PageCanvas& canvas, std::string_view text, std::string_view in
   bool indentNext = false;
   int added = 0;
   while (true) {
-    const size_t pendingLength = TrimEndBlanks(pending).size();
     canvas.RemainingText = indentNext ? std::string(indent) + pending : pending;
     canvas.LineText.clear();
     canvas.WrapLine();
     lines.push_back(canvas.LineText);
     ++added;
     if (canvas.RemainingText.empty()) break;
-    // When a column is too narrow for more than the indent, the line took
-    // nothing of the text; the next line goes without the indent so the
-    // text always gets shorter.
-    indentNext = !(indentNext && canvas.RemainingText.size() >= pendingLength);
-    pending = canvas.RemainingText;
+    // In a column too narrow for more than the indent a line takes nothing
+    // of the text itself; the next line then goes without the indent (and
+    // without leading blanks), so the text always gets shorter.
+    const bool progressed = Trim(canvas.RemainingText).size() < Trim(pending).size();
+    if (indentNext && !progressed) {
+      pending = TrimLeadingBlanks(canvas.RemainingText);
+      indentNext = false;
+    } else {
+      pending = canvas.RemainingText;
+      indentNext = true;
+    }
   }
   canvas.RemainingText.clear();
   return added;

@@ -1,0 +1,236 @@
+// The page frame: heading, directions, numbering, page breaks, dispatch.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "layout_rig.h"
+
+namespace lexi {
+namespace {
+
+using testing::LayoutRig;
+using testing::LineHeightOf;
+
+// A built word search whose clues need `clues` lines in one column.
+void MakeWordSearch(LayoutRig& rig, int clues, int cols = 10, int rows = 10) {
+  ActivityState& s = rig.state;
+  s.ActivityType = kSearchWords;
+  s.BuildStatus = kBuildReady;
+  s.WordsUsed = clues;
+  s.ActivityExtra = {""};
+  for (int i = 1; i <= clues; ++i) s.ActivityExtra.push_back("Clue " + std::to_string(i));
+  for (auto& col : s.KeyGrid) col.fill('K');
+  for (auto& col : s.StudentGrid) col.fill('S');
+  rig.settings.WSTotalCols = cols;
+  rig.settings.WSTotalRows = rows;
+  rig.settings.CWPClueCol = 1;
+}
+
+TEST(NumberLabel, PadsToTwoCharactersAndEndsWithAFullStopAndBlank) {
+  EXPECT_EQ(NumberLabel(7), " 7. ");
+  EXPECT_EQ(NumberLabel(12), "12. ");
+  EXPECT_EQ(NumberLabel(123), "123. ");
+}
+
+TEST(BreakPageIfNeeded, NeedsTwoLinesForAWideItemAndOneForANarrowOne) {
+  struct Case {
+    double curY;
+    const char* item;
+    DrawMode mode;
+    int showPage;
+    int layoutPage;   // after
+    bool pageDone;    // after
+    double curYAfter;
+  };
+  // LineHeight 0.2, bottom at 10, WrapWidth 10 characters.
+  const std::string wide(12, 'w');
+  for (const Case& c : {
+           Case{9.5, wide.c_str(), dmCount, 0, 1, false, 9.5},    // two lines left
+           Case{9.7, "narrow", dmCount, 0, 1, false, 9.7},        // one line is enough
+           Case{9.7, wide.c_str(), dmCount, 0, 2, false, 0.5},    // a wide item moves
+           Case{9.9, "narrow", dmCount, 0, 2, false, 0.5},
+           Case{9.9, "narrow", dmScreen, 1, 2, true, 9.9},        // the page shown ends
+           Case{9.9, "narrow", dmScreen, 2, 2, false, 0.5},       // an earlier page
+           Case{9.9, "narrow", dmPrinter, 1, 1, true, 9.9},
+           Case{9.9, "narrow", dmPrinter, 2, 2, false, 0.5},
+       }) {
+    RecordingSurface page(100, 100, 72);
+    PageCanvas canvas;
+    canvas.Mode = dmPrinter;
+    canvas.BeginPass(page, 72, 72);
+    canvas.SetActivityFont("Arial", false, 10);
+    canvas.Mode = c.mode;
+    canvas.LineHeight = 0.2;
+    canvas.WrapWidth = 10 * 5 / 72.0;
+    canvas.ShowPage = c.showPage;
+    canvas.LayoutPage = 1;
+    canvas.CurY = c.curY;
+    BreakPageIfNeeded(canvas, 10, 0.5, c.item);
+    EXPECT_EQ(canvas.LayoutPage, c.layoutPage) << c.curY << " " << c.item << " " << c.mode;
+    EXPECT_EQ(canvas.PageDone, c.pageDone) << c.curY << " " << c.item << " " << c.mode;
+    EXPECT_DOUBLE_EQ(canvas.CurY, c.curYAfter) << c.curY << " " << c.item << " " << c.mode;
+  }
+}
+
+class Heading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.state.ActivityType = kMatching;
+    rig.settings.TopLeft = "Earth Science";
+    rig.settings.TeacherName = "Mrs. Lee";
+    rig.settings.MatchFontSize = 12;
+  }
+  const DrawCall* Draw() {
+    rig.BeginPrinterPass();
+    DrawHeadingBlock(rig.ctx);
+    return rig.page.FindText("Earth Science - Matching Quiz");
+  }
+  LayoutRig rig;
+  const double lh = LineHeightOf(12);
+};
+
+TEST_F(Heading, SchoolHeadingOnTheStudentCopy) {
+  rig.settings.WhichForm = 1;
+  const DrawCall* left = Draw();
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->x, LayoutRig::Px(0.5));
+  EXPECT_EQ(left->y, LayoutRig::Px(0.47));
+  const DrawCall* right = rig.page.FindText(rig.settings.TopRight);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->x, LayoutRig::Px(8.0 - 2.5));  // 30 characters of 1/12 inch
+  EXPECT_EQ(right->colour, Colour::Black);
+  const DrawCall* topic = rig.page.FindText("Rocks");
+  ASSERT_NE(topic, nullptr);
+  EXPECT_EQ(topic->y, LayoutRig::Px(0.5 + lh + 0.03));
+  const DrawCall* period = rig.page.FindText(rig.settings.BottomRight);
+  ASSERT_NE(period, nullptr);
+  EXPECT_EQ(period->y, topic->y);
+  EXPECT_EQ(rig.page.CountText("Mrs. Lee"), 0);
+  EXPECT_DOUBLE_EQ(rig.canvas.CurY, 0.5 + lh + 0.03 + lh + rig.canvas.HeadGap);
+}
+
+TEST_F(Heading, TeacherCopyShowsTheTeachersNameInRedWhenAsked) {
+  struct Case { int form; int red; const char* expected; Colour colour; };
+  for (Case c : {Case{2, 1, "Mrs. Lee", Colour::Red}, Case{2, 0, "Mrs. Lee", Colour::Black},
+                 Case{3, 1, "______________________________", Colour::Black}}) {
+    rig.settings.WhichForm = c.form;
+    rig.settings.TeachUseRed = c.red;
+    Draw();
+    const DrawCall* right = rig.page.FindText(c.expected);
+    ASSERT_NE(right, nullptr) << c.form;
+    EXPECT_EQ(right->colour, c.colour) << c.form << " " << c.red;
+  }
+}
+
+TEST_F(Heading, TeacherCopyWithoutANameLeavesTheRightSideEmpty) {
+  rig.settings.WhichForm = 2;
+  rig.settings.TeacherName.clear();
+  Draw();
+  EXPECT_EQ(rig.page.CountText(rig.settings.TopRight), 0);
+  EXPECT_EQ(rig.page.Texts().size(), 3u);
+}
+
+TEST_F(Heading, WithoutTheActivityNameTheLeftSideStandsAlone) {
+  rig.settings.HeadActName = 0;
+  Draw();
+  EXPECT_NE(rig.page.FindText("Earth Science"), nullptr);
+}
+
+TEST_F(Heading, GeneralHeadingCentresTopicAndTeacherName) {
+  rig.settings.WhichHeading = 1;
+  rig.settings.TeacherName.clear();
+  Draw();
+  const DrawCall* topic = rig.page.FindText("Rocks");
+  ASSERT_NE(topic, nullptr);
+  EXPECT_EQ(topic->x, LayoutRig::Px(4.25 - 5 / 12.0 / 2));
+  EXPECT_EQ(topic->y, LayoutRig::Px(0.5));
+  EXPECT_EQ(rig.page.Texts().size(), 1u);  // the empty name line draws nothing
+  EXPECT_DOUBLE_EQ(rig.canvas.CurY, 0.5 + 2 * lh + rig.canvas.HeadGap);
+}
+
+TEST(DrawActivityPage, CountingPassDrawsNothingAndCountsPages) {
+  LayoutRig rig;
+  MakeWordSearch(rig, 80);
+  ASSERT_TRUE(rig.Draw(dmCount, 0).ok);
+  EXPECT_TRUE(rig.page.Calls().empty());
+  EXPECT_EQ(rig.canvas.PageCount, 2);
+}
+
+TEST(DrawActivityPage, AnActivityNotBuiltLeavesTheSurfaceAlone) {
+  LayoutRig rig;
+  MakeWordSearch(rig, 5);
+  rig.state.BuildStatus = kBuildNotEnoughWords;
+  rig.canvas.PageCount = 4;
+  EXPECT_TRUE(rig.Draw(dmScreen, 1).ok);
+  EXPECT_TRUE(rig.page.Calls().empty());
+  rig.state.BuildStatus = kBuildReady;
+  rig.state.WordsUsed = 0;
+  rig.canvas.Mode = dmCount;
+  rig.canvas.ShowPage = 0;
+  DrawActivityPage(rig.ctx, rig.page, 600, 600, kMarginGuideAllowed);
+  EXPECT_TRUE(rig.page.Calls().empty());
+  EXPECT_EQ(rig.canvas.PageCount, 4);
+}
+
+TEST(DrawActivityPage, MarginGuideOnEveryPreviewedPageButNeverOnPrintedOnes) {
+  LayoutRig rig;
+  MakeWordSearch(rig, 80);
+  rig.settings.Margins = 1;
+  rig.settings.TeachUseRed = 1;
+  for (int page : {1, 2}) {
+    rig.Draw(dmScreen, page);
+    const auto lines = rig.page.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(rig.page.Calls()[0].kind, DrawCall::Clear);
+    EXPECT_EQ(lines[0].x, LayoutRig::Px(0.44));
+    EXPECT_EQ(lines[0].y, LayoutRig::Px(0.44));
+    EXPECT_EQ(lines[0].x2, LayoutRig::Px(8.06));
+    EXPECT_EQ(lines[1].y, LayoutRig::Px(10.56));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[i].colour, Colour::Red) << page;
+  }
+  rig.canvas.Mode = dmPrinter;
+  rig.canvas.ShowPage = 2;
+  rig.page.Reset();
+  DrawActivityPage(rig.ctx, rig.page, 600, 600, kMarginGuideNever);
+  EXPECT_TRUE(rig.page.Lines().empty());  // page 2 holds only clues
+}
+
+TEST(DrawActivityPage, RemoveDirectionsStartsTheBodyBelowTheHeading) {
+  LayoutRig rig;
+  MakeWordSearch(rig, 5);
+  rig.BeginPrinterPass();
+  const double withDirections = DrawSearchGrid(rig.ctx).GridTop;
+  rig.settings.WSRemDir = 1;
+  rig.BeginPrinterPass();
+  const double lh = LineHeightOf(12);
+  const double without = DrawSearchGrid(rig.ctx).GridTop;
+  EXPECT_DOUBLE_EQ(without, 0.5 + lh + 0.03 + lh + lh);
+  EXPECT_NEAR(withDirections - without, 2 * lh + lh, 1e-12);  // two lines and the gap
+  for (const DrawCall& text : rig.page.Texts())
+    EXPECT_EQ(text.text.find("maze"), std::string::npos) << text.text;
+}
+
+TEST(DrawActivityPage, GarbageSettingsAreReportedOrHarmless) {
+  LayoutRig rig;
+  MakeWordSearch(rig, 12);
+  rig.settings.WSTotalCols = 1000;
+  rig.settings.WSTotalRows = -3;
+  rig.settings.CWPClueCol = 0;
+  rig.settings.WSFontSize = -20;
+  rig.settings.Gutter = -5;
+  rig.state.Placements = {{'H', 1, 1, 100000, 1}};
+  rig.settings.WhichForm = 2;
+  EXPECT_TRUE(rig.Draw(dmCount, 0).ok);
+  EXPECT_TRUE(rig.Draw(dmScreen, 1).ok);
+
+  rig.settings.LeftMargin = 1e10;
+  const LayoutOutcome outcome = rig.Draw(dmScreen, 1);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.message.empty());
+
+  rig.settings.LeftMargin = 0.5;
+  EXPECT_FALSE(DrawActivityPage(rig.ctx, rig.page, 0, 0, 1).ok);  // no scale
+}
+
+}  // namespace
+}  // namespace lexi
