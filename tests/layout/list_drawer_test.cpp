@@ -725,3 +725,39 @@ TEST(ListActivity, PagesOfABuiltQuizHoldEveryRowOnce) {
 
 }  // namespace
 }  // namespace lexi
+
+namespace lexi {
+namespace {
+
+using drawer_testing::DrawerRig;
+
+TEST(ListActivity, EveryBuiltTypeFillsEachCountedPageAndNoMore) {
+  for (int type : {kCryptoList, kFillIn, kJuggle, kMagicSquares, kMatching, kMultipleChoice}) {
+    for (int form : {1, 2}) {
+      DrawerRig rig;
+      rig.list = FiftyWords();
+      rig.state.ActivityType = type;
+      rig.settings.WhichForm = form;
+      rig.settings.ActCrypto = rig.settings.ActBlank = rig.settings.ActJuggle = 50;
+      rig.settings.ActMatch = 50;
+      rig.settings.ActMult = 50;
+      rig.settings.ActExtra = 0;
+      rig.settings.MagicSize = 5;
+      rig.settings.MagicClueCnt = 1;
+      Random random(static_cast<uint64_t>(type * 10 + form));
+      ASSERT_TRUE(BuildListActivity(rig.state, rig.settings, rig.list, random,
+                                    ListBuildInputFromSettings(type, rig.settings))
+                      .Built)
+          << type;
+      const int pages = rig.CountPages();
+      ASSERT_GE(pages, 1) << type;
+      for (int p = 1; p <= pages + 1; ++p) {
+        EXPECT_TRUE(rig.Draw(dmScreen, p).ok) << type << " " << p;
+        EXPECT_EQ(rig.page.Texts().empty(), p > pages) << type << " page " << p;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lexi
