@@ -1,5 +1,7 @@
 #include "output/text_form.h"
 
+#include "layout/draw_list_rows.h"
+
 #include <algorithm>
 
 #include "text/text.h"
@@ -80,17 +82,10 @@ std::vector<std::string> WrapLines(std::string text, int width, std::string_view
   return out;
 }
 
-// Matching quiz: answer letters and clue labels; from 27 on the letter is
-// followed by "X".
-std::string MatchLetter(int m) {
-  if (m > 26) return Capital(m - 26) + "X";
-  return Capital(m);
-}
-
-std::string MatchLabel(int i) {
-  if (i > 26) return Capital(i - 26) + "X.";
-  return " " + Capital(i) + ".";
-}
+// Matching quiz answer letters and clue labels are the printed page's, so
+// the text form and the page agree past 26 (and past 52) descriptions.
+std::string MatchLetter(int m) { return MatchAnswerLetter(m); }
+std::string MatchLabel(int i) { return MatchDescriptionLabel(i); }
 
 // One help pair of the crypto list: a code letter and the plain letter it
 // stands for. A pair without a code letter (or with the blank of an uncoded
