@@ -1,5 +1,6 @@
 // The bingo card drawer: one or two 5 x 5 cards per page.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,7 @@ BingoMetrics DrawBingoPage(LayoutContext& ctx) {
     }
 
     canvas.CurY = top + 5 * m.RowHeight + canvas.LineWidth * 0.01 + 0.02;
-    const int number = k == 1 ? state.FormNumber : state.FormNumber + 1;
+    const int64_t number = int64_t{state.FormNumber} + (k - 1);
     canvas.DrawText(ctx.texts[4] + " " + std::to_string(number), box.Left, canvas.CurY);
   }
   return m;

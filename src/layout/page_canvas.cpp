@@ -83,7 +83,9 @@ void PageCanvas::SetActivityFont(const std::string& name, bool bold, int size) {
   double mHeight = 0;
   if (measure) {
     measure->SetFont(name, bold, SurfaceFontSize(size));
-    measure->SetPenWidth(LineWidth * 10);
+    measure->SetPenWidth(static_cast<int>(
+        std::clamp<int64_t>(int64_t{LineWidth} * 10, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max())));
     mHeight = measure->TextHeight("M");
   }
   LineHeight = (measurePpiY > 0 ? mHeight / measurePpiY : 0.0) + 0.02;

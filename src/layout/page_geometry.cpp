@@ -27,9 +27,9 @@ void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeig
     preview.BitmapHeight = preview.PaintBoxHeight;
   } else {
     // The paint box keeps Letter proportions; the bitmap keeps the paper's.
-    const int width = panelWidth - 30;
+    const int width = RoundToInt(static_cast<double>(panelWidth) - 30);
     preview.PaintBoxWidth = width;
-    preview.PaintBoxHeight = RoundToInt(width * 11.0 / 8.5);
+    preview.PaintBoxHeight = RoundToInt(static_cast<double>(width) * 11.0 / 8.5);
     preview.BitmapWidth = width;
     preview.BitmapHeight =
         pageWidth > 0 ? RoundToInt(static_cast<double>(pageHeight) / pageWidth * width) : 0;

@@ -96,7 +96,9 @@ TEST(SetUpPageMetrics, A4BitmapKeepsItsProportionAndThePaintBoxKeepsLetters) {
 
 TEST(SetUpPageMetrics, UnusableInputsNeverLeaveAZeroScale) {
   LayoutRig rig;
-  ASSERT_TRUE(SetUpPageMetrics(rig.printer, rig.settings, rig.geometry, {10, -400, 0}).ok);
+  ASSERT_TRUE(SetUpPageMetrics(rig.printer, rig.settings, rig.geometry,
+                               {10, std::numeric_limits<int>::min(), 0})
+                  .ok);
   EXPECT_GE(rig.geometry.ActivityPreview.BitmapWidth, 1);
   EXPECT_GE(rig.geometry.ActivityPreview.PixelsPerInchX, 1);
   EXPECT_GE(rig.geometry.WordListPreview.PixelsPerInchY, 1);

@@ -218,6 +218,7 @@ TEST(DrawActivityPage, GarbageSettingsAreReportedOrHarmless) {
   rig.settings.CWPClueCol = 0;
   rig.settings.WSFontSize = -20;
   rig.settings.Gutter = -5;
+  rig.settings.WSLine = std::numeric_limits<int>::max();
   rig.state.Placements = {{'H', 1, 1, 100000, 1}};
   rig.settings.WhichForm = 2;
   EXPECT_TRUE(rig.Draw(dmCount, 0).ok);
