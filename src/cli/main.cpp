@@ -11,11 +11,18 @@ namespace lexi::cli {
 
 int RunShow(const std::vector<std::string>& args, Io& io);
 int RunConvert(const std::vector<std::string>& args, Io& io);
+int RunText(const std::vector<std::string>& args, Io& io);
+int RunExport(const std::vector<std::string>& args, Io& io);
+int RunPrint(const std::vector<std::string>& args, Io& io);
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> table = {
       {"show", "Print a word list's topic, extra information and rows", RunShow},
       {"convert", "Write a word list in the format of the output file's extension", RunConvert},
+      {"text", "Print an activity's plain-text form", RunText},
+      {"export", "Write an activity (or the word list pages) as PDF, images, text or JSON",
+       RunExport},
+      {"print", "Print an activity or the word list on a print queue", RunPrint},
   };
   return table;
 }

@@ -1,0 +1,238 @@
+#include "cli/activity_json.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activities/catalogue.h"
+#include "cli/cli_activity.h"
+#include "layout/layout_context.h"
+#include "layout/page_frame.h"
+#include "text/text.h"
+
+namespace lexi::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string U(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+
+std::string Item(const std::vector<std::string>& list, int i) {
+  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)]
+                                                         : std::string();
+}
+
+int Answer(const ActivityState& s, int i) {
+  return i >= 0 && i < kAnswerMapSize ? s.AnswerMap[static_cast<size_t>(i)] : 0;
+}
+
+// "A" for 1 ... "Z" for 26, then "AX", "BX" ... as the quizzes letter them.
+std::string Letter(int n) {
+  if (n >= 1 && n <= 26) return std::string(1, static_cast<char>('A' + n - 1));
+  if (n >= 27 && n <= 52) return std::string(1, static_cast<char>('A' + n - 27)) + "X";
+  return std::to_string(n);
+}
+
+Json Heading(Session& s) {
+  const Settings& o = s.settings;
+  const int type = s.activity.ActivityType;
+  LayoutContext ctx{s.activity, s.settings, s.texts, s.list, s.geometry, s.canvas, s.printObject};
+  Json h;
+  if (o.WhichHeading == 0) {
+    std::string left = o.TopLeft;
+    const std::string name = ActivityHeadingName(s.texts, type);
+    // As the text form: only list activities and word searches name themselves.
+    const bool named = FamilyOf(type) == ActivityFamily::kList || IsWordSearchType(type);
+    if (o.HeadActName == 1 && named && !name.empty()) left += " - " + name;
+    h["kind"] = "school";
+    h["left"] = U(left);
+    h["right"] = U(o.WhichForm == 2 ? o.TeacherName : o.TopRight);
+    h["topic"] = U(s.list.Topic);
+    h["right2"] = U(o.BottomRight);
+  } else {
+    h["kind"] = "general";
+    h["topic"] = U(s.list.Topic);
+    h["teacher"] = U(o.TeacherName);
+  }
+  h["directions"] = U(Trim(DirectionsText(ctx)));
+  return h;
+}
+
+Json NumberedItems(const ActivityState& s, bool juggled) {
+  Json items = Json::array();
+  for (int i = 1; i <= s.WordsUsed; ++i) {
+    Json item{{"number", i}, {"word", U(Item(s.ActivityWords, i))}};
+    if (juggled) item["juggled"] = U(Trim(Item(s.ActivityExtra, i)));
+    item["clue"] = U(Item(s.ActivityClues, i));
+    items.push_back(item);
+  }
+  return items;
+}
+
+void Bingo(Session& session, Json& doc) {
+  const ActivityState& s = session.activity;
+  const bool freeSpace = session.settings.BingoFree == 1 || s.ActivityWords.size() == 25;
+  const std::string freeText = session.texts[2] + " " + session.texts[3];
+  doc["freeSpace"] = freeSpace;
+  Json cards = Json::array();
+  for (int k = 1; k <= 2; ++k) {
+    const std::vector<std::string>& card = k == 1 ? s.ActivityWords : s.ActivityExtra;
+    Json rows = Json::array();
+    for (int r = 0; r < 5; ++r) {
+      Json row = Json::array();
+      for (int c = 1; c <= 5; ++c) {
+        const int cell = 5 * r + c;
+        std::string text = Item(card, cell);
+        if (cell == 13) {
+          text = freeSpace ? freeText : (k == 1 ? s.BingoCentreWord1 : s.BingoCentreWord2);
+        }
+        row.push_back(U(text));
+      }
+      rows.push_back(row);
+    }
+    cards.push_back({{"number", s.FormNumber + k - 1}, {"cells", rows}});
+  }
+  doc["cards"] = cards;
+}
+
+void Crypto(const ActivityState& s, Json& doc) {
+  doc["letters"] = U(s.CryptoLetters);
+  doc["code"] = U(s.CryptoCode);
+  Json items = Json::array();
+  for (int i = 1; i <= s.WordsUsed; ++i) {
+    items.push_back({{"number", i},
+                     {"word", U(Item(s.ActivityWords, i))},
+                     {"coded", U(Item(s.ActivityClues, i))}});
+  }
+  doc["items"] = items;
+}
+
+void Magic(const ActivityState& s, int size, Json& doc) {
+  doc["size"] = size;
+  Json choices = Json::array();
+  for (int v = 1; v <= s.WordsUsed; ++v) {
+    choices.push_back({{"letter", Letter(v)}, {"word", U(Item(s.ActivityWords, v))}});
+  }
+  doc["choices"] = choices;
+  Json clues = Json::array();
+  for (int i = 1; i <= s.WordsUsed; ++i) {
+    clues.push_back({{"number", i}, {"clue", U(Item(s.ActivityClues, i))}});
+  }
+  doc["clues"] = clues;
+  // The answer key: the clue number that belongs in each cell, row by row.
+  Json square = Json::array();
+  for (int r = 0; r < size; ++r) {
+    Json row = Json::array();
+    for (int c = 1; c <= size; ++c) row.push_back(Answer(s, r * size + c));
+    square.push_back(row);
+  }
+  doc["answers"] = square;
+}
+
+void Matching(const ActivityState& s, Json& doc) {
+  Json words = Json::array();
+  for (int i = 1; i <= s.WordsUsed; ++i) {
+    words.push_back({{"number", i},
+                     {"word", U(Item(s.ActivityWords, i))},
+                     {"answer", Letter(Answer(s, i))}});
+  }
+  doc["words"] = words;
+  Json clues = Json::array();
+  for (int i = 1; i <= s.MatchTotal; ++i) {
+    clues.push_back({{"label", Letter(i)}, {"clue", U(Item(s.ActivityClues, i))}});
+  }
+  doc["clues"] = clues;
+}
+
+void MultipleChoice(const ActivityState& s, Json& doc) {
+  Json questions = Json::array();
+  for (int i = 1; i <= s.WordsUsed; ++i) {
+    questions.push_back({{"number", i},
+                         {"question", U(Item(s.ActivityClues, i))},
+                         {"choices", U(Trim(Item(s.ActivityWords, i)))},
+                         {"answer", U(Item(s.ActivityExtra, i))},
+                         {"position", Answer(s, i)}});
+  }
+  doc["questions"] = questions;
+}
+
+void WordSearch(Session& session, Json& doc) {
+  const ActivityState& s = session.activity;
+  const int cols = std::clamp(session.settings.WSTotalCols, 1, kGridCols - 1);
+  const int rows = std::clamp(session.settings.WSTotalRows, 1, kGridRows - 1);
+  const auto gridRows = [&](const LetterGrid& grid) {
+    Json out = Json::array();
+    for (int r = 1; r <= rows; ++r) {
+      std::string line;
+      for (int c = 1; c <= cols; ++c) {
+        const char ch = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
+        line.push_back(ch == kEmptyCell ? ' ' : ch);
+      }
+      out.push_back(U(line));
+    }
+    return out;
+  };
+  doc["grid"] = {{"columns", cols},
+                 {"rows", rows},
+                 {"key", gridRows(s.KeyGrid)},
+                 {"student", gridRows(s.StudentGrid)}};
+
+  Json placements = Json::array();
+  for (const Placement& p : s.Placements) {
+    const int dc = p.Code == 'V' ? 0 : 1;
+    const int dr = p.Code == 'H' ? 0 : p.Code == 'B' ? -1 : 1;
+    Json cells = Json::array();
+    std::string letters;
+    int c = p.StartCol, r = p.StartRow;
+    for (int guard = 0; guard <= kGridCols + kGridRows; ++guard) {
+      cells.push_back(Json::array({c, r}));
+      if (c >= 0 && c < kGridCols && r >= 0 && r < kGridRows) {
+        letters.push_back(s.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]);
+      }
+      if (c == p.EndCol && r == p.EndRow) break;
+      c += dc;
+      r += dr;
+    }
+    placements.push_back({{"direction", std::string(1, static_cast<char>(p.Code))},
+                          {"start", Json::array({p.StartCol, p.StartRow})},
+                          {"end", Json::array({p.EndCol, p.EndRow})},
+                          {"cells", cells},
+                          {"letters", U(letters)}});
+  }
+  doc["placements"] = placements;
+  Json clues = Json::array();
+  for (int i = 1; i <= s.WordsUsed; ++i) clues.push_back(U(Trim(Item(s.ActivityExtra, i))));
+  doc["clues"] = clues;
+  doc["hiddenPhrase"] = U(session.settings.WSHidden);
+}
+
+}  // namespace
+
+Json ActivityJson(Session& session, uint64_t seed) {
+  const ActivityState& s = session.activity;
+  const ActivityInfo* info = FindActivity(s.ActivityType);
+  Json doc;
+  doc["type"] = s.ActivityType;
+  doc["typeName"] = info ? std::string(info->Name) : std::string();
+  doc["activity"] = info ? std::string(info->CommandName) : std::string();
+  doc["form"] = FormName(session.settings.WhichForm);
+  doc["seed"] = seed;
+  doc["heading"] = Heading(session);
+  doc["wordsUsed"] = s.WordsUsed;
+  switch (s.ActivityType) {
+    case kBingo: Bingo(session, doc); break;
+    case kCryptoList: Crypto(s, doc); break;
+    case kFillIn:
+    case kFlashCards: doc["items"] = NumberedItems(s, false); break;
+    case kJuggle: doc["items"] = NumberedItems(s, true); break;
+    case kMagicSquares: Magic(s, session.settings.MagicSize, doc); break;
+    case kMatching: Matching(s, doc); break;
+    case kMultipleChoice: MultipleChoice(s, doc); break;
+    case kSearchClues:
+    case kSearchFirstLetter:
+    case kSearchWords: WordSearch(session, doc); break;
+    default: break;
+  }
+  return doc;
+}
+
+}  // namespace lexi::cli

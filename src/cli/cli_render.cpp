@@ -1,0 +1,156 @@
+#include "cli/cli_render.h"
+
+#include <QPrinter>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "activities/catalogue.h"
+#include "layout/wordlist_page.h"
+#include "render/page_sinks.h"
+#include "render/preview.h"
+#include "render/render_fonts.h"
+#include "text/file_io.h"
+
+namespace lexi::cli {
+namespace {
+
+// Qt's own notes (a missing runtime folder, font fallbacks) would bury the
+// one message a command prints; only its errors get through.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
+RenderEnvironment::RenderEnvironment() {
+  // Drawing needs a GUI application, never a display.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QuietQtMessages);
+  app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  InitRenderFonts();
+}
+
+RenderEnvironment::~RenderEnvironment() = default;
+
+Surface* CliPreview::PreviewSurface(int width, int height) {
+  if (!surface_ || image_.width() != width || image_.height() != height) {
+    surface_.reset();  // its painter ends before the bitmap goes
+    image_ = MakePageBitmap(width, height, kCliScreenPixelsPerInch, kCliScreenPixelsPerInch);
+    surface_ = std::make_unique<QtSurface>(image_, kCliScreenPixelsPerInch);
+  }
+  return surface_.get();
+}
+
+std::unique_ptr<PageSink> CliSinks::PrinterSink(const std::string& jobTitle) {
+  if (!printer_) return nullptr;
+  return std::make_unique<lexi::PrinterSink>(*printer_, jobTitle);
+}
+
+std::unique_ptr<PageSink> CliSinks::PdfSink(const std::filesystem::path& file,
+                                            const std::string& title, int pixelsPerInch) {
+  return std::make_unique<lexi::PdfSink>(file, title, pixelsPerInch);
+}
+
+std::unique_ptr<PageSink> CliSinks::ImageSink(const ImagePages& pages) {
+  ImageSinkOptions options;
+  options.format = pages.format == ExportFormat::Jpg ? ImageFileFormat::Jpeg : ImageFileFormat::Bmp;
+  options.width = pages.width;
+  options.height = pages.height;
+  options.pixelsPerInchX = pages.pixelsPerInchX;
+  options.pixelsPerInchY = pages.pixelsPerInchY;
+  options.screenPixelsPerInch = pages.screenPixelsPerInch;
+  options.jpegQuality = pages.jpegQuality;
+  return std::make_unique<lexi::ImageSink>(options);
+}
+
+bool FixPdfCreationDate(const std::filesystem::path& file, std::string& error) {
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes, error)) return false;
+  static constexpr std::string_view kStamp = "/CreationDate (D:";
+  static constexpr std::string_view kFixed = "20000101000000";
+  const size_t at = bytes.find(kStamp);
+  if (at == std::string::npos) return true;
+  const size_t digits = at + kStamp.size();
+  if (bytes.size() < digits + kFixed.size()) return true;
+  // Same length, so the cross-reference offsets stay right.
+  bytes.replace(digits, kFixed.size(), kFixed);
+  const FileOutcome written = WriteFileAtomically(file, bytes);
+  error = written.error;
+  return written.ok;
+}
+
+std::string ActivityCaption(const Session& session) {
+  const ActivityInfo* info = FindActivity(session.activity.ActivityType);
+  return std::string(kProgramTitle) + (info ? std::string(info->TitlePart) : std::string(" - ")) +
+         session.list.WLName1;
+}
+
+WordListPagesOutcome WriteWordListPages(
+    Session& s, PageSink& sink, DrawMode mode,
+    const std::function<std::string(int page, int pageCount)>& pageName) {
+  WordListPagesOutcome out;
+  if (s.list.WordCount == 0) {
+    out.message = kNoWordListMessage;
+    return out;
+  }
+  const LayoutOutcome metrics = SetUpPageMetrics(s.printObject, s.settings, s.geometry,
+                                                 s.previewInputs);
+  if (!metrics.ok) {
+    out.message = metrics.message;
+    return out;
+  }
+  WordListPageState state;
+  const WordListPageInputs in{s.list, s.settings, s.geometry, s.printObject, s.previewInputs};
+  {
+    // Pages are counted on the preview bitmap, as the window counts them.
+    const PreviewSurface& preview = s.geometry.WordListPreview;
+    QImage bitmap = MakePreviewBitmap(preview);
+    QtSurface surface(bitmap, kCliScreenPixelsPerInch);
+    const WordListCount count = CountWordListPages(state, in, surface);
+    if (!count.Outcome.ok) {
+      out.message = count.Outcome.message;
+      return out;
+    }
+  }
+  if (!sink.Begin()) {
+    out.message = sink.LastError();
+    return out;
+  }
+  const int pages = state.WLPageCount;
+  bool ok = true;
+  for (int p = 1; ok && p <= pages; ++p) {
+    const std::string name = pageName(p, pages);
+    Surface* surface = sink.StartPage(name);
+    if (!surface) {
+      out.message = sink.LastError();
+      ok = false;
+      break;
+    }
+    state.WLDrawMode = mode;
+    state.WLShowPage = p;
+    const LayoutOutcome drawn =
+        DrawWordListPage(state, in, *surface, sink.PixelsPerInchX(), sink.PixelsPerInchY());
+    if (!sink.EndPage()) {
+      out.message = sink.LastError();
+      ok = false;
+    } else if (!drawn.ok) {
+      out.message = drawn.message;
+      ok = false;
+    } else {
+      ++out.pages;
+      if (!name.empty()) out.names.push_back(name);
+    }
+  }
+  const bool ended = sink.End();
+  if (ok && !ended) {
+    out.message = sink.LastError();
+    ok = false;
+  }
+  out.ok = ok;
+  return out;
+}
+
+}  // namespace lexi::cli
