@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> ToPath(const QString& chosen) {
 
 }  // namespace
 
-QtPrompts::QtPrompts(QWidget* parent, Settings& settings) : parent_(parent), settings_(settings) {}
+QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
 QtPrompts::~QtPrompts() = default;
 
@@ -94,11 +94,13 @@ void QtPrompts::ProcessPendingEvents() { QApplication::processEvents(); }
 int QtPrompts::ChooseManipulation() { return TManipulateDlg::Run(parent_); }
 
 int QtPrompts::ChooseSpecialCharacter() {
-  TLangForm form(settings_.FLangLeft, settings_.FLangTop, parent_);
+  Settings defaults;
+  Settings& settings = settings_ ? *settings_ : defaults;
+  TLangForm form(settings.FLangLeft, settings.FLangTop, parent_);
   form.exec();
-  settings_.FLangTop = form.pos().y();
-  settings_.FLangLeft = form.pos().x();
-  if (form.LaidOut()) settings_.FLangBtnSize = 1;
+  settings.FLangTop = form.pos().y();
+  settings.FLangLeft = form.pos().x();
+  if (form.LaidOut()) settings.FLangBtnSize = 1;
   return form.ChosenChar();
 }
 

@@ -16,9 +16,10 @@ struct Settings;
 
 class QtPrompts : public Prompts {
  public:
-  // settings keeps the special-character window's position (FLangTop,
+  explicit QtPrompts(QWidget* parent);
+  // Where the special-character window's position is kept (FLangTop,
   // FLangLeft, FLangBtnSize).
-  QtPrompts(QWidget* parent, Settings& settings);
+  void SetSettings(Settings* settings) { settings_ = settings; }
   ~QtPrompts() override;
 
   bool Confirm(const std::string& text) override;
@@ -43,7 +44,7 @@ class QtPrompts : public Prompts {
 
  private:
   QWidget* parent_;
-  Settings& settings_;
+  Settings* settings_ = nullptr;
   QPrinter* printer_ = nullptr;
   std::unique_ptr<QPrinter> ownPrinter_;
   int busyDepth_ = 0;

@@ -1,0 +1,54 @@
+// Program entry: the application object, the folders, the main window and
+// the message loop. One optional argument: a word list file to open.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "app/main_form.h"
+#include "app/screenshots.h"
+#include "settings/settings_folders.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Lexiforge");
+  QApplication::setApplicationVersion(LEXI_VERSION_TEXT);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Vocabulary word lists into printable classroom activities.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  QCommandLineOption screenshots("screenshot", "Save a picture of every page into <folder> and quit.",
+                                 "folder");
+  screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(screenshots);
+  parser.addPositionalArgument("file", "A word list file to open.", "[file]");
+  parser.process(app);
+
+  lexi::TMainForm::Options options;
+  const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const auto config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const lexi::FoldersOutcome folders = lexi::SetUpSettingsFolders(
+      documents.toStdString(), config.toStdString(), options.folders);
+  if (!parser.positionalArguments().isEmpty()) {
+    options.commandLineFile = parser.positionalArguments().first().toStdString();
+  }
+
+  lexi::TMainForm window(options);
+  window.show();
+  if (!folders.ok) {
+    QTimer::singleShot(0, &window, [&window, message = QString::fromStdString(folders.message)] {
+      QMessageBox::warning(&window, "Lexiforge", message);
+    });
+  }
+  if (parser.isSet(screenshots)) {
+    const QString folder = parser.value(screenshots);
+    QTimer::singleShot(200, &window, [&window, folder] {
+      lexi::SaveScreenshots(window, folder);
+      window.close();
+    });
+  }
+  return app.exec();
+}

@@ -1,0 +1,221 @@
+// TMainForm: the main window. Pages, menus, status bar and the handlers of
+// every control; the handlers are thin and call the Session. The window is
+// the session's view (status panes, title, pages, grid refresh).
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/grid_search.h"
+#include "session/session.h"
+#include "settings/settings_folders.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class QUndoStack;
+
+namespace lexi {
+
+class CellDelegate;
+class HelpWindow;
+class InstructionModel;
+class QtPrompts;
+class TipDialog;
+class WordGridModel;
+
+inline constexpr const char* kDefaultVersionUrl = LEXI_VERSION_URL;
+
+class TMainForm : public QMainWindow, public SessionView {
+  Q_OBJECT
+ public:
+  struct Options {
+    SettingsFolders folders;
+    std::optional<std::filesystem::path> commandLineFile;
+    std::optional<uint64_t> seed;    // nothing: seeded from the clock
+    Prompts* prompts = nullptr;      // nothing: Qt dialogs
+    QString versionUrl = kDefaultVersionUrl;
+  };
+
+  explicit TMainForm(Options options, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  Session& session() { return *session_; }
+
+  // The first activation's work (settings into the controls, tip, start-up
+  // list); runs once, from the first activation or show.
+  void ActivateFirstTime();
+  void ApplySettingsToWindow();
+
+  // Pages by name, for the activity side and tests.
+  QWidget* PageWidget(Page page) const;
+  QMenu* ActivityMenu() const { return activityMenu_; }
+  QTableView* WordTable() const { return wlTable_; }
+  QTableView* InstructionTable() const { return instTable_; }
+  QUndoStack* UndoStack() const { return undo_; }
+  HelpWindow* Help() const { return help_; }
+
+  // SessionView
+  void SetStatusText(int pane, const std::string& text) override;
+  void SetWindowTitle(const std::string& title) override;
+  void ShowPage(Page page) override;
+  void FlushPendingEdits() override;
+  void GridChanged() override;
+  void UndoHistoryCleared() override;
+  void FocusGridCell(int row, int col) override;
+  std::optional<WindowPlacement> Placement() override;
+  void CloseWindow() override;
+
+  // Handlers, by the names of the window's design.
+  void NewWLBtnClick();
+  void OpenWLBtnClick();
+  void SaveWLBtnClick();
+  void SaveAsClick();
+  void ImportClick();
+  void CloseWLClick();
+  void ExitClick();
+  void PrnSetWLBtnClick();
+  void PrintWLBtnClick();
+  void CopyBtnClick();
+  void CutBtnClick();
+  void PasteBtnClick();
+  void UndoBtnClick();
+  void RedoBtnClick();
+  void FindBtnClick();
+  void ReplaceBtnClick();
+  void SpellBtnClick();
+  void DeleteBtnClick();
+  void ManipBtnClick();
+  void LangCharBtnClick();
+  void MergeBtnClick();
+  void WLHelpBtnClick();
+  void GoToActBtnClick();
+  void EditWordListClick();
+  void PreferencesClick();
+  void InstructionTextClick();
+  void SaveAllSettingsClick();
+  void HelpClick();
+  void ShowTipsClick();
+  void CheckVersionClick();
+  void OrderInfoClick();
+  void AboutClick();
+  void PrefSaveBtnClick();
+  void WLFolderBtnClick();
+  void WLFolderEditExit();
+  void InstSaveBtnClick();
+  void InstSpellBtnClick();
+  void InstLangCharBtnClick();
+
+  // Find and replace with the given options, as the dialogues' Ok and
+  // "Replace all" do (tests call these directly).
+  bool FindNext(const SearchOptions& options);
+  bool ReplaceNext(const SearchOptions& options);
+  int ReplaceAll(const SearchOptions& options);
+
+  // Shows the help window at a topic (1000, 3010, 4000-4090, 7010, 7060).
+  void ShowHelpTopic(int topic);
+  // Shows pane four's text as for a hint.
+  QString HintText() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildStatusBar();
+  void BuildWelcomePage();
+  void BuildWordListPage();
+  void BuildPreferencesPage();
+  void BuildInstructionsPage();
+  void BuildOrderPage();
+  void BuildPrintActPage();
+  void ApplySettingsToControls();
+  void PageChanged(int index);
+  void WordListSubPageChanged(int index);
+  void ShowRefused(int count);
+  void RecordCurrentCell(const QModelIndex& index);
+  void SetHintsEnabled(bool on);
+  void SetHintDelay(int tenths);
+  void ShowTipWindow();
+  QAction* AddTool(QToolBar* bar, const QString& name, const QString& icon, const QString& caption,
+                   const QString& hint, void (TMainForm::*handler)());
+  Page PageAt(int index) const;
+
+  std::unique_ptr<QtPrompts> ownPrompts_;
+  Prompts* prompts_ = nullptr;
+  std::unique_ptr<Session> session_;
+  QString versionUrl_;
+  bool activated_ = false;
+  bool closing_ = false;
+  bool hintsEnabled_ = false;
+  Page shownPage_ = Page::Welcome;
+
+  QTabWidget* pages_ = nullptr;
+  QTabWidget* wlPages_ = nullptr;
+  QLabel* panes_[4] = {};
+  QMenu* activityMenu_ = nullptr;
+  QAction* editCopy_ = nullptr;
+  QAction* editCut_ = nullptr;
+  QAction* editPaste_ = nullptr;
+
+  // Word list page.
+  QUndoStack* undo_ = nullptr;
+  WordGridModel* wlModel_ = nullptr;
+  CellDelegate* wlDelegate_ = nullptr;
+  QTableView* wlTable_ = nullptr;
+  QLineEdit* topicEdit_ = nullptr;
+  QLineEdit* extraInfoEdit_ = nullptr;
+  SearchOptions lastSearch_;
+  bool foundSinceDialog_ = false;
+
+  // Preferences page.
+  QRadioButton* headingGeneral_ = nullptr;
+  QRadioButton* headingSchool_ = nullptr;
+  QLineEdit* teacherName_ = nullptr;
+  QLineEdit* topLeft_ = nullptr;
+  QLineEdit* topRight_ = nullptr;
+  QLineEdit* bottomRight_ = nullptr;
+  QCheckBox* capitalize_ = nullptr;
+  QCheckBox* duplicates_ = nullptr;
+  QCheckBox* missingClues_ = nullptr;
+  QCheckBox* autoSave_ = nullptr;
+  QCheckBox* reviewPrn_ = nullptr;
+  QCheckBox* prnAlways_ = nullptr;
+  QCheckBox* headActName_ = nullptr;
+  QCheckBox* teachUseRed_ = nullptr;
+  QCheckBox* margins_ = nullptr;
+  QCheckBox* formLocation_ = nullptr;
+  QCheckBox* showTips_ = nullptr;
+  QCheckBox* showHints_ = nullptr;
+  QSpinBox* hintPause_ = nullptr;
+  QSpinBox* jpegQuality_ = nullptr;
+  QLineEdit* wlFolder_ = nullptr;
+
+  // Instructions page.
+  InstructionModel* instModel_ = nullptr;
+  CellDelegate* instDelegate_ = nullptr;
+  QTableView* instTable_ = nullptr;
+
+  QPlainTextEdit* textMemo_ = nullptr;
+  HelpWindow* help_ = nullptr;
+  TipDialog* tips_ = nullptr;
+};
+
+}  // namespace lexi

@@ -1,0 +1,319 @@
+// The "Preferences" and "Instructions" pages.
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app_icons.h"
+#include "app/cell_delegate.h"
+#include "app/cp1252_input.h"
+#include "app/instruction_model.h"
+#include "app/main_form.h"
+
+namespace lexi {
+namespace {
+
+void SetHint(QWidget* widget, const QString& hint) {
+  const qsizetype bar = hint.indexOf('|');
+  widget->setToolTip(bar < 0 ? hint : hint.left(bar));
+  widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+}  // namespace
+
+void TMainForm::BuildPreferencesPage() {
+  auto* page = new QWidget;
+  page->setObjectName("PreferencesPg");
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(2, 2, 2, 2);
+
+  auto* bar = new QToolBar(page);
+  bar->setObjectName("PrefToolBar");
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  bar->setIconSize(QSize(24, 24));
+  QAction* save = bar->addAction(ToolIcon("save"), "Save Settings");
+  save->setObjectName("PrefSaveBtn");
+  save->setStatusTip("Save Settings");
+  connect(save, &QAction::triggered, this, &TMainForm::PrefSaveBtnClick);
+  QAction* help = bar->addAction(ToolIcon("help"), "Help");
+  help->setObjectName("PrefHelpBtn");
+  help->setStatusTip("Help");
+  connect(help, &QAction::triggered, this, [this] { ShowHelpTopic(7010); });
+  layout->addWidget(bar);
+
+  auto textBox = [this](QWidget* parent, const char* name, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    auto* validator = new Cp1252Validator(edit);
+    connect(validator, &Cp1252Validator::Refused, this, &TMainForm::ShowRefused);
+    edit->setValidator(validator);
+    return edit;
+  };
+
+  auto* heading = new QGroupBox("Activity Heading", page);
+  auto* headingLayout = new QHBoxLayout(heading);
+  headingGeneral_ = new QRadioButton("General", heading);
+  headingGeneral_->setObjectName("HeadingGeneralRB");
+  headingSchool_ = new QRadioButton("School", heading);
+  headingSchool_->setObjectName("HeadingSchoolRB");
+  headingSchool_->setChecked(true);
+  headingLayout->addWidget(headingGeneral_);
+  headingLayout->addWidget(headingSchool_);
+  headingLayout->addStretch();
+
+  auto* teacher = new QGroupBox("Teacher's Name", page);
+  auto* teacherLayout = new QVBoxLayout(teacher);
+  teacherName_ = textBox(teacher, "TeacherNameEdit", 40);
+  teacherLayout->addWidget(teacherName_);
+
+  auto* headingText = new QGroupBox("Heading Text", page);
+  auto* headingForm = new QFormLayout(headingText);
+  topLeft_ = textBox(headingText, "TopLeftEdit", 30);
+  topRight_ = textBox(headingText, "TopRightEdit", 30);
+  bottomRight_ = textBox(headingText, "BottomRightEdit", 30);
+  headingForm->addRow("Line 1 - Left Side", topLeft_);
+  headingForm->addRow("Line 1 - Right Side", topRight_);
+  headingForm->addRow("Line 2 - Right Side", bottomRight_);
+
+  auto* folder = new QGroupBox("Word List Folder Location", page);
+  auto* folderLayout = new QHBoxLayout(folder);
+  wlFolder_ = new QLineEdit(folder);
+  wlFolder_->setObjectName("WLFolderEdit");
+  auto* browse = new QToolButton(folder);
+  browse->setObjectName("WLFolderBtn");
+  browse->setText("...");
+  SetHint(browse, "Select Default Folder");
+  folderLayout->addWidget(wlFolder_, 1);
+  folderLayout->addWidget(browse);
+  connect(browse, &QToolButton::clicked, this, &TMainForm::WLFolderBtnClick);
+  connect(wlFolder_, &QLineEdit::editingFinished, this, &TMainForm::WLFolderEditExit);
+
+  auto* activity = new QGroupBox("Activity Settings", page);
+  auto* activityLayout = new QVBoxLayout(activity);
+  auto check = [&](const char* caption, const char* name) {
+    auto* box = new QCheckBox(caption, activity);
+    box->setObjectName(name);
+    activityLayout->addWidget(box);
+    return box;
+  };
+  capitalize_ = check("Capitalize Entered Words", "CapitalizeCB");
+  duplicates_ = check("Allow Duplicate Words", "DuplicatesCB");
+  missingClues_ = check("Ignore Missing Clues", "MissingCluesCB");
+  autoSave_ = check("Save Settings on Exit", "AutoSaveCB");
+  reviewPrn_ = check("Review Printer SetUp Once", "ReviewPrnCB");
+  prnAlways_ = check("Always Check Printer SetUp", "PrnAlwaysCB");
+  headActName_ = check("Use Activity Type with Heading", "HeadActNameCB");
+  teachUseRed_ = check("Print Teacher Key with Red", "TeachUseRedCB");
+  margins_ = check("Display Printer Margins as Guide", "MarginsCB");
+  formLocation_ = check("Remember Last Screen Location", "FormLocationCB");
+  showTips_ = check("Show Tips at Program Start", "ShowTipsCB");
+  showHints_ = check("Display All Program Pop-Up Hints", "ShowHintsCB");
+  auto* spins = new QFormLayout;
+  hintPause_ = new QSpinBox(activity);
+  hintPause_->setObjectName("HintPauseSpin");
+  hintPause_->setRange(0, 100);
+  jpegQuality_ = new QSpinBox(activity);
+  jpegQuality_->setObjectName("JPegQualitySpin");
+  jpegQuality_->setRange(30, 100);
+  spins->addRow("Hint Delay (tenths of a second)", hintPause_);
+  spins->addRow("JPG Graphic Quality (30-100%)", jpegQuality_);
+  activityLayout->addLayout(spins);
+  activityLayout->addStretch();
+
+  // The two printer review boxes exclude each other; the other controls
+  // here change their settings at once.
+  connect(reviewPrn_, &QCheckBox::clicked, this, [this](bool on) {
+    session_->SetReviewPrinterOnce(on);
+    if (on) prnAlways_->setChecked(false);
+  });
+  connect(prnAlways_, &QCheckBox::clicked, this, [this](bool on) {
+    session_->SetAlwaysCheckPrinter(on);
+    if (on) reviewPrn_->setChecked(false);
+  });
+  connect(showHints_, &QCheckBox::clicked, this, [this](bool on) {
+    session_->settings.ShowHints = on ? 1 : 0;
+    SetHintsEnabled(on);
+  });
+  connect(hintPause_, &QSpinBox::valueChanged, this, [this](int value) {
+    session_->settings.HintPause = value;
+    SetHintDelay(value);
+  });
+  connect(jpegQuality_, &QSpinBox::valueChanged, this,
+          [this](int value) { session_->settings.JPegQuality = value; });
+
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(heading);
+  left->addWidget(teacher);
+  left->addWidget(headingText);
+  left->addWidget(folder);
+  left->addStretch();
+  columns->addLayout(left, 1);
+  columns->addWidget(activity, 1);
+  layout->addLayout(columns, 1);
+  pages_->addTab(page, "Preferences");
+}
+
+void TMainForm::BuildInstructionsPage() {
+  auto* page = new QWidget;
+  page->setObjectName("InstructionsPg");
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QToolBar(page);
+  bar->setObjectName("InstToolBar");
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  bar->setIconSize(QSize(24, 24));
+  auto add = [&](const char* name, const char* icon, const char* caption, const QString& hint,
+                 auto handler) {
+    QAction* action = bar->addAction(ToolIcon(icon), caption);
+    action->setObjectName(name);
+    const qsizetype cut = hint.indexOf('|');
+    action->setToolTip(cut < 0 ? hint : hint.left(cut));
+    action->setStatusTip(cut < 0 ? hint : hint.mid(cut + 1));
+    connect(action, &QAction::triggered, this, handler);
+  };
+  add("InstSaveBtn", "save", "Save", "Save|Save Activity Instructions", &TMainForm::InstSaveBtnClick);
+  add("InstSpellBtn", "spell", "Spell Check", "Spell Check|Spell Check Activity Instructions",
+      &TMainForm::InstSpellBtnClick);
+  add("InstLangCharBtn", "chars", "Special Characters",
+      "Special Characters|Insert Special Characters at Current Cursor Position",
+      &TMainForm::InstLangCharBtnClick);
+  add("InstHelpBtn", "help", "Help", "Help", [this] { ShowHelpTopic(7060); });
+  layout->addWidget(bar);
+
+  instModel_ = new InstructionModel(session_->instGrid, this);
+  connect(instModel_, &InstructionModel::CharactersRefused, this, &TMainForm::ShowRefused);
+  instTable_ = new QTableView(page);
+  instTable_->setObjectName("InstTable");
+  instTable_->setModel(instModel_);
+  instDelegate_ = new CellDelegate({}, this);
+  connect(instDelegate_, &CellDelegate::CharactersRefused, this, &TMainForm::ShowRefused);
+  instTable_->setItemDelegate(instDelegate_);
+  instTable_->verticalHeader()->hide();
+  instTable_->verticalHeader()->setDefaultSectionSize(instTable_->fontMetrics().height() + 6);
+  instTable_->horizontalHeader()->setStretchLastSection(true);
+  instTable_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  instTable_->installEventFilter(this);
+  auto record = [this](const QModelIndex& index) {
+    if (!index.isValid()) return;
+    session_->instGrid.CurrentCellRow = index.row() + 1;
+    session_->instGrid.CurrentCellCol = index.column();
+    session_->instGrid.CellChosen = true;
+  };
+  connect(instTable_->selectionModel(), &QItemSelectionModel::currentChanged, this, record);
+  connect(instTable_, &QTableView::pressed, this, record);
+  layout->addWidget(instTable_, 1);
+  pages_->addTab(page, "Instructions");
+}
+
+void TMainForm::ApplySettingsToControls() {
+  const Settings& s = session_->settings;
+  (s.WhichHeading != 0 ? headingGeneral_ : headingSchool_)->setChecked(true);
+  topLeft_->setText(ToQString(s.TopLeft));
+  topRight_->setText(ToQString(s.TopRight));
+  bottomRight_->setText(ToQString(s.BottomRight));
+  teacherName_->setText(ToQString(s.TeacherName));
+  const std::pair<QCheckBox*, int> boxes[] = {
+      {capitalize_, s.WLCapitalize}, {duplicates_, s.WLDuplicates}, {missingClues_, s.MissingClues},
+      {autoSave_, s.AutoSave},       {reviewPrn_, s.PrnReview},      {prnAlways_, s.PrnAlways},
+      {headActName_, s.HeadActName}, {teachUseRed_, s.TeachUseRed},  {margins_, s.Margins},
+      {formLocation_, s.FormLocation}, {showTips_, s.ShowTips},      {showHints_, s.ShowHints}};
+  for (const auto& [box, value] : boxes) box->setChecked(value == 1);
+  SetHintsEnabled(s.ShowHints == 1);
+  {
+    const QSignalBlocker block1(hintPause_), block2(jpegQuality_);
+    hintPause_->setValue(s.HintPause);
+    jpegQuality_->setValue(s.JPegQuality);
+  }
+  wlFolder_->setText(QString::fromStdString(session_->list.WLDrive));
+
+  wlTable_->setColumnWidth(0, 40);
+  wlTable_->setColumnWidth(1, 160);
+  wlTable_->setColumnWidth(2, std::max(100, wlTable_->width() - 230));
+  instTable_->setColumnWidth(0, 45);
+  instTable_->setColumnWidth(1, 150);
+  instTable_->setColumnWidth(2, std::max(100, wlTable_->width() - 225));
+  instModel_->Refresh();
+}
+
+void TMainForm::PrefSaveBtnClick() {
+  Settings& s = session_->settings;
+  s.WhichHeading = headingSchool_->isChecked() ? 0 : 1;
+  s.TopLeft = FromQString(topLeft_->text());
+  s.TopRight = FromQString(topRight_->text());
+  s.BottomRight = FromQString(bottomRight_->text());
+  s.TeacherName = FromQString(teacherName_->text());
+  s.WLCapitalize = capitalize_->isChecked() ? 1 : 0;
+  s.WLDuplicates = duplicates_->isChecked() ? 1 : 0;
+  s.MissingClues = missingClues_->isChecked() ? 1 : 0;
+  s.AutoSave = autoSave_->isChecked() ? 1 : 0;
+  s.HeadActName = headActName_->isChecked() ? 1 : 0;
+  s.TeachUseRed = teachUseRed_->isChecked() ? 1 : 0;
+  s.Margins = margins_->isChecked() ? 1 : 0;
+  s.FormLocation = formLocation_->isChecked() ? 1 : 0;
+  s.ShowTips = showTips_->isChecked() ? 1 : 0;
+  session_->SaveAllSettings();
+}
+
+void TMainForm::WLFolderBtnClick() {
+  const QString start = wlFolder_->text().isEmpty()
+                            ? QString::fromStdString(session_->folders.DefaultWordListFolder.string())
+                            : wlFolder_->text();
+  const QString chosen = QFileDialog::getExistingDirectory(this, "Select Default Folder", start);
+  if (chosen.isEmpty()) return;
+  wlFolder_->setText(chosen);
+  WLFolderEditExit();
+}
+
+void TMainForm::WLFolderEditExit() {
+  wlFolder_->setText(QString::fromStdString(session_->SetWordListFolder(wlFolder_->text().toStdString())));
+}
+
+void TMainForm::InstSaveBtnClick() {
+  FlushPendingEdits();
+  session_->SaveInstructions();
+}
+
+void TMainForm::InstSpellBtnClick() {
+  FlushPendingEdits();
+  session_->SpellCheckInstructions();
+  instModel_->Refresh();
+}
+
+void TMainForm::InstLangCharBtnClick() {
+  const bool editing = instDelegate_->ActiveEditor() != nullptr;
+  const std::optional<int> caret = instDelegate_->EditorCaret();
+  FlushPendingEdits();
+  const std::optional<int> newCaret = session_->InsertInstructionCharacter(caret);
+  instModel_->Refresh();
+  const QModelIndex cell = instModel_->index(session_->instGrid.CurrentCellRow - 1,
+                                             session_->instGrid.CurrentCellCol);
+  if (cell.isValid()) instTable_->setCurrentIndex(cell);
+  instTable_->setFocus();
+  if (editing && newCaret) {
+    instTable_->edit(cell);
+    if (QLineEdit* editor = instDelegate_->ActiveEditor()) {
+      editor->deselect();
+      editor->setCursorPosition(*newCaret);
+    }
+  }
+}
+
+}  // namespace lexi

@@ -1,0 +1,409 @@
+// The "Word Lists" page: toolbar, the two boxes, the grid, and its commands.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/app_icons.h"
+#include "app/cell_delegate.h"
+#include "app/cp1252_input.h"
+#include "app/find_dialog.h"
+#include "app/main_form.h"
+#include "app/word_grid_model.h"
+#include "wordlist/word_grid.h"
+
+namespace lexi {
+
+QAction* TMainForm::AddTool(QToolBar* bar, const QString& name, const QString& icon,
+                            const QString& caption, const QString& hint,
+                            void (TMainForm::*handler)()) {
+  QAction* action = bar->addAction(ToolIcon(icon), caption);
+  action->setObjectName(name);
+  // "Short|Long": the short part pops up, the long part goes to the status bar.
+  const qsizetype bar_ = hint.indexOf('|');
+  action->setToolTip(bar_ < 0 ? hint : hint.left(bar_));
+  action->setStatusTip(bar_ < 0 ? hint : hint.mid(bar_ + 1));
+  connect(action, &QAction::triggered, this, handler);
+  return action;
+}
+
+void TMainForm::BuildWordListPage() {
+  auto* page = new QWidget;
+  page->setObjectName("WLGridPage");
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(0, 0, 0, 0);
+  wlPages_ = new QTabWidget(page);
+  wlPages_->setObjectName("WLPageControl");
+  wlPages_->setTabPosition(QTabWidget::South);
+  outer->addWidget(wlPages_);
+
+  auto* editPage = new QWidget;
+  editPage->setObjectName("WLEditPg");
+  auto* layout = new QVBoxLayout(editPage);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+
+  auto* bar = new QToolBar(editPage);
+  bar->setObjectName("WLToolBar");
+  bar->setIconSize(QSize(24, 24));
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  AddTool(bar, "NewWLBtn", "new", "New", "New|New Word List Clear Grid", &TMainForm::NewWLBtnClick);
+  AddTool(bar, "OpenWLBtn", "open", "Open", "Open|Open existing Orvane Word List",
+          &TMainForm::OpenWLBtnClick);
+  AddTool(bar, "SaveWLBtn", "save", "Save", "Save|Save displayed Orvane Word List",
+          &TMainForm::SaveWLBtnClick);
+  AddTool(bar, "PrnSetWLBtn", "printsetup", "Print SetUp", "Print SetUp", &TMainForm::PrnSetWLBtnClick);
+  AddTool(bar, "PrintWLBtn", "print", "Print", "Print", &TMainForm::PrintWLBtnClick);
+  bar->addSeparator();
+  QAction* copy = AddTool(bar, "CopyBtn", "copy", "Copy", "Copy to Clipboard", &TMainForm::CopyBtnClick);
+  QAction* cut = AddTool(bar, "CutBtn", "cut", "Cut", "Cut", &TMainForm::CutBtnClick);
+  QAction* paste = AddTool(bar, "PasteBtn", "paste", "Paste", "Paste to Clipboard", &TMainForm::PasteBtnClick);
+  QAction* undo = AddTool(bar, "UndoBtn", "undo", "UnDo", "UdDo|UnDo Editing Changes", &TMainForm::UndoBtnClick);
+  QAction* redo = AddTool(bar, "RedoBtn", "redo", "ReDo", "ReDo Editing Change", &TMainForm::RedoBtnClick);
+  QAction* find = AddTool(bar, "FindBtn", "find", "Find", "Find", &TMainForm::FindBtnClick);
+  QAction* replace =
+      AddTool(bar, "ReplaceBtn", "replace", "Replace", "Find and Replace", &TMainForm::ReplaceBtnClick);
+  AddTool(bar, "SpellBtn", "spell", "Spell", "Spell Check|Spell Check Words and Clues",
+          &TMainForm::SpellBtnClick);
+  AddTool(bar, "DeleteBtn", "delete", "Delete", "Delete word & clue|Delete Word & Clue in Current Row",
+          &TMainForm::DeleteBtnClick);
+  AddTool(bar, "ManipBtn", "manipulate", "Manipulate", "Manipulate Words & Clues",
+          &TMainForm::ManipBtnClick);
+  AddTool(bar, "LangCharBtn", "chars", "Special characters",
+          "Special Characters|Insert Special Characters at Current Cursor Position",
+          &TMainForm::LangCharBtnClick);
+  AddTool(bar, "MergeBtn", "merge", "Merge", "Merge|Merge New Word List into Displayed Word List",
+          &TMainForm::MergeBtnClick);
+  AddTool(bar, "WLHelpBtn", "help", "Help", "Word List Help", &TMainForm::WLHelpBtnClick);
+  // Grid shortcuts act inside the page only, so the boxes keep their own.
+  const std::pair<QAction*, QKeySequence> keys[] = {
+      {copy, QKeySequence::Copy},   {cut, QKeySequence::Cut},       {paste, QKeySequence::Paste},
+      {undo, QKeySequence::Undo},   {redo, QKeySequence::Redo},     {find, QKeySequence::Find},
+      {replace, QKeySequence(Qt::CTRL | Qt::Key_H)}};
+  for (const auto& [action, key] : keys) {
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
+  auto* spacer = new QWidget(bar);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  bar->addWidget(spacer);
+  auto* goButton = new QPushButton("Go To Activities", bar);
+  goButton->setObjectName("GoToActBtn");
+  goButton->setToolTip("Create Activities from this word list");
+  goButton->setStatusTip("Create Activities from this word list");
+  connect(goButton, &QPushButton::clicked, this, &TMainForm::GoToActBtnClick);
+  bar->addWidget(goButton);
+  layout->addWidget(bar);
+
+  auto* info = new QHBoxLayout;
+  auto cp1252 = [this](QLineEdit* edit) {
+    auto* validator = new Cp1252Validator(edit);
+    connect(validator, &Cp1252Validator::Refused, this, &TMainForm::ShowRefused);
+    edit->setValidator(validator);
+  };
+  topicEdit_ = new QLineEdit(editPage);
+  topicEdit_->setObjectName("TopicEdit");
+  cp1252(topicEdit_);
+  extraInfoEdit_ = new QLineEdit(editPage);
+  extraInfoEdit_->setObjectName("ExtraInfoEdit");
+  cp1252(extraInfoEdit_);
+  auto* topicLabel = new QLabel("Topic:", editPage);
+  topicLabel->setBuddy(topicEdit_);
+  auto* extraLabel = new QLabel("Extra Info:", editPage);
+  extraLabel->setBuddy(extraInfoEdit_);
+  info->addWidget(topicLabel);
+  info->addWidget(topicEdit_, 1);
+  info->addWidget(extraLabel);
+  info->addWidget(extraInfoEdit_, 1);
+  layout->addLayout(info);
+  connect(topicEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { session_->grid.TopicBox = FromQString(text); });
+  connect(extraInfoEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { session_->grid.ExtraInfoBox = FromQString(text); });
+
+  wlModel_ = new WordGridModel(session_->grid, *undo_, this);
+  connect(wlModel_, &WordGridModel::CharactersRefused, this, &TMainForm::ShowRefused);
+  wlTable_ = new QTableView(editPage);
+  wlTable_->setObjectName("WLTable");
+  wlTable_->setModel(wlModel_);
+  wlDelegate_ = new CellDelegate({{kWordColumn, kWordCellLimit}, {kClueColumn, kClueCellLimit}}, this);
+  connect(wlDelegate_, &CellDelegate::CharactersRefused, this, &TMainForm::ShowRefused);
+  wlTable_->setItemDelegate(wlDelegate_);
+  wlTable_->verticalHeader()->hide();
+  wlTable_->verticalHeader()->setDefaultSectionSize(wlTable_->fontMetrics().height() + 6);
+  wlTable_->horizontalHeader()->setStretchLastSection(true);
+  wlTable_->setTabKeyNavigation(true);
+  wlTable_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  wlTable_->setColumnWidth(kCntColumn, 40);
+  wlTable_->setColumnWidth(kWordColumn, 160);
+  wlTable_->installEventFilter(this);
+  connect(wlTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { RecordCurrentCell(current); });
+  connect(wlTable_, &QTableView::pressed, this, [this](const QModelIndex& i) { RecordCurrentCell(i); });
+  layout->addWidget(wlTable_, 1);
+  wlPages_->addTab(editPage, "Word List");
+
+  auto* printPage = new QWidget;
+  printPage->setObjectName("WLPrintPg");
+  auto* printLayout = new QVBoxLayout(printPage);
+  auto* placeholder = new QLabel("The word list print preview appears here.", printPage);
+  placeholder->setObjectName("WLPrintPlaceholder");
+  placeholder->setAlignment(Qt::AlignCenter);
+  printLayout->addWidget(placeholder);
+  wlPages_->addTab(printPage, "Print Preview");
+  connect(wlPages_, &QTabWidget::currentChanged, this, &TMainForm::WordListSubPageChanged);
+
+  pages_->addTab(page, "Word Lists");
+}
+
+void TMainForm::RecordCurrentCell(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  session_->grid.CurrentCellRow = index.row() + 1;
+  session_->grid.CurrentCellCol = index.column();
+  session_->grid.CellChosen = true;
+}
+
+void TMainForm::ShowRefused(int count) { panes_[3]->setText(RefusedMessage(count)); }
+
+// ---- The session's view of the grid ----
+
+void TMainForm::FlushPendingEdits() {
+  wlDelegate_->CommitAndClose();
+  if (instDelegate_) instDelegate_->CommitAndClose();
+}
+
+void TMainForm::GridChanged() {
+  wlModel_->Refresh();
+  const QString topic = ToQString(session_->grid.TopicBox);
+  if (topicEdit_->text() != topic) topicEdit_->setText(topic);
+  const QString extra = ToQString(session_->grid.ExtraInfoBox);
+  if (extraInfoEdit_->text() != extra) extraInfoEdit_->setText(extra);
+}
+
+void TMainForm::UndoHistoryCleared() { undo_->clear(); }
+
+void TMainForm::FocusGridCell(int row, int col) {
+  const QModelIndex index = wlModel_->index(row - 1, col);
+  if (index.isValid()) wlTable_->setCurrentIndex(index);
+  wlTable_->setFocus();
+}
+
+// ---- Commands ----
+
+void TMainForm::NewWLBtnClick() {
+  session_->NewWordList();
+  undo_->clear();
+}
+
+void TMainForm::OpenWLBtnClick() { session_->OpenWordList(); }
+
+void TMainForm::SaveWLBtnClick() { session_->SaveWordList(); }
+
+void TMainForm::SaveAsClick() { session_->SaveWordListAs(); }
+
+void TMainForm::ImportClick() { session_->ImportWordList(); }
+
+void TMainForm::CloseWLClick() { session_->CloseWordList(); }
+
+void TMainForm::ExitClick() { session_->Exit(); }
+
+void TMainForm::PrnSetWLBtnClick() { session_->PrinterSetUp(); }
+
+void TMainForm::PrintWLBtnClick() { session_->PrintWordList(); }
+
+void TMainForm::MergeBtnClick() { session_->MergeWordList(); }
+
+void TMainForm::GoToActBtnClick() { session_->GoToActivities(); }
+
+void TMainForm::EditWordListClick() { session_->EditWordList(); }
+
+void TMainForm::DeleteBtnClick() { session_->DeleteRow(); }
+
+void TMainForm::ManipBtnClick() { session_->Manipulate(); }
+
+void TMainForm::SpellBtnClick() { session_->SpellCheckWordList(); }
+
+void TMainForm::UndoBtnClick() {
+  if (session_->list.WordCount == 0) return;
+  FlushPendingEdits();
+  undo_->undo();
+}
+
+void TMainForm::RedoBtnClick() {
+  if (session_->list.WordCount == 0) return;
+  FlushPendingEdits();
+  undo_->redo();
+}
+
+void TMainForm::LangCharBtnClick() {
+  // The caret counts only while the cell is being edited; the editor is
+  // closed first so its text is not written back over the insertion.
+  const bool editing = wlDelegate_->ActiveEditor() != nullptr;
+  const std::optional<int> caret = wlDelegate_->EditorCaret();
+  FlushPendingEdits();
+  const std::optional<int> newCaret = session_->InsertSpecialCharacter(caret);
+  if (editing && newCaret) {
+    wlTable_->edit(wlTable_->currentIndex());
+    if (QLineEdit* editor = wlDelegate_->ActiveEditor()) {
+      editor->deselect();
+      editor->setCursorPosition(*newCaret);
+    }
+  }
+}
+
+// ---- Clipboard: the selected range as tab-separated lines ----
+
+void TMainForm::CopyBtnClick() {
+  if (PageAt(pages_->currentIndex()) != Page::WordLists) return;
+  FlushPendingEdits();
+  const QModelIndexList selected = wlTable_->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+  for (const QModelIndex& i : selected) {
+    top = std::min(top, i.row());
+    bottom = std::max(bottom, i.row());
+    left = std::min(left, i.column());
+    right = std::max(right, i.column());
+  }
+  QStringList lines;
+  for (int r = top; r <= bottom; ++r) {
+    QStringList cells;
+    for (int c = left; c <= right; ++c) cells << wlModel_->index(r, c).data().toString();
+    lines << cells.join('\t');
+  }
+  QApplication::clipboard()->setText(lines.join("\r\n") + "\r\n");
+}
+
+void TMainForm::CutBtnClick() {
+  if (PageAt(pages_->currentIndex()) != Page::WordLists) return;
+  CopyBtnClick();
+  undo_->beginMacro("Cut");
+  for (const QModelIndex& i : wlTable_->selectionModel()->selectedIndexes()) {
+    if (i.column() != kCntColumn) wlModel_->setData(i, QString(), Qt::EditRole);
+  }
+  undo_->endMacro();
+}
+
+void TMainForm::PasteBtnClick() {
+  if (PageAt(pages_->currentIndex()) != Page::WordLists) return;
+  FlushPendingEdits();
+  QString text = QApplication::clipboard()->text();
+  if (text.isEmpty()) return;
+  QModelIndex start = wlTable_->currentIndex();
+  if (!start.isValid()) start = wlModel_->index(0, kWordColumn);
+  text.replace("\r\n", "\n");
+  text.replace('\r', '\n');
+  if (text.endsWith('\n')) text.chop(1);
+  const QStringList lines = text.split('\n');
+  // A copied range that includes the row numbers pastes without them.
+  const int firstCol = std::max<int>(start.column(), kWordColumn);
+  int refused = 0;
+  undo_->beginMacro("Paste");
+  for (int r = 0; r < lines.size(); ++r) {
+    QStringList cells = lines[r].split('\t');
+    if (start.column() == kCntColumn && cells.size() > 1) cells.removeFirst();
+    const int gridRow = start.row() + 1 + r;
+    for (int c = 0; c < cells.size() && firstCol + c <= kClueColumn; ++c) {
+      int dropped = 0;
+      const QString kept = KeepEncodable(cells[c], &dropped);
+      refused += dropped;
+      if (gridRow >= session_->grid.RowCount()) wlModel_->SetCellQuietly(gridRow, firstCol + c, QString());
+      wlModel_->setData(wlModel_->index(gridRow - 1, firstCol + c), kept, Qt::EditRole);
+    }
+  }
+  undo_->endMacro();
+  if (refused > 0) ShowRefused(refused);
+}
+
+// ---- Find and Replace ----
+
+bool TMainForm::FindNext(const SearchOptions& options) {
+  GridSearch search(*wlModel_, 1);
+  const QModelIndex found = search.FindNext(options, wlTable_->currentIndex());
+  if (!found.isValid()) {
+    prompts_->Info(foundSinceDialog_ ? "No more occurences of text " + options.text.toStdString()
+                                     : std::string("Could not find text"));
+    return false;
+  }
+  foundSinceDialog_ = true;
+  wlTable_->setCurrentIndex(found);
+  wlTable_->scrollTo(found);
+  return true;
+}
+
+bool TMainForm::ReplaceNext(const SearchOptions& options) {
+  GridSearch search(*wlModel_, 1);
+  const QModelIndex current = wlTable_->currentIndex();
+  // The current cell first, when it is the match found last time.
+  QModelIndex cell = search.Matches(options, current) && foundSinceDialog_
+                         ? current
+                         : search.FindNext(options, current);
+  while (cell.isValid()) {
+    foundSinceDialog_ = true;
+    wlTable_->setCurrentIndex(cell);
+    if (!options.promptOnReplace || prompts_->Confirm("Replace this occurence ?")) {
+      search.ReplaceInCell(options, cell);
+      return true;
+    }
+    cell = search.FindNext(options, cell);
+  }
+  prompts_->Info(foundSinceDialog_ ? "No more occurences of text " + options.text.toStdString()
+                                   : std::string("Could not find text"));
+  return false;
+}
+
+int TMainForm::ReplaceAll(const SearchOptions& options) {
+  GridSearch search(*wlModel_, 1);
+  int count = 0;
+  undo_->beginMacro("Replace all");
+  for (QModelIndex cell = search.FindNext(options, QModelIndex()); cell.isValid();
+       cell = search.FindNext(options, cell)) {
+    wlTable_->setCurrentIndex(cell);
+    if (options.promptOnReplace && !prompts_->Confirm("Replace this occurence ?")) continue;
+    count += search.ReplaceInCell(options, cell);
+  }
+  undo_->endMacro();
+  if (count == 0) prompts_->Info("Could not find text");
+  return count;
+}
+
+void TMainForm::FindBtnClick() {
+  if (session_->list.WordCount == 0) return;
+  FlushPendingEdits();
+  FindDialog dialog(false, lastSearch_, this);
+  if (dialog.exec() != FindDialog::FindOk) return;
+  const SearchOptions options = dialog.Options();
+  if (options.text != lastSearch_.text) foundSinceDialog_ = false;
+  lastSearch_ = options;
+  FindNext(options);
+}
+
+void TMainForm::ReplaceBtnClick() {
+  if (session_->list.WordCount == 0) return;
+  FlushPendingEdits();
+  FindDialog dialog(true, lastSearch_, this);
+  const int result = dialog.exec();
+  if (result == FindDialog::Cancelled) return;
+  const SearchOptions options = dialog.Options();
+  if (options.text != lastSearch_.text) foundSinceDialog_ = false;
+  lastSearch_ = options;
+  if (result == FindDialog::ReplaceAll) {
+    ReplaceAll(options);
+  } else {
+    ReplaceNext(options);
+  }
+}
+
+}  // namespace lexi
