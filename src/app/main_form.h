@@ -75,6 +75,7 @@ class TMainForm : public QMainWindow, public SessionView {
   void GridChanged() override;
   void UndoHistoryCleared() override;
   void FocusGridCell(int row, int col) override;
+  void FocusInstructionCell(int row) override;
   std::optional<WindowPlacement> Placement() override;
   void CloseWindow() override;
 

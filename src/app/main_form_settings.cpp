@@ -286,6 +286,13 @@ void TMainForm::WLFolderEditExit() {
   wlFolder_->setText(QString::fromStdString(session_->SetWordListFolder(wlFolder_->text().toStdString())));
 }
 
+void TMainForm::FocusInstructionCell(int row) {
+  instModel_->Refresh();
+  const QModelIndex cell = instModel_->index(row - 1, 2);
+  if (cell.isValid()) instTable_->setCurrentIndex(cell);
+  instTable_->setFocus();
+}
+
 void TMainForm::InstSaveBtnClick() {
   FlushPendingEdits();
   session_->SaveInstructions();

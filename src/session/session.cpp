@@ -4,6 +4,7 @@
 
 #include "activities/prepare.h"
 #include "settings/settings_store.h"
+#include "spelling/spell_checker.h"
 #include "text/text.h"
 #include "wordlist/word_list_files.h"
 

@@ -12,9 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activities/activity_state.h"
 #include "activities/random.h"
@@ -33,6 +36,8 @@
 #include "wordlist/word_list.h"
 
 namespace lexi {
+
+class SpellChecker;
 
 inline constexpr const char* kNoWordListMessage = "No Word List in Memory";
 inline constexpr const char* kReadErrorMessage = "Word List Read Error";
@@ -133,7 +138,12 @@ class Session {
   // Spell-checks the topic, the extra information and every cell.
   void SpellCheckWordList();
   void SpellCheckInstructions();
+  // Where the dictionaries and the user dictionary are; by default the word
+  // list folder and the system's Hunspell folder, and the settings folder.
   void SetUserDictionary(const std::filesystem::path& file) { userDictionary_ = file; }
+  void SetDictionaryFolders(std::vector<std::filesystem::path> folders) {
+    dictionaryFolders_ = std::move(folders);
+  }
 
   // ---- Activities: choice and builds (session_activities.cpp), options
   // panel (session_panel.cpp), preview (session_preview.cpp), printing,
@@ -265,6 +275,8 @@ class Session {
 
  private:
   class ListUi;
+  SpellChecker* Speller();
+  bool SpellCheckText(std::string& text, const std::function<void()>& show);
   WordListUi& ListPort();
   void SyncListIdentityToSettings();
   void ShowMessages(const std::vector<std::string>& messages);
@@ -277,6 +289,9 @@ class Session {
   std::unique_ptr<ListUi> listUi_;
   std::optional<std::filesystem::path> commandLineFile_;
   std::filesystem::path userDictionary_;
+  std::vector<std::filesystem::path> dictionaryFolders_;
+  std::unique_ptr<SpellChecker> speller_;
+  std::map<std::string, std::string> changeAll_;  // Windows-1252, during one check
 
   // Activities.
   class OutputPort;

@@ -1,11 +1,137 @@
 // Spell checking of the word list (topic, extra information, every cell)
-// and of the instruction texts.
+// and of the instruction texts, one misspelt word at a time through the
+// spell dialogue of the Prompts port.
 #include "session/session.h"
+#include "spelling/spell_checker.h"
+#include "text/text.h"
 
 namespace lexi {
 
-void Session::SpellCheckWordList() {}
+inline constexpr const char* kSpellCheckDone = "Spell check complete.";
 
-void Session::SpellCheckInstructions() {}
+SpellChecker* Session::Speller() {
+  if (!speller_) {
+    // Loaded at the first check, not at start: dictionaries take a moment.
+    std::vector<std::filesystem::path> dictionaryFolders = dictionaryFolders_;
+    if (dictionaryFolders.empty()) {
+      dictionaryFolders = {folders.DefaultWordListFolder, kDefaultDictionaryFolder};
+    }
+    std::filesystem::path user = userDictionary_;
+    if (user.empty() && !folders.SettingsFolder.empty()) {
+      user = folders.SettingsFolder / kUserDictionaryFileName;
+    }
+    speller_ = std::make_unique<SpellChecker>(dictionaryFolders, kDefaultDictionaryLanguage, user);
+  }
+  if (!speller_->IsAvailable()) {
+    prompts_.Error(speller_->Problem().empty()
+                       ? std::string("Spell checking needs a dictionary, and none is installed.")
+                       : speller_->Problem());
+    return nullptr;
+  }
+  return speller_.get();
+}
+
+// Checks one text word by word; false when the user cancelled.
+bool Session::SpellCheckText(std::string& text, const std::function<void()>& show) {
+  SpellChecker& speller = *speller_;
+  size_t from = 0;
+  for (;;) {
+    const std::vector<TextWord> misspelt = speller.FindMisspelt(text);
+    const TextWord* next = nullptr;
+    for (const TextWord& w : misspelt) {
+      if (w.position >= from) {
+        next = &w;
+        break;
+      }
+    }
+    if (!next) return true;
+    const TextWord word = *next;
+    const std::string original = text.substr(word.position, word.length);
+    std::string replacement;
+    bool change = false;
+    if (auto known = changeAll_.find(original); known != changeAll_.end()) {
+      replacement = known->second;
+      change = true;
+    } else {
+      show();
+      SpellQuery query;
+      query.word = Cp1252ToUtf8(original);
+      query.context = Cp1252ToUtf8(text);
+      for (const auto& s : speller.Suggest(word.word)) query.suggestions.push_back(Cp1252ToUtf8(s));
+      const SpellDecision decision = prompts_.AskSpelling(query);
+      switch (decision.action) {
+        case SpellAction::Cancel:
+          return false;
+        case SpellAction::Ignore:
+          break;
+        case SpellAction::IgnoreAll:
+          speller.Ignore(word.word);
+          break;
+        case SpellAction::Add: {
+          const SpellOutcome added = speller.Add(word.word);
+          if (!added.ok) prompts_.Error(added.message);
+          break;
+        }
+        case SpellAction::Change:
+        case SpellAction::ChangeAll:
+          replacement = Utf8ToCp1252(decision.replacement).text;
+          change = true;
+          if (decision.action == SpellAction::ChangeAll) changeAll_[original] = replacement;
+          break;
+      }
+    }
+    if (change) {
+      text.replace(word.position, word.length, replacement);
+      from = word.position + replacement.size();
+    } else {
+      from = word.position + word.length;
+    }
+  }
+}
+
+void Session::SpellCheckWordList() {
+  if (!SettingsApplied) return;
+  CommitGridEdits();
+  if (list.WordCount == 0) return;
+  if (!Speller()) return;
+  ConfirmSaveChanges();
+  changeAll_.clear();
+  const auto done = [this](bool finished) {
+    view_.GridChanged();
+    changeAll_.clear();
+    if (finished) prompts_.Info(kSpellCheckDone);
+  };
+  for (std::string* box : {&grid.TopicBox, &grid.ExtraInfoBox}) {
+    if (!SpellCheckText(*box, [this] { view_.GridChanged(); })) return done(false);
+  }
+  grid.ClearSpellingMarks();
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    for (int col : {kWordColumn, kClueColumn}) {
+      std::string text = grid.Cell(col, row);
+      if (text.empty()) continue;
+      const std::string before = text;
+      const bool finished = SpellCheckText(text, [this, row, col] {
+        view_.GridChanged();
+        view_.FocusGridCell(row, col);
+      });
+      if (text != before) grid.SetCell(col, row, text);
+      if (!finished) return done(false);
+    }
+  }
+  done(true);
+}
+
+void Session::SpellCheckInstructions() {
+  if (!SettingsApplied) return;
+  if (!Speller()) return;
+  changeAll_.clear();
+  bool finished = true;
+  for (int row = 1; row <= kShownInstructionCount && finished; ++row) {
+    finished = SpellCheckText(instGrid.Cells[static_cast<size_t>(row)],
+                              [this, row] { view_.FocusInstructionCell(row); });
+  }
+  changeAll_.clear();
+  if (finished) prompts_.Info(kSpellCheckDone);
+}
 
 }  // namespace lexi

@@ -44,6 +44,8 @@ class SessionView {
   // The current grid cell moved (row, column; column 1 words, 2 clues);
   // keyboard focus goes back to the grid.
   virtual void FocusGridCell(int /*row*/, int /*col*/) {}
+  // The same for the instruction grid's "Instruction" cell of a row.
+  virtual void FocusInstructionCell(int /*row*/) {}
   // Where the window stands now; nothing when there is no window.
   virtual std::optional<WindowPlacement> Placement() { return std::nullopt; }
   // Asks the window to close (Exit); the window then runs the shut-down.

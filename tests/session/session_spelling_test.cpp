@@ -1,0 +1,81 @@
+// Spell checking through the spell dialogue of the prompts, over a small
+// dictionary of the test's own.
+#include "session_fixture.h"
+
+namespace lexi::testing {
+namespace {
+
+class SpellingTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    StartSession();
+    session->SetDictionaryFolders({LEXI_TEST_DATA "/session/dict"});
+    session->SetUserDictionary(root / "user.dic");
+    Activate();
+  }
+  static SpellDecision Answer(SpellAction action, std::string replacement = "") {
+    return SpellDecision{action, std::move(replacement)};
+  }
+};
+
+TEST_F(SpellingTest, ChecksBoxesThenCellsAndAppliesTheAnswers) {
+  session->grid.TopicBox = "Farm animls";
+  Type(1, "aple", "a red fruut");
+  Type(2, "cat", "a smal pet, a smal dog");
+  prompts->spellAnswers = {Answer(SpellAction::Change, "animals"),
+                           Answer(SpellAction::Change, "apple"),
+                           Answer(SpellAction::Add),
+                           Answer(SpellAction::ChangeAll, "small")};
+  session->SpellCheckWordList();
+  ASSERT_EQ(prompts->spellQueries.size(), 4u);
+  EXPECT_EQ(prompts->spellQueries[0].word, "animls");
+  EXPECT_EQ(prompts->spellQueries[1].word, "aple");
+  EXPECT_EQ(prompts->spellQueries[1].suggestions.front(), "apple");
+  EXPECT_EQ(prompts->spellQueries[2].word, "fruut");
+  EXPECT_EQ(prompts->spellQueries[3].context, "a smal pet, a smal dog");
+  EXPECT_EQ(session->grid.TopicBox, "Farm animals");
+  EXPECT_EQ(session->grid.Word(1), "apple");
+  EXPECT_EQ(session->grid.Clue(1), "a red fruut");
+  EXPECT_EQ(session->grid.Clue(2), "a small pet, a small dog");  // changed once, applied twice
+  EXPECT_NE(ReadText(root / "user.dic").find("fruut"), std::string::npos);
+  EXPECT_EQ(prompts->log.back(), "info: Spell check complete.");
+}
+
+TEST_F(SpellingTest, CancelStopsWithoutTheEndMessage) {
+  Type(1, "aple", "zzz");
+  prompts->spellAnswers = {Answer(SpellAction::Cancel)};
+  session->SpellCheckWordList();
+  EXPECT_EQ(prompts->spellQueries.size(), 1u);
+  EXPECT_EQ(prompts->Count("info: Spell check complete."), 0);
+  EXPECT_EQ(session->grid.Word(1), "aple");
+}
+
+TEST_F(SpellingTest, IgnoreAllPassesTheWordFromThenOn) {
+  Type(1, "zorb", "zorb zorb");
+  prompts->spellAnswers = {Answer(SpellAction::IgnoreAll)};
+  session->SpellCheckWordList();
+  EXPECT_EQ(prompts->spellQueries.size(), 1u);
+}
+
+TEST_F(SpellingTest, InstructionTexts) {
+  session->instGrid.Cells[2] = "FRE";
+  prompts->spellAnswers = {Answer(SpellAction::Ignore)};
+  session->SpellCheckInstructions();
+  ASSERT_FALSE(prompts->spellQueries.empty());
+  EXPECT_EQ(prompts->spellQueries[0].word, "BINGO");
+}
+
+TEST_F(SpellingTest, WithoutADictionaryItSaysSo) {
+  session.reset();
+  StartSession();
+  session->SetDictionaryFolders({root / "nowhere"});
+  Activate();
+  Type(1, "aple");
+  session->SpellCheckWordList();
+  EXPECT_EQ(prompts->Count("error: "), 1);
+  EXPECT_TRUE(prompts->spellQueries.empty());
+}
+
+}  // namespace
+}  // namespace lexi::testing
