@@ -1,0 +1,382 @@
+// The activity commands of lexiforge-cli: text, export and print, their
+// files, their messages and exit codes, and byte-for-byte repeatability.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+  std::string q = "'";
+  for (const char ch : arg) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return q + "'";
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spill(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Width and height of a BMP file.
+std::pair<int, int> BmpSize(const std::string& bytes) {
+  if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0) return {0, 0};
+  const auto le = [&](size_t at) {
+    return static_cast<int>(static_cast<unsigned char>(bytes[at]) |
+                            static_cast<unsigned char>(bytes[at + 1]) << 8 |
+                            static_cast<unsigned char>(bytes[at + 2]) << 16 |
+                            static_cast<unsigned char>(bytes[at + 3]) << 24);
+  };
+  return {le(18), std::abs(le(22))};
+}
+
+int PdfPages(const std::string& bytes) {
+  const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                                        std::sregex_iterator()));
+}
+
+class CliActivities : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("lexi_cli_act_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config");
+    for (const char* out : {"out", "a", "b"}) fs::create_directories(dir_ / out);
+    // The user's own settings are never read by these tests.
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    std::string list = "Animals,Farm and zoo\r\n";
+    const char* words[] = {"cat",   "dog",   "cow",    "horse", "sheep", "goat",  "duck",
+                           "goose", "hen",   "pig",    "llama", "camel", "zebra", "lion",
+                           "tiger", "bear",  "wolf",   "fox",   "otter", "seal",  "whale",
+                           "shark", "eagle", "parrot", "mouse", "rabbit"};
+    int n = 0;
+    for (const char* w : words) {
+      list += std::string(w) + ",\"clue for " + w + " number " + std::to_string(++n) + "\"\r\n";
+    }
+    Spill(In("animals.wlc"), list);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Result Run(const std::vector<std::string>& args) {
+    std::string cmd = Quote(LEXIFORGE_CLI);
+    for (const auto& a : args) cmd += " " + Quote(a);
+    cmd += " >" + Quote((dir_ / ".out").string()) + " 2>" + Quote((dir_ / ".err").string());
+    Result r;
+    const int status = std::system(cmd.c_str());
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(dir_ / ".out");
+    r.err = Slurp(dir_ / ".err");
+    fs::remove(dir_ / ".out");
+    fs::remove(dir_ / ".err");
+    return r;
+  }
+  std::string In(const std::string& name) const { return (dir_ / name).string(); }
+  nlohmann::json Json(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"export", In("animals.wlc"), "--format", "json",
+                                     "--output", In("out/act"), "--seed", "5"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const Result r = Run(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto lines = Lines(r.out);
+    if (lines.size() != 1) return {};
+    return nlohmann::json::parse(Slurp(lines[0]));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CliActivities, TextIsTheTextFormAndRepeatsWithTheSeed) {
+  const Result a = Run({"text", In("animals.wlc"), "--activity", "matching", "--seed", "9"});
+  ASSERT_EQ(a.code, 0) << a.err;
+  EXPECT_TRUE(a.err.empty()) << a.err;
+  EXPECT_EQ(a.out.rfind("Science - Matching Quiz", 0), 0u) << a.out;
+  EXPECT_NE(a.out.find("\nAnimals "), std::string::npos) << "the topic line";
+  EXPECT_EQ(a.out.find('\r'), std::string::npos);
+  EXPECT_EQ(Run({"text", In("animals.wlc"), "--activity", "10", "--seed", "9"}).out, a.out);
+  EXPECT_NE(Run({"text", In("animals.wlc"), "--activity", "matching", "--seed", "10"}).out, a.out);
+
+  // The teacher form shows the answers.
+  const Result key =
+      Run({"text", In("animals.wlc"), "--activity", "fill-in", "--form", "teacher", "--seed", "9"});
+  ASSERT_EQ(key.code, 0) << key.err;
+  EXPECT_NE(key.out.find("rabbit"), std::string::npos);
+}
+
+TEST_F(CliActivities, SetAndSettingsFilesChangeOneRunOnly) {
+  Spill(In("mine.ini"), "[Heading]\r\nTopLeft=Biology\r\n[Activity]\r\nWhichForm=2\r\n");
+  const std::string before = Slurp(In("mine.ini"));
+  Result r = Run({"text", In("animals.wlc"), "--activity", "juggle", "--settings", In("mine.ini"),
+                  "--seed", "1", "--set", "TopLeft=G\xC3\xA9ographie", "--set", "TextLine=40"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // At 40 characters the right text splits the left one, as the text form does.
+  EXPECT_EQ(r.out.rfind("G\xC3\xA9ograph_", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nChange the order of the letters to find\nthe original word."),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("CAMEL"), std::string::npos) << "WhichForm=2 from the file";
+  EXPECT_EQ(Slurp(In("mine.ini")), before);
+
+  // Without --settings the user's own file is read, never written.
+  Spill(In("config/Orvane/ORVANE.INI"), "[Heading]\r\nTopLeft=Zoology\r\n");
+  r = Run({"text", In("animals.wlc"), "--activity", "crypto", "--seed", "1"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Zoology - Crypto List", 0), 0u) << r.out;
+  EXPECT_EQ(Slurp(In("config/Orvane/ORVANE.INI")), "[Heading]\r\nTopLeft=Zoology\r\n");
+}
+
+TEST_F(CliActivities, BadInputGivesOneMessageAndAnExitCode) {
+  Spill(In("few.wlc"), "Few\r\na,one\r\nb,two\r\nc,three\r\n");
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  } cases[] = {
+      {{"text", In("absent.wlc"), "--activity", "bingo"}, 1, "No such file or directory"},
+      {{"text", In("animals.wlc"), "--activity", "sudoku"}, 2, "unknown activity 'sudoku'"},
+      {{"text", In("animals.wlc"), "--activity", "5"}, 2, "unknown activity '5'"},
+      {{"text", In("animals.wlc")}, 2, "--activity is required"},
+      {{"text", In("animals.wlc"), "--activity", "crypto", "--set", "Nonsense=1"}, 2,
+       "Unknown setting"},
+      {{"text", In("animals.wlc"), "--activity", "crypto", "--set", "ActCrypto=many"}, 2,
+       "whole number"},
+      {{"text", In("animals.wlc"), "--activity", "crypto", "--set", "TopLeft=\xE2\x82\xAC\xE2\x9C\x93"},
+       2, "Windows-1252"},
+      {{"text", In("animals.wlc"), "--activity", "crypto", "--form", "parent"}, 2, "--form"},
+      {{"text", In("animals.wlc"), "--activity", "crypto", "--settings", In("none.ini")}, 1,
+       "No such file or directory"},
+      {{"text", In("few.wlc"), "--activity", "bingo"}, 1, "Error - Not Enough Words"},
+      {{"text", In("few.wlc"), "--activity", "multiple-choice"}, 1, "Error - Not Enough Words"},
+      {{"text", In("animals.wlc"), "--activity", "bingo"}, 1,
+       "Bingo Cards can not be saved as a text file."},
+      {{"export", In("animals.wlc"), "--activity", "crypto", "--format", "gif", "--output",
+        In("x")},
+       2, "Unrecognized file type extension."},
+      {{"export", In("animals.wlc"), "--activity", "crypto", "--output", In("list.jpeg")}, 2,
+       "Unrecognized file type extension."},
+      {{"export", In("animals.wlc"), "--activity", "crypto", "--format", "pdf"}, 2, "--output"},
+      {{"export", In("animals.wlc"), "--activity", "crypto", "--format", "txt", "--forms", "2",
+        "--output", In("x")},
+       2, "--forms"},
+      {{"export", In("animals.wlc"), "--activity", "crypto", "--format", "pdf", "--output",
+        In("missing/dir/x")},
+       1, "No such file or directory"},
+      {{"export", In("animals.wlc"), "--activity", "crypto", "--format", "json", "--output",
+        In("missing/dir/x")},
+       1, "No such file or directory"},
+      {{"export", In("animals.wlc"), "--activity", "flash", "--format", "txt", "--output", In("x")},
+       1, "Flash Cards can not be saved as a text file."},
+      {{"print", In("animals.wlc"), "--activity", "crypto", "--printer", "no-such-queue"}, 1,
+       "The printer \"no-such-queue\" is not available."},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.code, c.code) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    // One message; usage errors may add the pointer to --help.
+    std::vector<std::string> lines = Lines(r.err);
+    std::erase_if(lines, [](const std::string& l) { return l.rfind("Run '", 0) == 0; });
+    EXPECT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  EXPECT_FALSE(fs::exists(In("x-FC-S.txt")));
+}
+
+TEST_F(CliActivities, JsonOfAWordSearchHoldsBothGridsAndEveryPlacement) {
+  const auto doc = Json({"--activity", "search-clues", "--set", "WSTotalCols=15", "--set",
+                         "WSTotalRows=12", "--form", "teacher"});
+  ASSERT_TRUE(doc.is_object());
+  EXPECT_EQ(doc["type"], 13);
+  EXPECT_EQ(doc["typeName"], "Word Search With Clues");
+  EXPECT_EQ(doc["form"], "teacher");
+  EXPECT_EQ(doc["seed"], 5);
+  EXPECT_EQ(doc["heading"]["left"], "Science - Word Search");
+  const auto& grid = doc["grid"];
+  ASSERT_EQ(grid["key"].size(), 12u);
+  ASSERT_EQ(grid["student"].size(), 12u);
+  EXPECT_EQ(grid["key"][0].get<std::string>().size(), 15u);
+  const int words = doc["wordsUsed"];
+  ASSERT_GT(words, 0);
+  ASSERT_EQ(doc["placements"].size(), static_cast<size_t>(words));
+  ASSERT_EQ(doc["clues"].size(), static_cast<size_t>(words));
+  for (const auto& p : doc["placements"]) {
+    const std::string letters = p["letters"];
+    ASSERT_EQ(p["cells"].size(), letters.size());
+    for (size_t i = 0; i < letters.size(); ++i) {
+      const int c = p["cells"][i][0], r = p["cells"][i][1];
+      EXPECT_EQ(grid["key"][r - 1].get<std::string>()[static_cast<size_t>(c - 1)], letters[i]);
+      EXPECT_EQ(grid["student"][r - 1].get<std::string>()[static_cast<size_t>(c - 1)], letters[i]);
+    }
+    EXPECT_NE(std::string("HVUB").find(p["direction"].get<std::string>()), std::string::npos);
+  }
+  for (const auto& row : grid["student"]) {
+    EXPECT_EQ(row.get<std::string>().find(' '), std::string::npos) << "consonants fill the rest";
+  }
+}
+
+TEST_F(CliActivities, JsonOfListActivitiesAndCards) {
+  auto doc = Json({"--activity", "bingo", "--set", "BingoPage=2"});
+  ASSERT_EQ(doc["cards"].size(), 2u);
+  EXPECT_EQ(doc["cards"][0]["number"], 1);
+  EXPECT_EQ(doc["cards"][1]["number"], 2);
+  ASSERT_EQ(doc["cards"][0]["cells"].size(), 5u);
+  EXPECT_EQ(doc["cards"][0]["cells"][2][2], "FREE SPACE");
+  EXPECT_NE(doc["cards"][0]["cells"], doc["cards"][1]["cells"]);
+
+  doc = Json({"--activity", "crypto", "--set", "ActCrypto=6"});
+  ASSERT_EQ(doc["items"].size(), 6u);
+  std::string letters = doc["letters"], code = doc["code"];
+  std::sort(letters.begin(), letters.end());
+  std::sort(code.begin(), code.end());
+  EXPECT_EQ(letters, code) << "the code is a permutation of the letters";
+
+  doc = Json({"--activity", "matching", "--set", "ActMatch=8", "--set", "ActExtra=2"});
+  ASSERT_EQ(doc["words"].size(), 8u);
+  ASSERT_EQ(doc["clues"].size(), 10u);
+  for (const auto& w : doc["words"]) {
+    const std::string answer = w["answer"];
+    const auto& clue = doc["clues"][static_cast<size_t>(answer[0] - 'A')]["clue"];
+    EXPECT_NE(clue.get<std::string>().find("clue for " + w["word"].get<std::string>() + " "),
+              std::string::npos);
+  }
+
+  doc = Json({"--activity", "magic", "--set", "MagicSize=3"});
+  ASSERT_EQ(doc["answers"].size(), 3u);
+  std::vector<int> numbers;
+  for (const auto& row : doc["answers"]) {
+    for (const auto& n : row) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(doc["choices"].size(), 9u);
+
+  doc = Json({"--activity", "multiple-choice", "--set", "ActMult=4"});
+  ASSERT_EQ(doc["questions"].size(), 4u);
+  for (const auto& q : doc["questions"]) {
+    EXPECT_GE(q["position"].get<int>(), 1);
+    EXPECT_LE(q["position"].get<int>(), 4);
+  }
+
+  doc = Json({"--activity", "juggle", "--set", "ActJuggle=3"});
+  ASSERT_EQ(doc["items"].size(), 3u);
+  std::string word = doc["items"][0]["word"], juggled = doc["items"][0]["juggled"];
+  std::sort(word.begin(), word.end());
+  std::sort(juggled.begin(), juggled.end());
+  EXPECT_EQ(word, juggled);
+}
+
+TEST_F(CliActivities, ExportNamesFilesAsTheProgramDoes) {
+  Result r = Run({"export", In("animals.wlc"), "--activity", "crypto", "--format", "txt",
+                  "--output", In("out/Unit 4.txt"), "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/Unit 4-CR-S.txt") + "\n");
+  EXPECT_NE(Slurp(In("out/Unit 4-CR-S.txt")).find("\r\n"), std::string::npos);
+
+  r = Run({"export", In("animals.wlc"), "--activity", "crypto", "--output", In("out/Unit 4.JPG"),
+           "--set", "ActCrypto=5", "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/Unit 4-CR-S.jpg") + "\n");
+
+  r = Run({"export", In("animals.wlc"), "--activity", "bingo", "--format", "bmp", "--output",
+           In("out/cards"), "--forms", "3", "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{In("out/cards-BN-1.bmp"),
+                                                    In("out/cards-BN-2.bmp"),
+                                                    In("out/cards-BN-3.bmp")}));
+  EXPECT_EQ(BmpSize(Slurp(In("out/cards-BN-1.bmp"))), (std::pair<int, int>{546, 707}));
+  EXPECT_NE(Slurp(In("out/cards-BN-1.bmp")), Slurp(In("out/cards-BN-2.bmp")));
+
+  r = Run({"export", In("animals.wlc"), "--activity", "search-words", "--format", "bmp",
+           "--output", In("out/ws"), "--forms", "2", "--form", "both", "--width", "800",
+           "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Lines(r.out),
+            (std::vector<std::string>{In("out/ws-SW-S1.bmp"), In("out/ws-SW-T1.bmp"),
+                                      In("out/ws-SW-S2.bmp"), In("out/ws-SW-T2.bmp")}));
+  EXPECT_EQ(BmpSize(Slurp(In("out/ws-SW-T2.bmp"))).first, 800);
+
+  r = Run({"export", In("animals.wlc"), "--activity", "matching", "--format", "pdf", "--output",
+           In("out/notes"), "--form", "both", "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/notes-MA.pdf") + "\n");
+  const std::string pdf = Slurp(In("out/notes-MA.pdf"));
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_EQ(PdfPages(pdf) % 2, 0) << "student pages, then as many teacher pages";
+}
+
+TEST_F(CliActivities, TheSameSeedGivesTheSameBytes) {
+  for (const char* format : {"txt", "json", "bmp", "jpg", "pdf"}) {
+    std::vector<std::string> first;
+    for (const char* run : {"a", "b"}) {
+      const Result r = Run({"export", In("animals.wlc"), "--activity", "search-first-letter",
+                            "--format", format, "--output", In(std::string(run) + "/s"),
+                            "--seed", "77", "--form", "both"});
+      ASSERT_EQ(r.code, 0) << r.err;
+      const auto names = Lines(r.out);
+      ASSERT_FALSE(names.empty());
+      if (first.empty()) {
+        first = names;
+        continue;
+      }
+      ASSERT_EQ(names.size(), first.size()) << format;
+      for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(Slurp(names[i]), Slurp(first[i])) << names[i];
+      }
+    }
+  }
+}
+
+TEST_F(CliActivities, WordListPages) {
+  Result r = Run({"export", In("animals.wlc"), "--word-list", "--format", "pdf", "--output",
+                  In("out/list")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/list-WL.pdf") + "\n");
+  EXPECT_GE(PdfPages(Slurp(In("out/list-WL.pdf"))), 1);
+
+  r = Run({"export", In("animals.wlc"), "--word-list", "--format", "bmp", "--output",
+           In("out/list")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_FALSE(Lines(r.out).empty());
+  EXPECT_EQ(BmpSize(Slurp(Lines(r.out)[0])), (std::pair<int, int>{546, 707}));
+
+  r = Run({"export", In("animals.wlc"), "--word-list", "--format", "txt", "--output",
+           In("out/list")});
+  EXPECT_EQ(r.code, 2);
+  r = Run({"export", In("animals.wlc"), "--word-list", "--activity", "crypto", "--format", "pdf",
+           "--output", In("out/list")});
+  EXPECT_EQ(r.code, 2);
+}
+
+}  // namespace
