@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "app/find_dialog.h"
+#include "app/help_window.h"
+#include "app/lang_form.h"
 #include "app/main_form.h"
+#include "app/manipulate_dialog.h"
+#include "app/spell_dialog.h"
+#include "app/tip_dialog.h"
 
 namespace lexi {
 
@@ -22,6 +28,29 @@ int SaveScreenshots(TMainForm& window, const QString& folder) {
     if (window.grab().save(QDir(folder).filePath(QString(name) + ".png"))) ++saved;
   }
   window.ShowPage(Page::WordLists);
+
+  // The dialogues, shown without waiting for them.
+  auto grab = [&](QWidget& dialog, const char* name) {
+    dialog.show();
+    QApplication::processEvents();
+    if (dialog.grab().save(QDir(folder).filePath(QString(name) + ".png"))) ++saved;
+    dialog.hide();
+  };
+  TManipulateDlg manipulate(&window);
+  grab(manipulate, "8-manipulate");
+  TLangForm lang(58, 29, &window);
+  grab(lang, "9-special-characters");
+  FindDialog find(false, SearchOptions{}, &window);
+  grab(find, "10-find");
+  FindDialog replace(true, SearchOptions{}, &window);
+  grab(replace, "11-replace");
+  SpellDialog spell(SpellQuery{"recieve", "We recieve letters.", {"receive", "relieve"}}, &window);
+  grab(spell, "12-spell");
+  TipDialog tips("LEXIFORGE Helpful Tips", true, 0, &window);
+  grab(tips, "13-tips");
+  HelpWindow help(&window);
+  help.ShowTopic(3010);
+  grab(help, "14-help");
   return saved;
 }
 
