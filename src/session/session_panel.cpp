@@ -95,6 +95,8 @@ void Session::SetUpOptionsPanel() {
   if (activity.ActivityType == kNoActivity) {
     activity.ActivityType = FindActivity(s.FLastAct) ? s.FLastAct : kBingo;
     activity.LastBuiltType = kNoActivity;
+    // The window shows the word list's name; print jobs carry the same.
+    activityCaption_ = list.WLName1;
   }
 
   const int type = activity.ActivityType;
