@@ -126,9 +126,10 @@ void Session::CloseQuery() {
   if (settings.FormLocation == 1) SaveAllSettings();
 }
 
-void Session::Close() {
+bool Session::Close() {
   CommitGridEdits();
   ConfirmSaveChanges();
+  return !list.Modified;
 }
 
 void Session::SyncListIdentityToSettings() {

@@ -85,9 +85,11 @@ class Session {
   // Loads the command-line file or the last list, the first time only.
   void LoadStartupWordList();
   // Shut-down: settings saved when the location is remembered, then the
-  // grid committed and the save question asked.
+  // grid committed and the save question asked. Close is false when the
+  // user asked to save and the list was not saved (the save was cancelled
+  // or failed): the window then stays open rather than lose the changes.
   void CloseQuery();
-  void Close();
+  bool Close();
 
   // ---- Word list (session_wordlist.cpp) ----
   void NewWordList();

@@ -128,6 +128,18 @@ TEST_F(SessionTest, ShutDownWithoutRememberedLocationWritesNothing) {
   EXPECT_EQ(std::filesystem::last_write_time(folders.SettingsFile), before);
 }
 
+TEST_F(SessionTest, ClosingStaysOpenWhenTheAskedForSaveDidNotHappen) {
+  StartSession();
+  Activate();
+  Type(1, "apple");
+  prompts->confirmAnswers = {true};  // save, then cancel the file chooser
+  session->CloseQuery();
+  EXPECT_FALSE(session->Close());
+  prompts->confirmAnswers = {false};
+  EXPECT_TRUE(session->Close());
+  EXPECT_EQ(prompts->Count("confirm: "), 2);
+}
+
 TEST_F(SessionTest, SaveQuestionIsAskedOncePerChange) {
   StartSession();
   Activate();
