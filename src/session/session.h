@@ -24,11 +24,13 @@
 #include "layout/page_canvas.h"
 #include "layout/page_geometry.h"
 #include "layout/print_object.h"
+#include "layout/wordlist_page.h"
 #include "output/output_loops.h"
 #include "session/activity_ports.h"
 #include "session/options_panel.h"
 #include "session/prompts.h"
 #include "session/session_view.h"
+#include "session/wordlist_print_view.h"
 #include "settings/instruction_texts.h"
 #include "settings/settings_folders.h"
 #include "settings/settings_values.h"
@@ -249,6 +251,24 @@ class Session {
   // sink factory (PDF, images) or straight to a file (text).
   ExportOutcome ExportActivity(const ExportTarget& target);
 
+  // ---- Word list print page (session_wordlist_print.cpp) ----
+  // Its port is optional and must outlive the session.
+  void SetWordListView(WordListPrintView& view) { wordListView_ = &view; }
+  void WLPrintPgEnter();
+  void CountWordListPages();
+  void RedrawWordListPreview();
+  // WLShowPage := page, drawn on the word list preview, repainted (no recount).
+  void ShowWordListPage(int page);
+  void WLPrevPageBtnClick();
+  void WLNextPageBtnClick();
+  void WLPreviewBtnClick();
+  void ListFontNameChange(const std::string& name);  // Windows-1252
+  void WLFontSizeChange(int value);
+  void WLPrintBtnClick();
+  // The print job of the word list on a sink the caller made.
+  LoopOutcome PrintWordListTo(PageSink& printer);
+  WordListPageState wordListPage;
+
   OptionsPanel panel;
   TPrintObject printObject;
   PageGeometry geometry;
@@ -308,6 +328,12 @@ class Session {
   SinkFactory* sinks_ = nullptr;
   std::string activityCaption_;
   std::string exportFileName_;
+
+  // Word list print page.
+  WordListPageInputs WordListInputs();
+  Surface* WordListTarget();
+  void RepaintWordListPreview();
+  WordListPrintView* wordListView_ = nullptr;
 };
 
 }  // namespace lexi
