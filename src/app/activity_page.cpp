@@ -1,0 +1,373 @@
+#include "app/activity_page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "activities/catalogue.h"
+#include "app/app_icons.h"
+#include "app/cp1252_input.h"
+#include "app/options_panel_widget.h"
+#include "app/preview_widget.h"
+#include "render/preview.h"
+#include "render/render_fonts.h"
+#include "session/session.h"
+
+namespace lexi {
+namespace {
+
+// Wide enough for the longest caption of the column ("Include Free Space").
+constexpr int kColumnWidth = 236;
+
+QString Text(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "Short|Long": the short part pops up, the long part goes to the status bar.
+void SetHint(QAction* action, const QString& hint) {
+  const qsizetype bar = hint.indexOf('|');
+  action->setToolTip(bar < 0 ? hint : hint.left(bar));
+  action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+void SetHint(QWidget* widget, const QString& hint) {
+  const qsizetype bar = hint.indexOf('|');
+  widget->setToolTip(bar < 0 ? hint : hint.left(bar));
+  widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+}  // namespace
+
+ActivityPage::ActivityPage(Session& session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      view_(session.geometry, ScreenPixelsPerInch()),
+      clipboard_(view_),
+      sinks_(printer_) {
+  InitRenderFonts();
+  setObjectName("PrintActPg");
+
+  session_.SetActivityView(view_);
+  session_.SetClipboard(clipboard_);
+  session_.SetSinkFactory(sinks_);
+  printer_.Attach(session_);
+  session_.previewInputs.ScreenPixelsPerInch = ScreenPixelsPerInch();
+
+  view_.onPreviewChanged = [this](int width, int height) { PreviewChanged(width, height); };
+  view_.onPanelChanged = [this] { MirrorPanel(); };
+  view_.onListFontNameChanged = [this](const std::string& name) {
+    emit ListFontNameChanged(ToQString(name));
+  };
+  view_.onShowHelp = [this](int topic) { emit HelpRequested(topic); };
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  activityBar_ = BuildActivityBar();
+  previewBar_ = BuildPreviewBar();
+  layout->addWidget(activityBar_);
+  layout->addWidget(previewBar_);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(2);
+  preview_ = new PreviewWidget("PActScrollBox", "PActPaintBox", this);
+  preview_->PaintBox()->SetImage(&view_.Image());
+  preview_->PaintBox()->SetShown([this] { return session_.activity.WordsUsed > 0; });
+  connect(preview_, &PreviewWidget::WidthChanged, this, &ActivityPage::PreviewWidthChanged);
+  body->addWidget(preview_, 1);
+
+  options_ = new OptionsPanelWidget(session_);
+  connect(options_, &OptionsPanelWidget::MultipleFormsClicked, this,
+          &ActivityPage::ProgPrnMultiBtnClick);
+  // The column scrolls when the window is too low for the longest page.
+  auto* column = new QScrollArea(this);
+  column->setObjectName("PActOptionsScroll");
+  column->setWidget(options_);
+  column->setWidgetResizable(true);
+  column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  column->setFrameShape(QFrame::NoFrame);
+  column->setFixedWidth(kColumnWidth);
+  body->addWidget(column);
+  layout->addLayout(body, 1);
+
+  MirrorPanel();
+}
+
+ActivityPage::~ActivityPage() = default;
+
+QAction* ActivityPage::AddTool(QToolBar* bar, const char* name, const QIcon& icon,
+                               const QString& caption, const QString& hint,
+                               void (ActivityPage::*handler)()) {
+  QAction* action = bar->addAction(icon, caption);
+  action->setObjectName(name);
+  SetHint(action, hint);
+  connect(action, &QAction::triggered, this, handler);
+  return action;
+}
+
+QToolBar* ActivityPage::BuildActivityBar() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName("PActActivityBar");
+  bar->setIconSize(QSize(20, 20));
+  for (const ActivityInfo& info : Activities()) {
+    QAction* action = bar->addAction(Text(info.ToolCaption));
+    action->setObjectName(Text(info.ToolCaption) + "Btn");
+    action->setData(info.Type);
+    SetHint(action, Text(info.ToolHint));
+    connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
+    if (info.SeparatorAfter) bar->addSeparator();
+  }
+  bar->addSeparator();
+  newAction_ = AddTool(bar, "ProgNewActBtn", ToolIcon("new"), "New", "New|New activity",
+                       &ActivityPage::ProgNewActBtnClick);
+  bar->addSeparator();
+  AddTool(bar, "ProgSaveActBtn", ToolIcon("save"), "Save", "Save|Save displayed activity",
+          &ActivityPage::ProgSaveActBtnClick);
+  AddTool(bar, "ProgCopyBmpBtn", ToolIcon("copy"), "Picture", "Copy displayed page to clipboard",
+          &ActivityPage::ProgCopyBmpBtnClick);
+  AddTool(bar, "ProgCopyTxtBtn", ToolIcon("copy"), "Text", "Copy displayed page to clipboard",
+          &ActivityPage::ProgCopyTxtBtnClick);
+  // The two copies share their hint: their captions tell them apart.
+  for (const char* name : {"ProgNewActBtn", "ProgCopyBmpBtn", "ProgCopyTxtBtn"}) {
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(findChild<QAction*>(name)))) {
+      button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+  }
+  bar->addSeparator();
+  AddTool(bar, "ProgHelpBtn", ToolIcon("help"), "Help", "Help", &ActivityPage::ProgHelpBtnClick);
+  return bar;
+}
+
+QToolBar* ActivityPage::BuildPreviewBar() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName("PActPreviewBar");
+  bar->setIconSize(QSize(20, 20));
+
+  fontName_ = new QFontComboBox(bar);
+  fontName_->setObjectName("ProgFontName");
+  fontName_->setEditable(true);
+  fontName_->setMaximumWidth(170);
+  SetHint(fontName_, "Font Name|Activity font name - for clues");
+  connect(fontName_, &QComboBox::textActivated, this, [this](const QString& name) {
+    if (!printing_ && !name.trimmed().isEmpty()) session_.ProgFontNameChange(FromQString(name));
+  });
+  bar->addWidget(fontName_);
+
+  bold_ = new QCheckBox("Bold", bar);
+  bold_->setObjectName("PActBoldCBox");
+  SetHint(bold_, "Bold");
+  connect(bold_, &QCheckBox::toggled, this, [this](bool checked) {
+    if (!printing_) session_.PActBoldCBoxClick(checked);
+  });
+  boldAction_ = bar->addWidget(bold_);
+
+  fontSizeLabel_ = new QLabel("Size:", bar);
+  fontSizeLabel_->setObjectName("FontSizeLbl");
+  fontSizeLabel_->setContentsMargins(8, 0, 3, 0);
+  bar->addWidget(fontSizeLabel_);
+  fontSize_ = new QSpinBox(bar);
+  fontSize_->setObjectName("ProgFontSize");
+  fontSize_->setRange(8, 24);
+  fontSize_->setKeyboardTracking(false);
+  SetHint(fontSize_, "Font Size|Activity font size");
+  fontSizeLabel_->setBuddy(fontSize_);
+  connect(fontSize_, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!printing_) session_.ProgFontSizeChange(value);
+  });
+  bar->addWidget(fontSize_);
+  bar->addSeparator();
+
+  QStyle* style = QApplication::style();
+  prevAction_ = AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft),
+                        "Previous Page", "Previous Page|Display previous page",
+                        &ActivityPage::ProgPrevPageBtnClick);
+  nextAction_ = AddTool(bar, "ProgNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight),
+                        "Next Page", "Next Page|Display next page",
+                        &ActivityPage::ProgNextPageBtnClick);
+  AddTool(bar, "ProgPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
+          "Change Preview Width", "Change Preview Width", &ActivityPage::ProgPreviewBtnClick);
+  bar->addSeparator();
+  AddTool(bar, "ProgPrnSingleBtn", ToolIcon("print"), "Print Page", "Print Page",
+          &ActivityPage::ProgPrnSingleBtnClick);
+  abortAction_ = AddTool(bar, "ProgPrnAbortBtn", style->standardIcon(QStyle::SP_BrowserStop),
+                         "Abort Printing", "Abort Printing", &ActivityPage::ProgPrnAbortBtnClick);
+  AddTool(bar, "ProgPrnSetBtn", ToolIcon("printsetup"), "Print SetUp", "Print SetUp",
+          &ActivityPage::ProgPrnSetBtnClick);
+  return bar;
+}
+
+void ActivityPage::AddActivityMenuItems(QMenu* menu) {
+  for (const ActivityInfo& info : Activities()) {
+    QAction* action = menu->addAction(Text(info.MenuCaption));
+    action->setObjectName(Text(info.MenuItem));
+    action->setData(info.Type);  // the item's Tag
+    SetHint(action, Text(info.ToolHint));
+    connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
+    if (info.SeparatorAfter) menu->addSeparator();
+  }
+}
+
+void ActivityPage::UsePrinter(std::unique_ptr<QPrinter> printer) {
+  printer_.Install(lexi::UsePrinter(std::move(printer)));
+}
+
+// ---- The session's view ----
+
+void ActivityPage::PreviewChanged(int paintBoxWidth, int paintBoxHeight) {
+  preview_->PaintBox()->SetPaintBoxSize(paintBoxWidth, paintBoxHeight);
+}
+
+void ActivityPage::MirrorPanel() {
+  const OptionsPanel& p = session_.panel;
+  options_->Mirror(p);
+
+  newAction_->setVisible(p.ProgNewActBtn.Visible);
+  newAction_->setEnabled(p.ProgNewActBtn.Enabled && !printing_);
+  prevAction_->setEnabled(p.ProgPrevPageBtn.Enabled && !printing_);
+  nextAction_->setEnabled(p.ProgNextPageBtn.Enabled && !printing_);
+
+  const QString font = ToQString(p.ProgFontName);
+  if (fontName_->currentText() != font) {
+    const QSignalBlocker block(fontName_);
+    const int index = fontName_->findText(font, Qt::MatchFixedString);
+    // A name the system lacks ("Arial" drawn with its metric twin) is shown
+    // as it is stored.
+    if (index >= 0) fontName_->setCurrentIndex(index);
+    fontName_->setEditText(font);
+  }
+  {
+    const QSignalBlocker block(bold_);
+    if (bold_->isChecked() != p.PActBoldCBox.Checked) bold_->setChecked(p.PActBoldCBox.Checked);
+  }
+  boldAction_->setVisible(p.PActBoldCBox.Visible);
+  const QString sizeCaption = ToQString(p.FontSizeLbl.Caption);
+  if (fontSizeLabel_->text() != sizeCaption) fontSizeLabel_->setText(sizeCaption);
+  {
+    const QSignalBlocker block(fontSize_);
+    const IntSpin& size = p.ProgFontSize;
+    if (fontSize_->minimum() != size.Min || fontSize_->maximum() != size.Max) {
+      fontSize_->setRange(size.Min, size.Max);
+    }
+    if (fontSize_->value() != size.Value) fontSize_->setValue(size.Value);
+  }
+}
+
+void ActivityPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!session_.activity.PanelReady) {
+    // Before any activity: the margins and font as the settings hold them.
+    session_.panel.ProgFontName = session_.settings.WLFontName;
+    session_.panel.PActBoldCBox.Checked = session_.settings.WLFontBold == 1;
+    session_.SetUpActivityPageMetrics();
+  }
+  MirrorPanel();
+}
+
+void ActivityPage::PreviewWidthChanged(int width) {
+  if (session_.previewInputs.ActivityPanelWidth == width) return;
+  session_.previewInputs.ActivityPanelWidth = width;
+  // A print job draws on the preview itself; it picks the width up after.
+  if (printing_ || !session_.activity.PanelReady) return;
+  if (session_.geometry.ActivityPreview.SizeMode == kPreviewActualSize) return;
+  // The page shown stays shown at the new width.
+  const int page = session_.canvas.ShowPage;
+  session_.RedrawActivityPreview();
+  if (page > 1 && page <= session_.canvas.PageCount) session_.ShowActivityPage(page);
+}
+
+// ---- Handlers ----
+
+void ActivityPage::ChooseActivity(int type) {
+  if (printing_) return;
+  session_.ChooseActivity(type);
+}
+
+void ActivityPage::ProgNewActBtnClick() {
+  if (!printing_) session_.ProgNewActBtnClick();
+}
+
+void ActivityPage::ProgPrevPageBtnClick() {
+  if (!printing_) session_.ProgPrevPageBtnClick();
+}
+
+void ActivityPage::ProgNextPageBtnClick() {
+  if (!printing_) session_.ProgNextPageBtnClick();
+}
+
+void ActivityPage::ProgPreviewBtnClick() {
+  if (!printing_) session_.ProgPreviewBtnClick();
+}
+
+void ActivityPage::ProgHelpBtnClick() { session_.ProgHelpBtnClick(); }
+
+bool ActivityPage::EnsurePrinter() {
+  if (printer_.Refresh()) return true;
+  session_.prompts().Error(kNoPrinterMessage);
+  return false;
+}
+
+void ActivityPage::SetPrinting(bool printing) {
+  printing_ = printing;
+  activityBar_->setEnabled(!printing);
+  for (QAction* action : previewBar_->actions()) {
+    if (action != abortAction_) action->setEnabled(!printing);
+  }
+  options_->SetBusy(printing);
+  // The page buttons follow the activity again.
+  if (!printing) MirrorPanel();
+}
+
+void ActivityPage::ProgPrnSingleBtnClick() {
+  if (printing_) return;
+  // Without an activity the session says so; a printer is asked for only
+  // when there is something to print.
+  const bool built = session_.activity.PanelReady && session_.activity.WordsUsed > 0;
+  if (built && !EnsurePrinter()) return;
+  SetPrinting(true);
+  session_.ProgPrnSingleBtnClick();
+  SetPrinting(false);
+}
+
+void ActivityPage::ProgPrnMultiBtnClick() {
+  if (printing_) return;
+  const bool built = session_.activity.PanelReady && session_.activity.WordsUsed > 0;
+  if (built && !EnsurePrinter()) return;
+  SetPrinting(true);
+  session_.ProgPrnMultiBtnClick();
+  SetPrinting(false);
+}
+
+void ActivityPage::ProgPrnAbortBtnClick() { session_.ProgPrnAbortBtnClick(); }
+
+void ActivityPage::ProgPrnSetBtnClick() {
+  if (printing_ || !EnsurePrinter()) return;
+  session_.ProgPrnSetBtnClick();
+  // A new paper size shows at once.
+  session_.RedrawActivityPreview();
+}
+
+void ActivityPage::ProgSaveActBtnClick() {
+  if (!printing_) session_.ProgSaveActBtnClick();
+}
+
+void ActivityPage::ProgCopyBmpBtnClick() {
+  if (!printing_) session_.ProgCopyBmpBtnClick();
+}
+
+void ActivityPage::ProgCopyTxtBtnClick() {
+  if (!printing_) session_.ProgCopyTxtBtnClick();
+}
+
+}  // namespace lexi

@@ -1,0 +1,154 @@
+#include "app/activity_ports_qt.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include "app/qt_prompts.h"
+#include "render/clipboard.h"
+#include "render/page_sinks.h"
+#include "render/preview.h"
+#include "session/session.h"
+
+namespace lexi {
+namespace {
+
+// A print job with nowhere to go: refuses to begin, with the reason.
+class NoPrinterSink : public PageSink {
+ public:
+  bool Begin() override { return false; }
+  Surface* StartPage(const std::string&) override { return nullptr; }
+  bool EndPage() override { return false; }
+  bool End() override { return true; }
+  int PixelsPerInchX() const override { return kVirtualPrinterDpi; }
+  int PixelsPerInchY() const override { return kVirtualPrinterDpi; }
+  int PagesStarted() const override { return 0; }
+  std::string LastError() const override { return "No printer is installed."; }
+};
+
+}  // namespace
+
+Surface* PreviewBitmap::Get(int width, int height, int pixelsPerInchX, int pixelsPerInchY) {
+  if (!surface_ || image_.width() != width || image_.height() != height) {
+    // The painter on the old bitmap ends before the bitmap goes.
+    surface_.reset();
+    image_ = MakePageBitmap(width, height, pixelsPerInchX, pixelsPerInchY);
+    surface_ = std::make_unique<QtSurface>(image_, fontDpi_);
+  }
+  return surface_.get();
+}
+
+QtActivityView::QtActivityView(const PageGeometry& geometry, int screenPixelsPerInch)
+    : geometry_(geometry), bitmap_(screenPixelsPerInch) {}
+
+Surface* QtActivityView::PreviewSurface(int width, int height) {
+  const lexi::PreviewSurface& preview = geometry_.ActivityPreview;
+  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY);
+}
+
+void QtActivityView::PreviewChanged(int paintBoxWidth, int paintBoxHeight) {
+  if (onPreviewChanged) onPreviewChanged(paintBoxWidth, paintBoxHeight);
+}
+
+void QtActivityView::PanelChanged() {
+  if (onPanelChanged) onPanelChanged();
+}
+
+void QtActivityView::ListFontNameChanged(const std::string& name) {
+  if (onListFontNameChanged) onListFontNameChanged(name);
+}
+
+void QtActivityView::ShowHelp(int context) {
+  if (onShowHelp) onShowHelp(context);
+}
+
+QtWordListView::QtWordListView(const PageGeometry& geometry, int screenPixelsPerInch)
+    : geometry_(geometry), bitmap_(screenPixelsPerInch) {}
+
+Surface* QtWordListView::PreviewSurface(int width, int height) {
+  const lexi::PreviewSurface& preview = geometry_.WordListPreview;
+  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY);
+}
+
+void QtWordListView::PreviewChanged(int paintBoxWidth, int paintBoxHeight) {
+  if (onPreviewChanged) onPreviewChanged(paintBoxWidth, paintBoxHeight);
+}
+
+void QtWordListView::PageButtonsEnabled(bool enabled) {
+  if (onPageButtonsEnabled) onPageButtonsEnabled(enabled);
+}
+
+void QtWordListView::FontChanged(const std::string& name, int size) {
+  if (onFontChanged) onFontChanged(name, size);
+}
+
+std::string QtWordListView::WindowCaption() { return windowCaption ? windowCaption() : std::string(); }
+
+void QtClipboard::CopyPreviewPicture() {
+  // A deep copy: the preview's painter keeps drawing on its own bitmap.
+  CopyImageToClipboard(view_.Image().copy());
+}
+
+void QtClipboard::CopyText(const std::string& cp1252) { CopyTextToClipboard(cp1252); }
+
+AppPrinter::AppPrinter() : chosen_(ChooseDefaultPrinter()) {}
+
+void AppPrinter::Attach(Session& session) {
+  session_ = &session;
+  HandToSession();
+}
+
+void AppPrinter::HandToSession() {
+  if (!session_) return;
+  session_->SetPrinter(*chosen_.metrics);
+  if (auto* prompts = dynamic_cast<QtPrompts*>(&session_->prompts())) {
+    // Without a printer the prompts keep a printer of their own.
+    prompts->SetPrinter(chosen_.printer.get());
+  }
+}
+
+bool AppPrinter::Refresh() {
+  if (HasPrinter()) return true;
+  ChosenPrinter found = ChooseDefaultPrinter();
+  if (found.IsVirtual()) return false;
+  Install(std::move(found));
+  return true;
+}
+
+void AppPrinter::Install(ChosenPrinter next) {
+  std::swap(chosen_, next);
+  HandToSession();
+  // The old printer goes only now that nothing reads it.
+}
+
+ChosenPrinter UsePrinter(std::unique_ptr<QPrinter> printer) {
+  if (!printer) return VirtualPrinter();
+  ChosenPrinter chosen;
+  chosen.printer = std::move(printer);
+  chosen.metrics = std::make_unique<QPrinterMetrics>(*chosen.printer);
+  return chosen;
+}
+
+std::unique_ptr<PageSink> QtSinkFactory::PrinterSink(const std::string& jobTitle) {
+  QPrinter* printer = printer_.Printer();
+  if (!printer) return std::make_unique<NoPrinterSink>();
+  return std::make_unique<lexi::PrinterSink>(*printer, jobTitle);
+}
+
+std::unique_ptr<PageSink> QtSinkFactory::PdfSink(const std::filesystem::path& file,
+                                                 const std::string& title, int pixelsPerInch) {
+  return std::make_unique<lexi::PdfSink>(file, title, pixelsPerInch);
+}
+
+std::unique_ptr<PageSink> QtSinkFactory::ImageSink(const ImagePages& pages) {
+  ImageSinkOptions options;
+  options.format = pages.format == ExportFormat::Jpg ? ImageFileFormat::Jpeg : ImageFileFormat::Bmp;
+  options.width = pages.width;
+  options.height = pages.height;
+  options.pixelsPerInchX = pages.pixelsPerInchX;
+  options.pixelsPerInchY = pages.pixelsPerInchY;
+  options.screenPixelsPerInch = pages.screenPixelsPerInch;
+  options.jpegQuality = pages.jpegQuality;
+  return std::make_unique<lexi::ImageSink>(options);
+}
+
+}  // namespace lexi
