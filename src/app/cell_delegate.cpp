@@ -34,13 +34,13 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 }
 
 std::optional<int> CellDelegate::EditorCaret() const {
-  if (!active_) return std::nullopt;
+  if (!ActiveEditor()) return std::nullopt;
   return active_->cursorPosition();
 }
 
 void CellDelegate::CommitAndClose() {
-  if (!active_) return;
-  QLineEdit* editor = active_;
+  QLineEdit* editor = ActiveEditor();
+  if (!editor) return;
   active_ = nullptr;
   emit commitData(editor);
   emit closeEditor(editor, QAbstractItemDelegate::NoHint);

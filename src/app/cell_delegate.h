@@ -22,8 +22,8 @@ class CellDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
-  // The open editor, if any.
-  QLineEdit* ActiveEditor() const { return active_; }
+  // The open editor, if any (a closed one is hidden until it is deleted).
+  QLineEdit* ActiveEditor() const { return active_ && !active_->isHidden() ? active_.data() : nullptr; }
   std::optional<int> EditorCaret() const;
   // Hands the open editor's text to the model and closes it.
   void CommitAndClose();

@@ -371,7 +371,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   closing_ = true;
   FlushPendingEdits();
   session_->CloseQuery();
-  session_->Close();
+  if (!session_->Close()) {
+    event->ignore();
+    closing_ = false;
+    return;
+  }
   if (tips_) tips_->close();
   help_->close();
   event->accept();
@@ -389,6 +393,14 @@ bool TMainForm::event(QEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !hintsEnabled_) return true;
+  // Leaving a grid marks its current cell as the place for special characters.
+  if (event->type() == QEvent::FocusOut) {
+    if (watched == wlTable_ && wlTable_->currentIndex().isValid()) {
+      session_->grid.CellChosen = true;
+    } else if (watched == instTable_ && instTable_->currentIndex().isValid()) {
+      session_->instGrid.CellChosen = true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
