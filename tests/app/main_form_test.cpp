@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -102,6 +103,13 @@ TEST_F(WindowTest, MenuCommandsSetTitlesAndPages) {
   EXPECT_FALSE(Action("Copy1")->isEnabled());
   Trigger("EditWordList1");
   EXPECT_TRUE(Action("Copy1")->isEnabled());
+}
+
+TEST_F(WindowTest, GoToActivitiesHandsOverToTheActivitiesPage) {
+  TMainForm& w = OpenWith(kFruitWlc);
+  w.findChild<QPushButton*>("GoToActBtn")->click();
+  EXPECT_EQ(w.findChild<QTabWidget*>("PageControl")->currentWidget()->objectName(), "PrintActPg");
+  EXPECT_EQ(w.windowTitle(), "list");
 }
 
 TEST_F(WindowTest, HelpOpensAtTheTopic) {
