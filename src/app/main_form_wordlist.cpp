@@ -89,11 +89,12 @@ void TMainForm::BuildWordListPage() {
   // Grid shortcuts act inside the page only, so the boxes keep their own.
   const std::pair<QAction*, QKeySequence> keys[] = {
       {copy, QKeySequence::Copy},   {cut, QKeySequence::Cut},       {paste, QKeySequence::Paste},
-      {undo, QKeySequence::Undo},   {redo, QKeySequence::Redo},     {find, QKeySequence::Find},
+      {undo, QKeySequence::Undo},   {redo, QKeySequence(Qt::CTRL | Qt::Key_Y)},     {find, QKeySequence::Find},
       {replace, QKeySequence(Qt::CTRL | Qt::Key_H)}};
   for (const auto& [action, key] : keys) {
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    editPage->addAction(action);  // the page, not only the toolbar, carries the key
   }
   auto* spacer = new QWidget(bar);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -177,6 +177,12 @@ TEST_F(WindowTest, UndoAndRedoCellEdits) {
   EXPECT_EQ(CellText(1, 1), "apple");
   Trigger("RedoBtn");
   EXPECT_EQ(CellText(1, 1), "apricot");
+  // The standard keys work from the grid.
+  Table().setFocus();
+  QTest::keySequence(&Table(), QKeySequence::Undo);
+  EXPECT_EQ(CellText(1, 1), "apple");
+  QTest::keySequence(&Table(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  EXPECT_EQ(CellText(1, 1), "apricot");
   // Saving as a word list file clears the history.
   prompts.fileAnswers = {folders.DefaultWordListFolder / "list.wlc"};
   Trigger("SaveWLBtn");
