@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/activity_page.h"
 #include "app/app_icons.h"
 #include "app/cell_delegate.h"
 #include "app/help_window.h"
@@ -29,6 +30,7 @@
 #include "app/qt_prompts.h"
 #include "app/tip_dialog.h"
 #include "app/word_grid_model.h"
+#include "app/wordlist_print_page.h"
 #include "settings/settings_values.h"
 
 // The help page and tips live in the library's resources; a static library
@@ -115,7 +117,14 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
   }
 }
 
-TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  // The pages go first, while the session they show is still alive.
+  closing_ = true;
+  pages_->disconnect(this);
+  wlPages_->disconnect(this);
+  delete takeCentralWidget();
+}
 
 QWidget* TMainForm::PageWidget(Page page) const {
   switch (page) {
@@ -262,14 +271,20 @@ void TMainForm::BuildOrderPage() {
 }
 
 void TMainForm::BuildPrintActPage() {
-  auto* page = new QWidget;
-  page->setObjectName("PrintActPg");
-  auto* layout = new QVBoxLayout(page);
-  auto* placeholder = new QLabel("Choose an activity from the Activity menu.", page);
-  placeholder->setObjectName("PrintActPlaceholder");
-  placeholder->setAlignment(Qt::AlignCenter);
-  layout->addWidget(placeholder);
-  pages_->addTab(page, "Print Act");
+  activityPage_ = new ActivityPage(*session_, this);
+  activityPage_->AddActivityMenuItems(activityMenu_);
+  connect(activityPage_, &ActivityPage::HelpRequested, this, &TMainForm::ShowHelpTopic);
+  pages_->addTab(activityPage_, "Print Act");
+
+  // The word list preview prints on the activities page's printer.
+  wlPrintPage_ = new WordListPrintPage(*session_, activityPage_->Printer(), this);
+  connect(activityPage_, &ActivityPage::ListFontNameChanged, wlPrintPage_,
+          &WordListPrintPage::ShowFontName);
+  QWidget* placeholder = wlPages_->widget(1);
+  const QString caption = wlPages_->tabText(1);
+  wlPages_->removeTab(1);
+  delete placeholder;
+  wlPages_->insertTab(1, wlPrintPage_, caption);
 }
 
 // ---- The session's view ----

@@ -29,12 +29,14 @@ class QUndoStack;
 
 namespace lexi {
 
+class ActivityPage;
 class CellDelegate;
 class HelpWindow;
 class InstructionModel;
 class QtPrompts;
 class TipDialog;
 class WordGridModel;
+class WordListPrintPage;
 
 inline constexpr const char* kDefaultVersionUrl = LEXI_VERSION_URL;
 
@@ -66,6 +68,8 @@ class TMainForm : public QMainWindow, public SessionView {
   QTableView* InstructionTable() const { return instTable_; }
   QUndoStack* UndoStack() const { return undo_; }
   HelpWindow* Help() const { return help_; }
+  ActivityPage* ActivityPg() const { return activityPage_; }
+  WordListPrintPage* WordListPrintPg() const { return wlPrintPage_; }
 
   // SessionView
   void SetStatusText(int pane, const std::string& text) override;
@@ -216,6 +220,8 @@ class TMainForm : public QMainWindow, public SessionView {
 
   QPlainTextEdit* textMemo_ = nullptr;
   HelpWindow* help_ = nullptr;
+  ActivityPage* activityPage_ = nullptr;
+  WordListPrintPage* wlPrintPage_ = nullptr;
   TipDialog* tips_ = nullptr;
 };
 
