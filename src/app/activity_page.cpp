@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -216,6 +217,7 @@ void ActivityPage::AddActivityMenuItems(QMenu* menu) {
     SetHint(action, Text(info.ToolHint));
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) menu->addSeparator();
+    menuActions_.push_back(action);
   }
 }
 
@@ -320,9 +322,12 @@ bool ActivityPage::EnsurePrinter() {
 
 void ActivityPage::SetPrinting(bool printing) {
   printing_ = printing;
-  activityBar_->setEnabled(!printing);
+  for (QAction* action : activityBar_->actions()) action->setEnabled(!printing);
   for (QAction* action : previewBar_->actions()) {
     if (action != abortAction_) action->setEnabled(!printing);
+  }
+  for (const QPointer<QAction>& action : menuActions_) {
+    if (action) action->setEnabled(!printing);
   }
   options_->SetBusy(printing);
   // The page buttons follow the activity again.

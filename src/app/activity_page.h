@@ -4,9 +4,11 @@
 // owns the printer the pages are laid out for.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "app/activity_ports_qt.h"
 
@@ -105,6 +107,8 @@ class ActivityPage : public QWidget {
   QSpinBox* fontSize_ = nullptr;
   PreviewWidget* preview_ = nullptr;
   OptionsPanelWidget* options_ = nullptr;
+  // The Activity menu's items, off while a job prints.
+  std::vector<QPointer<QAction>> menuActions_;
 };
 
 }  // namespace lexi
