@@ -17,9 +17,6 @@ class TLangForm : public QDialog {
   // Whether the layout has been done (FLangBtnSize is then stored as 1).
   bool LaidOut() const { return laidOut_; }
 
-  // The 90 codes, row by row.
-  static const unsigned char kCodes[90];
-
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

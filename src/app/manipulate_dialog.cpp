@@ -8,22 +8,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace lexi {
+#include "wordlist/editing_commands.h"
 
-const char* const TManipulateDlg::kItems[8] = {
-    "No Change",           "Clues - to Lower Case", "Clues - to Upper Case",
-    "Words - to Lower Case", "Words - to Upper Case", "Sort Words by Length",
-    "Alphabetize Words",   "Randomize Word Order",
-};
+namespace lexi {
 
 TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ManipulateDlg");
-  setWindowTitle("Manipulate Word List");
+  setWindowTitle(kManipulateDialogTitle);
   auto* box = new QGroupBox(this);
   auto* boxLayout = new QVBoxLayout(box);
   group_ = new QButtonGroup(this);
   for (int i = 0; i < 8; ++i) {
-    auto* radio = new QRadioButton(QString::fromUtf8(kItems[i]), box);
+    auto* radio = new QRadioButton(QString::fromUtf8(kManipulateChoiceTexts[static_cast<size_t>(i)]), box);
     radio->setObjectName(QString("ManipItem%1").arg(i));
     group_->addButton(radio, i);
     boxLayout->addWidget(radio);

@@ -19,8 +19,6 @@ class TManipulateDlg : public QDialog {
   // Shows the dialogue; the chosen item on OK, 0 on Cancel or Esc.
   static int Run(QWidget* parent);
 
-  static const char* const kItems[8];
-
  private:
   QButtonGroup* group_;
 };
