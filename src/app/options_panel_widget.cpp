@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,17 @@ OptionsPanelWidget::OptionsPanelWidget(Session& session, QWidget* parent)
   book_->addWidget(BuildSearchPage());
   column->addWidget(book_);
   column->addStretch(1);
+  // The book is as tall as the page shown, not as its tallest page.
+  connect(book_, &QStackedWidget::currentChanged, this, [this](int shown) {
+    for (int i = 0; i < book_->count(); ++i) {
+      book_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                      i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    book_->adjustSize();
+  });
+  for (int i = 1; i < book_->count(); ++i) {
+    book_->widget(i)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  }
 }
 
 OptionsPanelWidget::Spin OptionsPanelWidget::AddSpin(QGridLayout* grid, int row, int column,
@@ -336,15 +348,20 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   searchForm_[1] = AddRadio(form, "SeaTeacherRB", "Teacher", &Session::SeaTeacherRBClick);
   searchForm_[2] = AddRadio(form, "SeaBothRB", "Both Copies", &Session::SeaBothRBClick);
   for (QRadioButton* b : searchForm_) form->layout()->addWidget(b);
-  layout->addWidget(form);
-
+  // "Forms:" beside the form buttons keeps the longest page short.
   auto* formsHolder = new QWidget(page);
   auto* formsGrid = new QGridLayout(formsHolder);
-  formsGrid->setContentsMargins(0, 2, 0, 2);
+  formsGrid->setContentsMargins(0, 0, 0, 0);
   formsGrid->setSpacing(3);
-  forms_ = AddSpin(formsGrid, 0, 0, "SeaNumSpinner", "Forms:", &Session::SeaNumSpinnerChange);
-  formsGrid->setColumnStretch(1, 1);
-  layout->addWidget(formsHolder);
+  forms_ = AddSpin(formsGrid, 1, 0, "SeaNumSpinner", "Forms:", &Session::SeaNumSpinnerChange);
+  formsGrid->removeWidget(forms_.label);
+  formsGrid->addWidget(forms_.label, 0, 0);
+  formsGrid->setRowStretch(2, 1);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(6);
+  top->addWidget(form, 1);
+  top->addWidget(formsHolder);
+  layout->addLayout(top);
 
   searchOptimize_ =
       AddCheck(page, "SeaOptimizeCBox", "Shrink to 1 Page", &Session::SeaOptimizeCBoxClick);

@@ -540,6 +540,9 @@ TEST_F(ActivityPageTest, Screenshots) {
                                                         info.ToolCaption.size()))
                                .arg(form == 1 ? "student" : "teacher");
       EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+      // The whole preview page as drawn.
+      EXPECT_TRUE(Page().View().Image().save(
+          QDir(folder).filePath(QString(name).replace(".png", "-page.png"))));
     }
   }
   window->ShowPage(lexi::Page::WordListPrint);
