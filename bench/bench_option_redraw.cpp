@@ -10,12 +10,11 @@
 // paint box repainted at once (the paint only copies the bitmap). Needs a
 // QApplication; skipped when another benchmark made a plain QGuiApplication.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QSpinBox>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>

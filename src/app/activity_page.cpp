@@ -142,7 +142,8 @@ QToolBar* ActivityPage::BuildActivityBar() {
           &ActivityPage::ProgCopyTxtBtnClick);
   // The two copies share their hint: their captions tell them apart.
   for (const char* name : {"ProgNewActBtn", "ProgCopyBmpBtn", "ProgCopyTxtBtn"}) {
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(findChild<QAction*>(name)))) {
+    if (auto* button =
+            qobject_cast<QToolButton*>(bar->widgetForAction(findChild<QAction*>(name)))) {
       button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
   }
@@ -191,12 +192,12 @@ QToolBar* ActivityPage::BuildPreviewBar() {
   bar->addSeparator();
 
   QStyle* style = QApplication::style();
-  prevAction_ = AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft),
-                        "Previous Page", "Previous Page|Display previous page",
-                        &ActivityPage::ProgPrevPageBtnClick);
-  nextAction_ = AddTool(bar, "ProgNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight),
-                        "Next Page", "Next Page|Display next page",
-                        &ActivityPage::ProgNextPageBtnClick);
+  prevAction_ =
+      AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), "Previous Page",
+              "Previous Page|Display previous page", &ActivityPage::ProgPrevPageBtnClick);
+  nextAction_ =
+      AddTool(bar, "ProgNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), "Next Page",
+              "Next Page|Display next page", &ActivityPage::ProgNextPageBtnClick);
   AddTool(bar, "ProgPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
           "Change Preview Width", "Change Preview Width", &ActivityPage::ProgPreviewBtnClick);
   bar->addSeparator();
@@ -312,7 +313,9 @@ void ActivityPage::ProgPreviewBtnClick() {
   if (!printing_) session_.ProgPreviewBtnClick();
 }
 
-void ActivityPage::ProgHelpBtnClick() { session_.ProgHelpBtnClick(); }
+void ActivityPage::ProgHelpBtnClick() {
+  session_.ProgHelpBtnClick();
+}
 
 bool ActivityPage::EnsurePrinter() {
   if (printer_.Refresh()) return true;
@@ -354,7 +357,9 @@ void ActivityPage::ProgPrnMultiBtnClick() {
   SetPrinting(false);
 }
 
-void ActivityPage::ProgPrnAbortBtnClick() { session_.ProgPrnAbortBtnClick(); }
+void ActivityPage::ProgPrnAbortBtnClick() {
+  session_.ProgPrnAbortBtnClick();
+}
 
 void ActivityPage::ProgPrnSetBtnClick() {
   if (printing_ || !EnsurePrinter()) return;

@@ -81,14 +81,18 @@ void QtWordListView::FontChanged(const std::string& name, int size) {
   if (onFontChanged) onFontChanged(name, size);
 }
 
-std::string QtWordListView::WindowCaption() { return windowCaption ? windowCaption() : std::string(); }
+std::string QtWordListView::WindowCaption() {
+  return windowCaption ? windowCaption() : std::string();
+}
 
 void QtClipboard::CopyPreviewPicture() {
   // A deep copy: the preview's painter keeps drawing on its own bitmap.
   CopyImageToClipboard(view_.Image().copy());
 }
 
-void QtClipboard::CopyText(const std::string& cp1252) { CopyTextToClipboard(cp1252); }
+void QtClipboard::CopyText(const std::string& cp1252) {
+  CopyTextToClipboard(cp1252);
+}
 
 AppPrinter::AppPrinter() : chosen_(ChooseDefaultPrinter()) {}
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <functional>
 #include <memory>
 #include <string>

@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 #include "activities/activity_options.h"
@@ -39,7 +38,8 @@ void Mirror(QDoubleSpinBox* box, QLabel* label, const InchSpin& spin) {
   if (box->minimum() != spin.Min || box->maximum() != spin.Max) box->setRange(spin.Min, spin.Max);
   // The box rounds to its decimals; compare as it shows them.
   const double shown = std::pow(10.0, box->decimals());
-  if (std::lround(box->value() * shown) != std::lround(spin.Value * shown)) box->setValue(spin.Value);
+  if (std::lround(box->value() * shown) != std::lround(spin.Value * shown))
+    box->setValue(spin.Value);
   box->setVisible(spin.Visible);
   if (label) label->setVisible(spin.Visible);
   box->setEnabled(spin.Enabled);
@@ -104,7 +104,8 @@ OptionsPanelWidget::OptionsPanelWidget(Session& session, QWidget* parent)
   left_ = AddInch(marginGrid, 0, 0, "ProgLMargin", "Left", 2, 0.01, &Session::ProgLMarginChange);
   right_ = AddInch(marginGrid, 0, 2, "ProgRMargin", "Right", 2, 0.01, &Session::ProgRMarginChange);
   top_ = AddInch(marginGrid, 1, 0, "ProgTMargin", "Top", 2, 0.01, &Session::ProgTMarginChange);
-  bottom_ = AddInch(marginGrid, 1, 2, "ProgBMargin", "Bottom", 2, 0.01, &Session::ProgBMarginChange);
+  bottom_ =
+      AddInch(marginGrid, 1, 2, "ProgBMargin", "Bottom", 2, 0.01, &Session::ProgBMarginChange);
   column->addWidget(margins);
 
   auto* buttons = new QGridLayout;
@@ -282,8 +283,8 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
   grid->setContentsMargins(0, 3, 0, 0);
   grid->setSpacing(3);
   maxWords_ = AddSpin(grid, 0, 0, "PActMaxWords", "Max Words", &Session::PActMaxWordsChange);
-  listGutter_ = AddInch(grid, 1, 0, "PActColGutter", "Gutter Width", 1, 0.1,
-                        &Session::PActColGutterChange);
+  listGutter_ =
+      AddInch(grid, 1, 0, "PActColGutter", "Gutter Width", 1, 0.1, &Session::PActColGutterChange);
   // "Help Letters" and "Extra Clues" are never shown together (the matching
   // quiz has no help letters): they share a row.
   helpLetters_ =
@@ -381,17 +382,17 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   auto* grid = new QGridLayout(holder);
   grid->setContentsMargins(0, 3, 0, 0);
   grid->setSpacing(3);
-  gridFont_ = AddSpin(grid, 0, 0, "SeaGridFontSize", "Grid Font Size",
-                      &Session::SeaGridFontSizeChange);
-  searchGutter_ = AddInch(grid, 1, 0, "SeaColGutter", "Gutter Width", 1, 0.1,
-                          &Session::SeaColGutterChange);
+  gridFont_ =
+      AddSpin(grid, 0, 0, "SeaGridFontSize", "Grid Font Size", &Session::SeaGridFontSizeChange);
+  searchGutter_ =
+      AddInch(grid, 1, 0, "SeaColGutter", "Gutter Width", 1, 0.1, &Session::SeaColGutterChange);
   searchClues_ =
       AddSpin(grid, 2, 0, "SeaClueSpinner", "Clue Columns", &Session::SeaClueSpinnerChange);
   totalColumns_ =
       AddSpin(grid, 3, 0, "SeaTotalColumns", "Tot.Columns", &Session::SeaTotalColumnsChange);
   totalRows_ = AddSpin(grid, 4, 0, "SeaTotalRows", "Total Rows", &Session::SeaTotalRowsChange);
-  searchLine_ = AddSpin(grid, 5, 0, "SeaLineWidthSpinner", "Line Width",
-                        &Session::SeaLineWidthSpinnerChange);
+  searchLine_ =
+      AddSpin(grid, 5, 0, "SeaLineWidthSpinner", "Line Width", &Session::SeaLineWidthSpinnerChange);
   grid->setColumnStretch(1, 1);
   layout->addWidget(holder);
 
@@ -481,6 +482,8 @@ void OptionsPanelWidget::Mirror(const OptionsPanel& p) {
   lexi::Mirror(wordCount_, p.SeaWdCntLbl);
 }
 
-void OptionsPanelWidget::SetBusy(bool busy) { setEnabled(!busy); }
+void OptionsPanelWidget::SetBusy(bool busy) {
+  setEnabled(!busy);
+}
 
 }  // namespace lexi

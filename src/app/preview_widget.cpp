@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-
 #include <algorithm>
 
 namespace lexi {

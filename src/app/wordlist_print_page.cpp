@@ -57,18 +57,18 @@ WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWid
   QStyle* style = QApplication::style();
   AddTool(bar_, "WLPrintBtn", ToolIcon("print"), "Print Page", "Print Page",
           &WordListPrintPage::WLPrintBtnClick);
-  abortAction_ = AddTool(bar_, "WLCancelPrnBtn", style->standardIcon(QStyle::SP_BrowserStop),
-                         "Abort Printing", "Abort Printing",
-                         &WordListPrintPage::WLCancelPrnBtnClick);
-  AddTool(bar_, "WLPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
-          "Preview Width", "Preview Width", &WordListPrintPage::WLPreviewBtnClick);
+  abortAction_ =
+      AddTool(bar_, "WLCancelPrnBtn", style->standardIcon(QStyle::SP_BrowserStop), "Abort Printing",
+              "Abort Printing", &WordListPrintPage::WLCancelPrnBtnClick);
+  AddTool(bar_, "WLPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton), "Preview Width",
+          "Preview Width", &WordListPrintPage::WLPreviewBtnClick);
   bar_->addSeparator();
-  prevAction_ = AddTool(bar_, "WLPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft),
-                        "Previous Page", "Previous Page|Display previous page",
-                        &WordListPrintPage::WLPrevPageBtnClick);
-  nextAction_ = AddTool(bar_, "WLNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight),
-                        "Next Page", "Next Page|Display next page",
-                        &WordListPrintPage::WLNextPageBtnClick);
+  prevAction_ =
+      AddTool(bar_, "WLPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), "Previous Page",
+              "Previous Page|Display previous page", &WordListPrintPage::WLPrevPageBtnClick);
+  nextAction_ =
+      AddTool(bar_, "WLNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), "Next Page",
+              "Next Page|Display next page", &WordListPrintPage::WLNextPageBtnClick);
   bar_->addSeparator();
 
   fontName_ = new QFontComboBox(bar_);
@@ -190,7 +190,9 @@ void WordListPrintPage::WLPrintBtnClick() {
   SetPrinting(false);
 }
 
-void WordListPrintPage::WLCancelPrnBtnClick() { session_.PrintAbortRequested = true; }
+void WordListPrintPage::WLCancelPrnBtnClick() {
+  session_.PrintAbortRequested = true;
+}
 
 void WordListPrintPage::WLPreviewBtnClick() {
   if (!printing_) session_.WLPreviewBtnClick();
@@ -208,6 +210,8 @@ void WordListPrintPage::EditWLBtnClick() {
   if (!printing_) session_.view().ShowPage(Page::WordLists);
 }
 
-void WordListPrintPage::ProgHelpBtnClick() { session_.ProgHelpBtnClick(); }
+void WordListPrintPage::ProgHelpBtnClick() {
+  session_.ProgHelpBtnClick();
+}
 
 }  // namespace lexi

@@ -158,9 +158,9 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
       }
       wordListPage.WLDrawMode = dmPrinter;
       wordListPage.WLShowPage = i;
-      const LayoutOutcome drawn = DrawWordListPage(wordListPage, WordListInputs(), *surface,
-                                                   printer.PixelsPerInchX(),
-                                                   printer.PixelsPerInchY());
+      const LayoutOutcome drawn =
+          DrawWordListPage(wordListPage, WordListInputs(), *surface, printer.PixelsPerInchX(),
+                           printer.PixelsPerInchY());
       // The page surface belongs to the sink and goes with its page.
       wordListPage.Canvas.Target = nullptr;
       if (!printer.EndPage()) {

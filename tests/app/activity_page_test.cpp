@@ -1,9 +1,11 @@
 // The "Print Act" page and the word list print page in the window: choosing
 // activities, the options column, paging, export, the clipboard, printing
 // to a PDF-format printer, and the word list preview.
+#include "app/activity_page.h"
+
 #include <QCheckBox>
-#include <QDir>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QGuiApplication>
@@ -20,7 +22,6 @@
 #include <functional>
 
 #include "activities/catalogue.h"
-#include "app/activity_page.h"
 #include "app/help_window.h"
 #include "app/options_panel_widget.h"
 #include "app/preview_widget.h"
@@ -45,17 +46,16 @@ class LoopPrompts : public ScriptedPrompts {
 // Fifty words with clues of a few words each.
 std::string WordList(int count) {
   static const char* const words[] = {
-      "apple",   "banana",  "cherry",  "damson",   "elder",   "fig",     "grape",   "guava",
-      "kiwi",    "lemon",   "lime",    "mango",    "melon",   "nectar",  "olive",   "orange",
-      "papaya",  "peach",   "pear",    "plum",     "quince",  "raisin",  "sloe",    "tomato",
-      "ugli",    "walnut",  "yam",     "almond",   "acorn",   "beet",    "carrot",  "celery",
-      "chive",   "cress",   "endive",  "fennel",   "garlic",  "kale",    "leek",    "lentil",
-      "marrow",  "onion",   "parsnip", "pea",      "pepper",  "potato",  "radish",  "shallot",
-      "spinach", "turnip"};
+      "apple",  "banana", "cherry",  "damson",  "elder",  "fig",    "grape",   "guava",  "kiwi",
+      "lemon",  "lime",   "mango",   "melon",   "nectar", "olive",  "orange",  "papaya", "peach",
+      "pear",   "plum",   "quince",  "raisin",  "sloe",   "tomato", "ugli",    "walnut", "yam",
+      "almond", "acorn",  "beet",    "carrot",  "celery", "chive",  "cress",   "endive", "fennel",
+      "garlic", "kale",   "leek",    "lentil",  "marrow", "onion",  "parsnip", "pea",    "pepper",
+      "potato", "radish", "shallot", "spinach", "turnip"};
   std::string text = "Fruit and Vegetables\r\n";
   for (int i = 0; i < count && i < 50; ++i) {
-    text += std::string(words[i]) + ",\"a clue about the " + words[i] +
-            " in a garden or a shop\"\r\n";
+    text +=
+        std::string(words[i]) + ",\"a clue about the " + words[i] + " in a garden or a shop\"\r\n";
   }
   return text;
 }
@@ -134,8 +134,9 @@ TEST_F(ActivityPageTest, EveryActivityShowsItsOptionsPageTypeLabelCaptionAndAPre
     SCOPED_TRACE(std::string(info.Name));
     Choose(info.Type);
     EXPECT_EQ(w.PageWidget(lexi::Page::PrintAct)->isVisible(), true);
-    EXPECT_EQ(ShownOptionsPage(), QString::fromLatin1(info.OptionsPage.data(),
-                                                      static_cast<qsizetype>(info.OptionsPage.size())));
+    EXPECT_EQ(ShownOptionsPage(),
+              QString::fromLatin1(info.OptionsPage.data(),
+                                  static_cast<qsizetype>(info.OptionsPage.size())));
     EXPECT_EQ(Text("ProgTypeLbl").toStdString(), std::string(info.Name));
     EXPECT_EQ(w.windowTitle().toStdString(),
               std::string(kProgramTitle) + std::string(info.TitlePart) + "list");
@@ -147,13 +148,28 @@ TEST_F(ActivityPageTest, EveryActivityShowsItsOptionsPageTypeLabelCaptionAndAPre
       EXPECT_FALSE(pageLabel->isVisibleTo(&w));
     } else {
       EXPECT_TRUE(pageLabel->isVisibleTo(&w));
-      EXPECT_EQ(pageLabel->text(),
-                QString("Page 1 of %1").arg(S().canvas.PageCount));
+      EXPECT_EQ(pageLabel->text(), QString("Page 1 of %1").arg(S().canvas.PageCount));
     }
     EXPECT_EQ(Find<QPushButton>("ProgPrnMultiBtn")->isVisibleTo(&w),
               info.Type == kBingo || IsWordSearchType(info.Type));
   }
   EXPECT_TRUE(loop.log.empty() || loop.Count("error: ") == 0);
+}
+
+TEST_F(ActivityPageTest, GoToActivitiesShowsTheOfferedActivityWithNothingBuilt) {
+  TMainForm& w = OpenList();
+  Find<QPushButton>("GoToActBtn")->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.PageWidget(lexi::Page::PrintAct)->isVisible());
+  EXPECT_EQ(Text("ProgTypeLbl"), "Choose Activity");
+  EXPECT_EQ(ShownOptionsPage(), "BingoPg");
+  EXPECT_EQ(Text("ProgPgNumLbl"), "");
+  EXPECT_EQ(w.windowTitle(), "list");
+  // Nothing is shown until an activity is chosen.
+  EXPECT_EQ(S().activity.WordsUsed, 0);
+  Action("BinBtn")->trigger();
+  EXPECT_EQ(Text("ProgTypeLbl"), "Bingo");
+  EXPECT_GT(InkPixels(Page().View().Image()), 500);
 }
 
 TEST_F(ActivityPageTest, MenuToolBarsAndHintsAreThoseOfTheDesign) {
@@ -162,11 +178,11 @@ TEST_F(ActivityPageTest, MenuToolBarsAndHintsAreThoseOfTheDesign) {
   for (QAction* a : w.ActivityMenu()->actions()) {
     menu << (a->isSeparator() ? QString("-") : a->text() + "=" + a->data().toString());
   }
-  EXPECT_EQ(menu, QStringList({"&Bingo Cards=1", "&Crypto Lists=2", "&Fill-in-the-Blanks=3",
-                               "Flas&h Cards=4", "-", "&Juggle Letters=6", "&Magic Squares=9",
-                               "M&atching Quiz=10", "M&ultiple Choice=11", "-",
-                               "&Search / Clues=13", "Search / First &Letter=14",
-                               "Search / &Words=15"}));
+  EXPECT_EQ(menu,
+            QStringList({"&Bingo Cards=1", "&Crypto Lists=2", "&Fill-in-the-Blanks=3",
+                         "Flas&h Cards=4", "-", "&Juggle Letters=6", "&Magic Squares=9",
+                         "M&atching Quiz=10", "M&ultiple Choice=11", "-", "&Search / Clues=13",
+                         "Search / First &Letter=14", "Search / &Words=15"}));
   QStringList bar;
   for (QAction* a : Find<QToolBar>("PActActivityBar")->actions()) {
     bar << (a->isSeparator() ? QString("-") : a->text());
@@ -534,11 +550,11 @@ TEST_F(ActivityPageTest, Screenshots) {
       if (student) Find<QRadioButton>(form == 1 ? student : teacher)->click();
       if (!student && form == 2) continue;
       QApplication::processEvents();
-      const QString name = QString("%1-%2-%3.png")
-                               .arg(info.Type, 2, 10, QChar('0'))
-                               .arg(QString::fromLatin1(info.ToolCaption.data(),
-                                                        info.ToolCaption.size()))
-                               .arg(form == 1 ? "student" : "teacher");
+      const QString name =
+          QString("%1-%2-%3.png")
+              .arg(info.Type, 2, 10, QChar('0'))
+              .arg(QString::fromLatin1(info.ToolCaption.data(), info.ToolCaption.size()))
+              .arg(form == 1 ? "student" : "teacher");
       EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
       // The whole preview page as drawn.
       EXPECT_TRUE(Page().View().Image().save(
