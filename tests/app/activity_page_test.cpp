@@ -561,6 +561,12 @@ TEST_F(ActivityPageTest, Screenshots) {
           QDir(folder).filePath(QString(name).replace(".png", "-page.png"))));
     }
   }
+  // The whole options column of each page, also what needs scrolling.
+  for (int type : {kBingo, kMatching, kFlashCards, kSearchWords}) {
+    Choose(type);
+    EXPECT_TRUE(Page().Options()->grab().save(
+        QDir(folder).filePath(QString("column-%1.png").arg(type, 2, 10, QChar('0')))));
+  }
   window->ShowPage(lexi::Page::WordListPrint);
   QApplication::processEvents();
   QApplication::processEvents();
