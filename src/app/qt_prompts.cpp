@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "app/lang_form.h"
 #include "app/manipulate_dialog.h"
@@ -63,9 +64,25 @@ std::optional<std::filesystem::path> QtPrompts::ChooseOpenWordList(const FileReq
                                              StartPath(request), QString::fromUtf8(request.filter)));
 }
 
+// The extension a filter stands for: the first pattern's ("*.htm" -> "htm").
+static QString FilterSuffix(const QString& filter) {
+  static const QRegularExpression pattern("\\*\\.([A-Za-z0-9]+)");
+  const QRegularExpressionMatch match = pattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
 std::optional<std::filesystem::path> QtPrompts::ChooseSaveWordList(const FileRequest& request) {
-  return ToPath(QFileDialog::getSaveFileName(parent_, QString::fromUtf8(request.title),
-                                             StartPath(request), QString::fromUtf8(request.filter)));
+  QFileDialog dialog(parent_, QString::fromUtf8(request.title), StartPath(request),
+                     QString::fromUtf8(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension gets the chosen kind's, so the
+  // overwrite question is asked about the file that will really be written.
+  dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToPath(dialog.selectedFiles().first());
 }
 
 std::optional<std::filesystem::path> QtPrompts::ChooseImportWordList(const FileRequest& request) {
