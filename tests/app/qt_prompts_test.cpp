@@ -1,0 +1,56 @@
+// The Qt side of the prompts: the save chooser as a user drives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/qt_prompts.h"
+#include "session/session.h"
+
+namespace lexi::testing {
+namespace {
+
+// Types a name into the file dialogue that is about to open, picks a
+// filter and accepts.
+void AnswerNextFileDialog(const QString& name, const QString& filter = QString()) {
+  QTimer::singleShot(0, [name, filter] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    if (!filter.isEmpty()) {
+      dialog->selectNameFilter(filter);
+      emit dialog->filterSelected(filter);
+    }
+    dialog->selectFile(name);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST(QtPromptsTest, SaveChooserAddsTheKindsExtensionToABareName) {
+  const auto dir = std::filesystem::temp_directory_path() / "lexi_qt_prompts_test";
+  std::filesystem::create_directories(dir);
+  QtPrompts prompts(nullptr);
+  FileRequest request{"Save Word List", kSaveFilterQt, dir, ""};
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+
+  AnswerNextFileDialog("fruit");
+  auto chosen = prompts.ChooseSaveWordList(request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->filename(), "fruit.wlc");
+
+  AnswerNextFileDialog("page", "HTML Word List (*.htm)");
+  chosen = prompts.ChooseSaveWordList(request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->filename(), "page.htm");
+
+  AnswerNextFileDialog("old.WL");
+  chosen = prompts.ChooseSaveWordList(request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->filename(), "old.WL");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace lexi::testing
