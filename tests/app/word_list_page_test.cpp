@@ -43,6 +43,17 @@ TEST_F(WindowTest, TypedCellsAreTakenInAtCommit) {
   EXPECT_EQ(CellText(5, 1), "");
 }
 
+TEST_F(WindowTest, LongListsGetTenSpareRows) {
+  std::string wlc = "Long\r\n";
+  for (int i = 1; i <= 230; ++i) wlc += "w" + std::to_string(i) + "\r\n";
+  OpenWith(wlc);
+  EXPECT_EQ(Table().model()->rowCount(), 240);
+  EXPECT_EQ(CellText(230, 1), "w230");
+  EXPECT_EQ(CellText(240, 0), "240");
+  window->session().NewWordList();
+  EXPECT_EQ(Table().model()->rowCount(), 200);
+}
+
 TEST_F(WindowTest, TabMovesToTheNextCell) {
   Open();
   Table().setFocus();
