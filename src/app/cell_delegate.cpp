@@ -46,4 +46,12 @@ void CellDelegate::CommitAndClose() {
   emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void CellDelegate::ReopenAt(QAbstractItemView& view, const QModelIndex& index, int caret) {
+  view.edit(index);
+  if (QLineEdit* editor = ActiveEditor()) {
+    editor->deselect();
+    editor->setCursorPosition(caret);
+  }
+}
+
 }  // namespace lexi

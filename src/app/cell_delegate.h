@@ -3,6 +3,7 @@
 // track of the open editor so commands can take its text in first.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <map>
@@ -27,6 +28,8 @@ class CellDelegate : public QStyledItemDelegate {
   std::optional<int> EditorCaret() const;
   // Hands the open editor's text to the model and closes it.
   void CommitAndClose();
+  // Opens the editor of a cell again with the caret after `caret` characters.
+  void ReopenAt(QAbstractItemView& view, const QModelIndex& index, int caret);
 
  signals:
   void CharactersRefused(int count);

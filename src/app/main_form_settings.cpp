@@ -22,20 +22,11 @@
 #include "app/app_icons.h"
 #include "app/cell_delegate.h"
 #include "app/cp1252_input.h"
+#include "app/hints.h"
 #include "app/instruction_model.h"
 #include "app/main_form.h"
 
 namespace lexi {
-namespace {
-
-void SetHint(QWidget* widget, const QString& hint) {
-  const qsizetype bar = hint.indexOf('|');
-  widget->setToolTip(bar < 0 ? hint : hint.left(bar));
-  widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-}  // namespace
-
 void TMainForm::BuildPreferencesPage() {
   auto* page = new QWidget;
   page->setObjectName("PreferencesPg");
@@ -183,9 +174,7 @@ void TMainForm::BuildInstructionsPage() {
                  auto handler) {
     QAction* action = bar->addAction(ToolIcon(icon), caption);
     action->setObjectName(name);
-    const qsizetype cut = hint.indexOf('|');
-    action->setToolTip(cut < 0 ? hint : hint.left(cut));
-    action->setStatusTip(cut < 0 ? hint : hint.mid(cut + 1));
+    SetHint(action, hint);
     connect(action, &QAction::triggered, this, handler);
   };
   add("InstSaveBtn", "save", "Save", "Save|Save Activity Instructions", &TMainForm::InstSaveBtnClick);
@@ -314,13 +303,7 @@ void TMainForm::InstLangCharBtnClick() {
                                              session_->instGrid.CurrentCellCol);
   if (cell.isValid()) instTable_->setCurrentIndex(cell);
   instTable_->setFocus();
-  if (editing && newCaret) {
-    instTable_->edit(cell);
-    if (QLineEdit* editor = instDelegate_->ActiveEditor()) {
-      editor->deselect();
-      editor->setCursorPosition(*newCaret);
-    }
-  }
+  if (editing && newCaret) instDelegate_->ReopenAt(*instTable_, cell, *newCaret);
 }
 
 }  // namespace lexi

@@ -19,6 +19,7 @@
 #include "app/cell_delegate.h"
 #include "app/cp1252_input.h"
 #include "app/find_dialog.h"
+#include "app/hints.h"
 #include "app/main_form.h"
 #include "app/word_grid_model.h"
 #include "wordlist/word_grid.h"
@@ -30,10 +31,7 @@ QAction* TMainForm::AddTool(QToolBar* bar, const QString& name, const QString& i
                             void (TMainForm::*handler)()) {
   QAction* action = bar->addAction(ToolIcon(icon), caption);
   action->setObjectName(name);
-  // "Short|Long": the short part pops up, the long part goes to the status bar.
-  const qsizetype bar_ = hint.indexOf('|');
-  action->setToolTip(bar_ < 0 ? hint : hint.left(bar_));
-  action->setStatusTip(bar_ < 0 ? hint : hint.mid(bar_ + 1));
+  SetHint(action, hint);
   connect(action, &QAction::triggered, this, handler);
   return action;
 }
@@ -101,8 +99,7 @@ void TMainForm::BuildWordListPage() {
   bar->addWidget(spacer);
   auto* goButton = new QPushButton("Go To Activities", bar);
   goButton->setObjectName("GoToActBtn");
-  goButton->setToolTip("Create Activities from this word list");
-  goButton->setStatusTip("Create Activities from this word list");
+  SetHint(goButton, "Create Activities from this word list");
   connect(goButton, &QPushButton::clicked, this, &TMainForm::GoToActBtnClick);
   bar->addWidget(goButton);
   layout->addWidget(bar);
@@ -255,13 +252,7 @@ void TMainForm::LangCharBtnClick() {
   const std::optional<int> caret = wlDelegate_->EditorCaret();
   FlushPendingEdits();
   const std::optional<int> newCaret = session_->InsertSpecialCharacter(caret);
-  if (editing && newCaret) {
-    wlTable_->edit(wlTable_->currentIndex());
-    if (QLineEdit* editor = wlDelegate_->ActiveEditor()) {
-      editor->deselect();
-      editor->setCursorPosition(*newCaret);
-    }
-  }
+  if (editing && newCaret) wlDelegate_->ReopenAt(*wlTable_, wlTable_->currentIndex(), *newCaret);
 }
 
 // ---- Clipboard: the selected range as tab-separated lines ----
