@@ -1,5 +1,6 @@
 #include "app/options_panel_widget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -402,7 +404,13 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   hidden_->setObjectName("HiddenEdit");
   hidden_->setMaxLength(kHiddenPhraseMaxLength);
   hidden_->setStatusTip("A phrase hidden in the grid at the next build");
-  hidden_->setValidator(new Cp1252Validator(hidden_));
+  auto* validator = new Cp1252Validator(hidden_);
+  hidden_->setValidator(validator);
+  // The status bar says why a typed character was not taken.
+  connect(validator, &Cp1252Validator::Refused, this, [this](int count) {
+    QStatusTipEvent tip(RefusedMessage(count));
+    QApplication::sendEvent(window(), &tip);
+  });
   hiddenLabel->setBuddy(hidden_);
   connect(hidden_, &QLineEdit::textEdited, this,
           [this](const QString& text) { session_.HiddenEditChange(FromQString(text)); });

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 #include <functional>
 
 #include "activities/catalogue.h"
+#include "app/cp1252_input.h"
 #include "app/help_window.h"
 #include "app/options_panel_widget.h"
 #include "app/preview_widget.h"
@@ -290,6 +292,14 @@ TEST_F(ActivityPageTest, OptionsRebuildRedrawOrWaitAsTheirControlsSay) {
   EXPECT_EQ(loop.Count("info: Click Activity button when resizing is finished."), 1);
   EXPECT_EQ(S().settings.WSTotalCols, 26);
   EXPECT_EQ(S().activity.KeyGrid, grid);
+  // The hidden phrase takes Windows-1252 text only, and says what it refused.
+  auto* hidden = Find<QLineEdit>("HiddenEdit");
+  hidden->setFocus();
+  QTest::keyClicks(hidden, "SUN");
+  QKeyEvent han(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u4e00"));
+  QApplication::sendEvent(hidden, &han);
+  EXPECT_EQ(S().settings.WSHidden, "SUN");
+  EXPECT_EQ(window->HintText(), RefusedMessage(1));
   // Word searches hide "Bold" and call the size their clue font size.
   EXPECT_FALSE(Find<QCheckBox>("PActBoldCBox")->isVisible());
   EXPECT_EQ(Text("FontSizeLbl"), "Clue Font Size:");
