@@ -20,6 +20,7 @@
 #include "activities/catalogue.h"
 #include "app/app_icons.h"
 #include "app/cp1252_input.h"
+#include "app/hints.h"
 #include "app/options_panel_widget.h"
 #include "app/preview_widget.h"
 #include "render/preview.h"
@@ -34,19 +35,6 @@ constexpr int kColumnWidth = 236;
 
 QString Text(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// "Short|Long": the short part pops up, the long part goes to the status bar.
-void SetHint(QAction* action, const QString& hint) {
-  const qsizetype bar = hint.indexOf('|');
-  action->setToolTip(bar < 0 ? hint : hint.left(bar));
-  action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-void SetHint(QWidget* widget, const QString& hint) {
-  const qsizetype bar = hint.indexOf('|');
-  widget->setToolTip(bar < 0 ? hint : hint.left(bar));
-  widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 }  // namespace

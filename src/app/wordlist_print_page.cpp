@@ -15,27 +15,14 @@
 
 #include "app/app_icons.h"
 #include "app/cp1252_input.h"
+#include "app/hints.h"
 #include "app/preview_widget.h"
 #include "render/preview.h"
 #include "render/render_fonts.h"
 #include "session/session.h"
 
 namespace lexi {
-namespace {
-
-void SetHint(QAction* action, const QString& hint) {
-  const qsizetype bar = hint.indexOf('|');
-  action->setToolTip(bar < 0 ? hint : hint.left(bar));
-  action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-void SetHint(QWidget* widget, const QString& hint) {
-  const qsizetype bar = hint.indexOf('|');
-  widget->setToolTip(bar < 0 ? hint : hint.left(bar));
-  widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWidget* parent)
     : QWidget(parent),
