@@ -22,7 +22,6 @@
 #include "session/session.h"
 
 namespace lexi {
-namespace {}  // namespace
 
 WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWidget* parent)
     : QWidget(parent),
