@@ -295,8 +295,12 @@ void DrawJuggleList(LayoutContext& ctx) {
   const int help = ctx.settings.JuggleHelp;
   const bool withClues = ctx.settings.JuggleClues == 1;
 
-  // Juggle letters never break pages: a long list runs on below the margin.
-  for (int j = 1; j <= state.WordsUsed; ++j) {
+  // A long list continues on the next page, like the other list activities:
+  // rows drawn below the bottom margin would be lost on paper. A row needs
+  // the juggled word's line and, with clues, at least one clue line, so the
+  // page-break rule is asked with that much room held back.
+  const double rowExtra = 0.06 + (withClues ? canvas.LineHeight : 0.0);
+  auto drawRow = [&](int j) {
     const std::string& word = ListItem(state.ActivityWords, j);
     if (teacher) {
       RedWhenKeyed(ctx);
@@ -317,6 +321,13 @@ void DrawJuggleList(LayoutContext& ctx) {
     } else {
       canvas.CurY += canvas.BodyGap + 0.06;
     }
+  };
+  for (int j = 1; j <= state.WordsUsed; ++j) {
+    drawRow(j);
+    if (j == state.WordsUsed) break;
+    const std::string& next = ListItem(withClues ? state.ActivityClues : state.ActivityExtra, j + 1);
+    BreakPageIfNeeded(canvas, box.BottomLimit() - rowExtra, box.Top, next);
+    if (canvas.PageDone) break;
   }
 }
 

@@ -335,23 +335,34 @@ WordList FiftyWords() {
   return list;
 }
 
-TEST(Juggle, FiftyWordsRunPastTheBottomMarginOnOnePage) {
-  DrawerRig rig;
-  rig.list = FiftyWords();
-  rig.state.ActivityType = kJuggle;
-  rig.settings.ActJuggle = 50;
-  Random random(11);
-  ASSERT_TRUE(BuildListActivity(rig.state, rig.settings, rig.list, random,
-                                ListBuildInputFromSettings(kJuggle, rig.settings))
-                  .Built);
-  ASSERT_EQ(rig.state.WordsUsed, 50);
-  EXPECT_EQ(rig.CountPages(), 1);
-  rig.Draw(dmScreen, 1);
-  const DrawCall* last = rig.page.FindText("=50. ");
-  ASSERT_NE(last, nullptr);
-  EXPECT_GT(last->y, DrawerRig::Px(10.5));
-  const DrawCall* juggled = rig.page.FindText(rig.state.ActivityExtra[50]);
-  ASSERT_NE(juggled, nullptr);
+// Fifty juggled words do not fit one page: the list continues on the next
+// pages instead of running off the paper, and every row is drawn once.
+TEST(Juggle, ALongListContinuesOnTheNextPage) {
+  for (int clues : {0, 1}) {
+    DrawerRig rig;
+    rig.list = FiftyWords();
+    rig.state.ActivityType = kJuggle;
+    rig.settings.ActJuggle = 50;
+    rig.settings.JuggleClues = clues;
+    Random random(11);
+    ASSERT_TRUE(BuildListActivity(rig.state, rig.settings, rig.list, random,
+                                  ListBuildInputFromSettings(kJuggle, rig.settings))
+                    .Built);
+    ASSERT_EQ(rig.state.WordsUsed, 50);
+    const int pages = rig.CountPages();
+    EXPECT_GE(pages, 2) << "clues " << clues;
+    int rows = 0;
+    for (int page = 1; page <= pages; ++page) {
+      rig.Draw(dmScreen, page);
+      for (const DrawCall& call : rig.page.Texts()) {
+        if (call.text.rfind("=", 0) != 0) continue;
+        ++rows;
+        // No row starts in the bottom margin or below it.
+        EXPECT_LT(call.y, DrawerRig::Px(11 - 0.5)) << call.text << " page " << page;
+      }
+    }
+    EXPECT_EQ(rows, 50) << "clues " << clues;
+  }
 }
 
 TEST(Juggle, RowLayoutAndHelpLetters) {
