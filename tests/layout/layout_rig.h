@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "layout/drawers.h"
 #include "layout/page_frame.h"
@@ -25,6 +26,8 @@ struct LayoutRig {
   // are and one point is 600/72 pixels, so positions are exact.
   RecordingSurface page{5100, 6600, 600};
   LayoutContext ctx{state, settings, texts, list, geometry, canvas, printer};
+  // Whether Draw lets a bitmap pass draw the margin guide.
+  int marginGuide = kMarginGuideAllowed;
 
   LayoutRig() {
     settings.TopMargin = settings.BottomMargin = 0.5;
@@ -46,7 +49,7 @@ struct LayoutRig {
     canvas.ShowPage = showPage;
     if (mode == dmCount) canvas.PageCount = 0;
     page.Reset();
-    return DrawActivityPage(ctx, page, 600, 600, kMarginGuideAllowed);
+    return DrawActivityPage(ctx, page, 600, 600, marginGuide);
   }
 
   // Prepares the canvas for calling a helper or drawer directly.
@@ -57,6 +60,22 @@ struct LayoutRig {
     canvas.LayoutPage = 1;
     canvas.BeginPass(page, 600, 600);
     page.Reset();
+  }
+
+  int CountPages() {
+    Draw(dmCount, 0);
+    return canvas.PageCount;
+  }
+
+  // Every page of the activity as printed, after a counting pass.
+  std::vector<std::vector<DrawCall>> PrintAll() {
+    const int pages = CountPages();
+    std::vector<std::vector<DrawCall>> out;
+    for (int p = 1; p <= pages; ++p) {
+      Draw(dmPrinter, p);
+      out.push_back(page.Calls());
+    }
+    return out;
   }
 
   // Device pixels of an inch position on the page surface.
