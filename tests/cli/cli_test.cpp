@@ -1,6 +1,5 @@
 // Runs the built lexiforge-cli and checks its output, files and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,34 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "text/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (const char ch : arg) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return q + "'";
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Spill(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using lexi::cli_testing::Result;
+using lexi::cli_testing::Slurp;
+using lexi::cli_testing::Spill;
 
 class Cli : public ::testing::Test {
  protected:
@@ -49,19 +30,7 @@ class Cli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Result Run(const std::vector<std::string>& args) {
-    std::string cmd = Quote(LEXIFORGE_CLI);
-    for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote((dir_ / ".out").string()) + " 2>" + Quote((dir_ / ".err").string());
-    Result r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(dir_ / ".out");
-    r.err = Slurp(dir_ / ".err");
-    fs::remove(dir_ / ".out");
-    fs::remove(dir_ / ".err");
-    return r;
-  }
+  Result Run(const std::vector<std::string>& args) { return lexi::cli_testing::RunCli(dir_, args); }
   std::string In(const std::string& name) const { return (dir_ / name).string(); }
 
   fs::path dir_;
