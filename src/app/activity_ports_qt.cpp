@@ -144,15 +144,7 @@ std::unique_ptr<PageSink> QtSinkFactory::PdfSink(const std::filesystem::path& fi
 }
 
 std::unique_ptr<PageSink> QtSinkFactory::ImageSink(const ImagePages& pages) {
-  ImageSinkOptions options;
-  options.format = pages.format == ExportFormat::Jpg ? ImageFileFormat::Jpeg : ImageFileFormat::Bmp;
-  options.width = pages.width;
-  options.height = pages.height;
-  options.pixelsPerInchX = pages.pixelsPerInchX;
-  options.pixelsPerInchY = pages.pixelsPerInchY;
-  options.screenPixelsPerInch = pages.screenPixelsPerInch;
-  options.jpegQuality = pages.jpegQuality;
-  return std::make_unique<lexi::ImageSink>(options);
+  return std::make_unique<lexi::ImageSink>(pages);
 }
 
 }  // namespace lexi

@@ -55,15 +55,7 @@ std::unique_ptr<PageSink> CliSinks::PdfSink(const std::filesystem::path& file,
 }
 
 std::unique_ptr<PageSink> CliSinks::ImageSink(const ImagePages& pages) {
-  ImageSinkOptions options;
-  options.format = pages.format == ExportFormat::Jpg ? ImageFileFormat::Jpeg : ImageFileFormat::Bmp;
-  options.width = pages.width;
-  options.height = pages.height;
-  options.pixelsPerInchX = pages.pixelsPerInchX;
-  options.pixelsPerInchY = pages.pixelsPerInchY;
-  options.screenPixelsPerInch = pages.screenPixelsPerInch;
-  options.jpegQuality = pages.jpegQuality;
-  return std::make_unique<lexi::ImageSink>(options);
+  return std::make_unique<lexi::ImageSink>(pages);
 }
 
 bool FixPdfCreationDate(const std::filesystem::path& file, std::string& error) {

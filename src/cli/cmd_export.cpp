@@ -115,16 +115,9 @@ int ExportWordList(const ActivityArgs& args, Format format, const ExportTarget& 
   } else {
     // Sized as the word list preview, as an activity image is by its own.
     SetUpPageMetrics(s.printObject, s.settings, s.geometry, s.previewInputs);
-    const PreviewSurface& preview = s.geometry.WordListPreview;
-    SinkFactory::ImagePages pages;
-    pages.format = target.format;
-    pages.width = preview.BitmapWidth;
-    pages.height = preview.BitmapHeight;
-    pages.pixelsPerInchX = preview.PixelsPerInchX;
-    pages.pixelsPerInchY = preview.PixelsPerInchY;
-    pages.screenPixelsPerInch = kCliScreenPixelsPerInch;
-    pages.jpegQuality = s.settings.JPegQuality;
-    sink = drawing.sinks.ImageSink(pages);
+    sink = drawing.sinks.ImageSink(SinkFactory::PagesLike(
+        s.geometry.WordListPreview, target.format, kCliScreenPixelsPerInch,
+        s.settings.JPegQuality));
   }
   const WordListPagesOutcome out =
       WriteWordListPages(s, *sink, mode, [&](int page, int count) -> std::string {

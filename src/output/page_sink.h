@@ -6,6 +6,7 @@
 #include <string>
 
 #include "layout/surface.h"
+#include "output/export_names.h"
 
 namespace lexi {
 
@@ -40,6 +41,17 @@ class PageSink {
   virtual int PagesStarted() const = 0;
 
   virtual std::string LastError() const = 0;
+};
+
+// What an image export draws on: the preview bitmap's size and scale.
+struct ImagePages {
+  ExportFormat format = ExportFormat::Bmp;  // Bmp or Jpg
+  int width = 0;                            // pixels
+  int height = 0;
+  int pixelsPerInchX = 0;                   // its page scale
+  int pixelsPerInchY = 0;
+  int screenPixelsPerInch = 96;             // fonts on a bitmap are sized by it
+  int jpegQuality = 100;                    // JPegQuality
 };
 
 }  // namespace lexi

@@ -9,12 +9,12 @@
 namespace lexi {
 
 FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path& path,
-                                ImageFileFormat format, int jpegQuality) {
+                                ExportFormat format, int jpegQuality) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format == ImageFileFormat::Jpeg ? "jpeg" : "bmp");
-  if (format == ImageFileFormat::Jpeg) {
+  QImageWriter writer(&buffer, format == ExportFormat::Jpg ? "jpeg" : "bmp");
+  if (format == ExportFormat::Jpg) {
     writer.setQuality(std::clamp(jpegQuality, kJpegQualityMinimum, kJpegQualityMaximum));
   }
   // The BMP writer stores a 32-bit image with 24 bits per pixel.

@@ -64,8 +64,6 @@ class PdfSink : public PageSink {
   std::string error_;
 };
 
-enum class ImageFileFormat { Bmp, Jpeg };
-
 // Least and greatest JPEG quality (JPegQuality, per cent).
 inline constexpr int kJpegQualityMinimum = 30;
 inline constexpr int kJpegQualityMaximum = 100;
@@ -74,17 +72,10 @@ inline constexpr int kJpegQualityMaximum = 100;
 // into 30..100) and writes it through a temporary file renamed over the
 // path.
 FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path& path,
-                                ImageFileFormat format, int jpegQuality);
+                                ExportFormat format, int jpegQuality);
 
-struct ImageSinkOptions {
-  ImageFileFormat format = ImageFileFormat::Bmp;
-  int width = 0;                 // pixels: the preview bitmap's size
-  int height = 0;
-  int pixelsPerInchX = 0;        // its page scale
-  int pixelsPerInchY = 0;
-  int screenPixelsPerInch = 96;  // fonts on a bitmap are sized by the screen's
-  int jpegQuality = 100;         // JPegQuality
-};
+// Format Bmp or Jpg, the preview bitmap's size and scale, JPegQuality.
+using ImageSinkOptions = ImagePages;
 
 // One image file per page: each page is drawn on a fresh white bitmap that
 // EndPage() saves under the page's name (a full path).

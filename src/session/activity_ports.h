@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/page_geometry.h"
 #include "layout/surface.h"
 #include "output/export_names.h"
 #include "output/page_sink.h"
@@ -57,16 +58,20 @@ class SinkFactory {
   // title (UTF-8) is the document's title.
   virtual std::unique_ptr<PageSink> PdfSink(const std::filesystem::path& file,
                                             const std::string& title, int pixelsPerInch) = 0;
-  // What an image export draws on: the preview bitmap's size and scale.
-  struct ImagePages {
-    ExportFormat format = ExportFormat::Bmp;  // Bmp or Jpg
-    int width = 0;
-    int height = 0;
-    int pixelsPerInchX = 0;
-    int pixelsPerInchY = 0;
-    int screenPixelsPerInch = 96;  // fonts on a bitmap are sized by it
-    int jpegQuality = 100;         // JPegQuality
-  };
+  using ImagePages = lexi::ImagePages;
+  // The pages of an image export drawn as the preview bitmap is.
+  static ImagePages PagesLike(const PreviewSurface& preview, ExportFormat format,
+                              int screenPixelsPerInch, int jpegQuality) {
+    ImagePages pages;
+    pages.format = format;
+    pages.width = preview.BitmapWidth;
+    pages.height = preview.BitmapHeight;
+    pages.pixelsPerInchX = preview.PixelsPerInchX;
+    pages.pixelsPerInchY = preview.PixelsPerInchY;
+    pages.screenPixelsPerInch = screenPixelsPerInch;
+    pages.jpegQuality = jpegQuality;
+    return pages;
+  }
   // One image file per page; StartPage names the file.
   virtual std::unique_ptr<PageSink> ImageSink(const ImagePages& pages) = 0;
 };

@@ -140,16 +140,9 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
     loop = ExportActivityPdf(port, *pdf);
     if (loop.status == LoopOutcome::Status::Done) out.files.push_back(file);
   } else {
-    const PreviewSurface& preview = geometry.ActivityPreview;
-    SinkFactory::ImagePages pages;
-    pages.format = target.format;
-    pages.width = preview.BitmapWidth;
-    pages.height = preview.BitmapHeight;
-    pages.pixelsPerInchX = preview.PixelsPerInchX;
-    pages.pixelsPerInchY = preview.PixelsPerInchY;
-    pages.screenPixelsPerInch = geometry.ScreenPixelsPerInch;
-    pages.jpegQuality = settings.JPegQuality;
-    const std::unique_ptr<PageSink> images = sinks_->ImageSink(pages);
+    const std::unique_ptr<PageSink> images = sinks_->ImageSink(
+        SinkFactory::PagesLike(geometry.ActivityPreview, target.format,
+                               geometry.ScreenPixelsPerInch, settings.JPegQuality));
     loop = ExportActivityImages(port, *images, target);
     for (const auto& name : loop.pageNames) out.files.emplace_back(name);
   }

@@ -151,7 +151,7 @@ TEST(PdfSink, ADocumentWithoutPagesIsNotWritten) {
   EXPECT_TRUE(FilesIn(dir.path().toStdString()).isEmpty());
 }
 
-ImageSinkOptions PreviewImage(ImageFileFormat format, int quality = 100) {
+ImageSinkOptions PreviewImage(ExportFormat format, int quality = 100) {
   ImageSinkOptions options;
   options.format = format;
   options.width = 546;
@@ -166,7 +166,7 @@ ImageSinkOptions PreviewImage(ImageFileFormat format, int quality = 100) {
 TEST(ImageSink, WritesA24BitBmpOfThePreviewSizePerPage) {
   QTemporaryDir dir;
   const fs::path folder = dir.path().toStdString();
-  ImageSink sink(PreviewImage(ImageFileFormat::Bmp));
+  ImageSink sink(PreviewImage(ExportFormat::Bmp));
   ASSERT_TRUE(sink.Begin());
   ASSERT_TRUE(DrawPages(sink, 2, folder)) << sink.LastError();
   EXPECT_TRUE(sink.End());
@@ -193,7 +193,7 @@ TEST(ImageSink, WritesJpegAtTheGivenQuality) {
   std::uintmax_t sizes[2] = {};
   int i = 0;
   for (int quality : {30, 100}) {
-    ImageSink sink(PreviewImage(ImageFileFormat::Jpeg, quality));
+    ImageSink sink(PreviewImage(ExportFormat::Jpg, quality));
     ASSERT_TRUE(sink.Begin());
     Surface* page = sink.StartPage((folder / ("q" + std::to_string(quality) + ".jpg")).string());
     ASSERT_NE(page, nullptr);
@@ -212,7 +212,7 @@ TEST(ImageSink, WritesJpegAtTheGivenQuality) {
 TEST(ImageSink, AnImageThatCannotBeWrittenIsReportedAndLeavesNoTemporaryFile) {
   QTemporaryDir dir;
   const fs::path folder = fs::path(dir.path().toStdString()) / "gone";
-  ImageSink sink(PreviewImage(ImageFileFormat::Bmp));
+  ImageSink sink(PreviewImage(ExportFormat::Bmp));
   ASSERT_TRUE(sink.Begin());
   ASSERT_NE(sink.StartPage((folder / "p.bmp").string()), nullptr);
   EXPECT_FALSE(sink.EndPage());
@@ -221,7 +221,7 @@ TEST(ImageSink, AnImageThatCannotBeWrittenIsReportedAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(sink.End());
   EXPECT_TRUE(FilesIn(dir.path().toStdString()).isEmpty());
 
-  ImageSinkOptions none = PreviewImage(ImageFileFormat::Bmp);
+  ImageSinkOptions none = PreviewImage(ExportFormat::Bmp);
   none.width = 0;
   ImageSink empty(none);
   EXPECT_FALSE(empty.Begin());
