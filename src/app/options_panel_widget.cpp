@@ -78,6 +78,27 @@ QGroupBox* FormGroup(QWidget* page, const QString& title) {
   return group;
 }
 
+// A page of the options book, its controls one under another.
+QVBoxLayout* NewOptionsPage(QWidget*& page, const char* name, int spacing) {
+  page = new QWidget;
+  page->setObjectName(name);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+// The grid of spin boxes (box, then its caption) next in a page's column.
+QGridLayout* AddSpinGrid(QWidget* page, QVBoxLayout* layout) {
+  auto* holder = new QWidget(page);
+  auto* grid = new QGridLayout(holder);
+  grid->setContentsMargins(0, 3, 0, 0);
+  grid->setSpacing(3);
+  grid->setColumnStretch(1, 1);
+  layout->addWidget(holder);
+  return grid;
+}
+
 }  // namespace
 
 OptionsPanelWidget::OptionsPanelWidget(Session& session, QWidget* parent)
@@ -221,11 +242,8 @@ QRadioButton* OptionsPanelWidget::AddRadio(QWidget* page, const char* name, cons
 }
 
 QWidget* OptionsPanelWidget::BuildBingoPage() {
-  auto* page = new QWidget;
-  page->setObjectName("BingoPg");
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(3);
+  QWidget* page = nullptr;
+  QVBoxLayout* layout = NewOptionsPage(page, "BingoPg", 3);
 
   QGroupBox* cards = FormGroup(page, "Cards per Page");
   cards->setObjectName("CardsPerPageGroup");
@@ -237,25 +255,17 @@ QWidget* OptionsPanelWidget::BuildBingoPage() {
   freeSpace_ = AddCheck(page, "FreeSpaceCBox", "Include Free Space", &Session::FreeSpaceCBoxClick);
   layout->addWidget(freeSpace_);
 
-  auto* holder = new QWidget(page);
-  auto* grid = new QGridLayout(holder);
-  grid->setContentsMargins(0, 3, 0, 0);
-  grid->setSpacing(3);
+  QGridLayout* grid = AddSpinGrid(page, layout);
   bingoPages_ = AddSpin(grid, 0, 0, "PActBinSpinner", "Pages:", &Session::PActBinSpinnerChange);
   bingoLine_ = AddSpin(grid, 1, 0, "BingoLineWidthSpinner", "Line Width",
                        &Session::BingoLineWidthSpinnerChange);
-  grid->setColumnStretch(1, 1);
-  layout->addWidget(holder);
   layout->addStretch(1);
   return page;
 }
 
 QWidget* OptionsPanelWidget::BuildCryptPage() {
-  auto* page = new QWidget;
-  page->setObjectName("CryptPg");
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(1);
+  QWidget* page = nullptr;
+  QVBoxLayout* layout = NewOptionsPage(page, "CryptPg", 1);
 
   QGroupBox* form = FormGroup(page, QString());
   form->setObjectName("PActFormGroup");
@@ -280,10 +290,7 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
     layout->addWidget(box);
   }
 
-  auto* holder = new QWidget(page);
-  auto* grid = new QGridLayout(holder);
-  grid->setContentsMargins(0, 3, 0, 0);
-  grid->setSpacing(3);
+  QGridLayout* grid = AddSpinGrid(page, layout);
   maxWords_ = AddSpin(grid, 0, 0, "PActMaxWords", "Max Words", &Session::PActMaxWordsChange);
   listGutter_ =
       AddInch(grid, 1, 0, "PActColGutter", "Gutter Width", 1, 0.1, &Session::PActColGutterChange);
@@ -296,18 +303,13 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
   clueColumns_ = AddSpin(grid, 3, 0, "PActClueCol", "Clue Columns", &Session::PActClueColChange);
   listLine_ = AddSpin(grid, 4, 0, "PActLineWidthSpinner", "Line Width",
                       &Session::PActLineWidthSpinnerChange);
-  grid->setColumnStretch(1, 1);
-  layout->addWidget(holder);
   layout->addStretch(1);
   return page;
 }
 
 QWidget* OptionsPanelWidget::BuildFlashPage() {
-  auto* page = new QWidget;
-  page->setObjectName("FlashPg");
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(3);
+  QWidget* page = nullptr;
+  QVBoxLayout* layout = NewOptionsPage(page, "FlashPg", 3);
 
   QGroupBox* kinds = FormGroup(page, "Print Options");
   kinds->setObjectName("PrintOptionsGroup");
@@ -325,25 +327,17 @@ QWidget* OptionsPanelWidget::BuildFlashPage() {
   layout->addWidget(flashRemoveLines_);
   layout->addWidget(flashClear_);
 
-  auto* holder = new QWidget(page);
-  auto* grid = new QGridLayout(holder);
-  grid->setContentsMargins(0, 3, 0, 0);
-  grid->setSpacing(3);
+  QGridLayout* grid = AddSpinGrid(page, layout);
   flashRows_ = AddSpin(grid, 0, 0, "FlashRowsSpin", "Flash Rows", &Session::FlashRowsSpinChange);
   flashLine_ = AddSpin(grid, 1, 0, "FlashLineWidthSpinner", "Line Width",
                        &Session::FlashLineWidthSpinnerChange);
-  grid->setColumnStretch(1, 1);
-  layout->addWidget(holder);
   layout->addStretch(1);
   return page;
 }
 
 QWidget* OptionsPanelWidget::BuildSearchPage() {
-  auto* page = new QWidget;
-  page->setObjectName("SearchPg");
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(1);
+  QWidget* page = nullptr;
+  QVBoxLayout* layout = NewOptionsPage(page, "SearchPg", 1);
 
   QGroupBox* form = FormGroup(page, QString());
   form->setObjectName("SeaFormGroup");
@@ -380,10 +374,7 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
     layout->addWidget(box);
   }
 
-  auto* holder = new QWidget(page);
-  auto* grid = new QGridLayout(holder);
-  grid->setContentsMargins(0, 3, 0, 0);
-  grid->setSpacing(3);
+  QGridLayout* grid = AddSpinGrid(page, layout);
   gridFont_ =
       AddSpin(grid, 0, 0, "SeaGridFontSize", "Grid Font Size", &Session::SeaGridFontSizeChange);
   searchGutter_ =
@@ -395,8 +386,6 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   totalRows_ = AddSpin(grid, 4, 0, "SeaTotalRows", "Total Rows", &Session::SeaTotalRowsChange);
   searchLine_ =
       AddSpin(grid, 5, 0, "SeaLineWidthSpinner", "Line Width", &Session::SeaLineWidthSpinnerChange);
-  grid->setColumnStretch(1, 1);
-  layout->addWidget(holder);
 
   auto* hiddenLabel = new QLabel("Hidden Phrase", page);
   hiddenLabel->setObjectName("HiddenEditLbl");
