@@ -72,8 +72,9 @@ struct OptionsPanel {
   InchSpin ProgBMargin{0.5, 0.3, 9.0};
   Button ProgPrnMultiBtn;        // "Multiple Forms"
   Button ProgNewActBtn;          // "New"
-  Button ProgPrevPageBtn;
-  Button ProgNextPageBtn;
+  // Off until a built activity is counted with two pages or more.
+  Button ProgPrevPageBtn{true, false};
+  Button ProgNextPageBtn{true, false};
   std::string ProgFontName = "Arial";
   CheckBox PActBoldCBox;         // "Bold"
   Label FontSizeLbl{"Size:", true, 504};

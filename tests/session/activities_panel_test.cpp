@@ -283,6 +283,8 @@ TEST_F(ActivitiesTest, PageNavigationBeepsAtTheEnds) {
 
 TEST_F(ActivitiesTest, OnePageActivityHasNoPageButtons) {
   StartActivities();
+  EXPECT_FALSE(session->panel.ProgPrevPageBtn.Enabled) << "nothing built yet";
+  EXPECT_FALSE(session->panel.ProgNextPageBtn.Enabled);
   TypeWords(5);
   session->ChooseActivity(kFillIn);
   EXPECT_EQ(session->canvas.PageCount, 1);
