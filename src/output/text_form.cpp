@@ -1,6 +1,7 @@
 #include "output/text_form.h"
 
 #include "layout/draw_list_rows.h"
+#include "layout/page_frame.h"
 
 #include <algorithm>
 

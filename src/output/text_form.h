@@ -30,9 +30,6 @@ std::string TrimEnd(std::string s);
 std::string PutAt(std::string line, std::string_view s, int column);
 // width blanks.
 std::string BlankLine(int width);
-// The digits of n padded on the left to at least 2 characters, then ". ".
-std::string NumberLabel(int n);
-
 // Takes the next line of at most width characters off rest (the text still
 // to be wrapped) and returns it; the caller loops while rest is not empty.
 // Breaks at blanks; a word that does not fit is cut after width - 1

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/page_frame.h"
 #include "output/text_form.h"
 
 namespace lexi {
