@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace lexi {
 namespace {
@@ -18,11 +21,160 @@ class FileIo : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
+    SetWriteFaultHook(nullptr);
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(dir_);
   }
+  std::string Read(const fs::path& path) {
+    std::string bytes, error;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << error;
+    return bytes;
+  }
+  size_t FilesInFolder() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
   fs::path dir_;
 };
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST_F(FileIo, AFaultAtAnyStepKeepsTheOldFileLeavesNoTemporaryAndGivesTheReason) {
+  const struct {
+    WriteStep step;
+    int err;
+    const char* reason;
+  } cases[] = {
+      {WriteStep::Open, EACCES, "Permission denied"},
+      {WriteStep::Write, ENOSPC, "No space left on device"},
+      {WriteStep::Sync, EIO, "Input/output error"},
+      {WriteStep::Rename, EXDEV, "Invalid cross-device link"},
+  };
+  const auto path = dir_ / "list.wlc";
+  for (const auto& c : cases) {
+    SetWriteFaultHook(nullptr);
+    ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
+    SetWriteFaultHook([&](WriteStep step, const fs::path&) { return step == c.step ? c.err : 0; });
+    const FileOutcome out = WriteFileAtomically(path, "new");
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.error, path.string() + ": " + c.reason);
+    EXPECT_EQ(Read(path), "old") << c.reason;
+    EXPECT_EQ(FilesInFolder(), 1u) << c.reason;
+  }
+}
+
+TEST_F(FileIo, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  const auto path = dir_ / "private.wlc";
+  ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
+  ::chmod(path.c_str(), 0600);
+  ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
+  EXPECT_EQ(ModeOf(path), 0600u);
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(WriteFileAtomically(path, "newer").ok);
+  EXPECT_EQ(ModeOf(path), 0640u);
+
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "fresh", "x").ok);
+  ::umask(mask);
+  EXPECT_EQ(ModeOf(dir_ / "fresh"), 0644u);
+}
+
+TEST_F(FileIo, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directories(dir_ / "real");
+  const auto target = dir_ / "real" / "list.wlc";
+  ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
+  fs::create_symlink("real/list.wlc", dir_ / "link.wlc");  // relative, as users make them
+  fs::create_symlink(dir_ / "link.wlc", dir_ / "link2.wlc");
+
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "link2.wlc", "new").ok);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.wlc"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link2.wlc"));
+  EXPECT_EQ(Read(target), "new");
+  // The temporary file went into the target's folder and is gone.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1);
+
+  // A link to a file not there yet creates it.
+  fs::create_symlink("real/later.wlc", dir_ / "later.wlc");
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "later.wlc", "x").ok);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "later.wlc"));
+  EXPECT_EQ(Read(dir_ / "real" / "later.wlc"), "x");
+}
+
+TEST_F(FileIo, TheLongestNameTheFileSystemTakesCanBeWritten) {
+  const long maxName = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(maxName, 20);
+  const auto path = dir_ / (std::string(static_cast<size_t>(maxName) - 4, 'n') + ".wlc");
+  const FileOutcome out = WriteFileAtomically(path, "x");
+  ASSERT_TRUE(out.ok) << out.error;
+  EXPECT_EQ(Read(path), "x");
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(FileIo, ReadsAPipeToItsEnd) {
+  const auto fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string sent = "Topic\r\n" + std::string(200'000, 'w') + "\r\n";
+  std::thread writer([&] {
+    FILE* f = std::fopen(fifo.c_str(), "wb");
+    for (size_t i = 0; i < sent.size(); i += 1000) {
+      std::fwrite(sent.data() + i, 1, std::min<size_t>(1000, sent.size() - i), f);
+      std::fflush(f);
+    }
+    std::fclose(f);
+  });
+  std::string bytes, error;
+  const bool ok = ReadWholeFile(fifo, bytes, error);
+  writer.join();
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(bytes, sent);
+}
+
+TEST_F(FileIo, AFileSetIsWrittenWholeOrNotAtAll) {
+  const fs::path pages[] = {dir_ / "p-1.bmp", dir_ / "p-2.bmp", dir_ / "p-3.bmp"};
+  for (const auto& page : pages) ASSERT_TRUE(WriteFileAtomically(page, "old").ok);
+  fs::remove(pages[1]);  // page 2 is new this time
+
+  for (WriteStep failing : {WriteStep::Write, WriteStep::Rename}) {
+    // The third page fails: at staging, or at its rename after the first two
+    // were already in place.
+    SetWriteFaultHook([&](WriteStep step, const fs::path& target) {
+      return step == failing && target == pages[2] ? ENOSPC : 0;
+    });
+    FileOutcome out;
+    {
+      FileSetWriter set;
+      for (const auto& page : pages) {
+        out = set.Stage(page, "new");
+        if (!out.ok) break;
+      }
+      if (out.ok) out = set.Commit();
+    }
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.error, pages[2].string() + ": No space left on device");
+    EXPECT_EQ(Read(pages[0]), "old");
+    EXPECT_FALSE(fs::exists(pages[1]));
+    EXPECT_EQ(Read(pages[2]), "old");
+    EXPECT_EQ(FilesInFolder(), 2u);
+  }
+
+  SetWriteFaultHook(nullptr);
+  FileSetWriter set;
+  for (const auto& page : pages) ASSERT_TRUE(set.Stage(page, "new").ok);
+  EXPECT_EQ(Read(pages[0]), "old");  // nothing is replaced before the commit
+  ASSERT_TRUE(set.Commit().ok);
+  for (const auto& page : pages) EXPECT_EQ(Read(page), "new");
+  EXPECT_EQ(FilesInFolder(), 3u);
+
+  {
+    FileSetWriter dropped;
+    ASSERT_TRUE(dropped.Stage(pages[0], "never").ok);
+  }  // not committed: nothing changes, nothing is left
+  EXPECT_EQ(Read(pages[0]), "new");
+  EXPECT_EQ(FilesInFolder(), 3u);
+}
 
 TEST_F(FileIo, WritesAndReadsBack) {
   const auto path = dir_ / "a.txt";
