@@ -1,5 +1,8 @@
 #include "wordlist/file_commands.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "text/text.h"
 #include "wordlist/word_list_files.h"
 
@@ -41,6 +44,21 @@ void AddNotice(FileCommandOutcome& out, int unmappable) {
   AddMessage(out, UserMessage::Kind::Info, UnmappableNotice(unmappable));
 }
 
+// A failed read: one message, "Word List Read Error" and the reason (the
+// legacy format's own complaint stands alone, as it always did).
+void AddReadError(FileCommandOutcome& out, const std::string& reason) {
+  out.ok = false;
+  if (reason == kCorruptWordListMessage) {
+    AddMessage(out, UserMessage::Kind::Error, reason);
+  } else {
+    AddMessage(out, UserMessage::Kind::Error, std::string(kWordListReadError) + "\r" + reason);
+  }
+}
+
+std::string MissingReason(const fs::path& path) {
+  return path.string() + ": " + std::strerror(ENOENT);
+}
+
 }  // namespace
 
 fs::path DialogStartFolder(const WordList& list, const fs::path& defaultFolder) {
@@ -73,19 +91,29 @@ FileCommandOutcome OpenWordList(WordList& list, WordGrid& grid, WordListUi& ui,
     AddMessage(out, UserMessage::Kind::Error, kUnrecognizedExtensionMessage);
     return out;
   }
-  list.WordListExt = ext;
-  list.WLDrive = FolderBookkeeping(chosen, defaultFolder);
-  ClearWordList(list);
-  out.clearActivityLists = true;
-  list.WLName1 = chosen.stem().string();
+  // Read into a fresh list: a failed read keeps the current one, its name
+  // and its changes.
+  WordList next = list;
+  next.WordListExt = ext;
+  next.WLDrive = FolderBookkeeping(chosen, defaultFolder);
+  ClearWordList(next);
+  next.WLName1 = chosen.stem().string();
+  std::error_code ec;
+  if (ext == ".wl" && !fs::exists(FindLegacyWlFile(WordListFolder(next, defaultFolder),
+                                                   next.WLName1), ec)) {
+    AddReadError(out, MissingReason(chosen));
+    return out;
+  }
   const ReadOutcome read =
-      ext == ".wlc" ? ReadWlcFile(list, defaultFolder) : ReadLegacyWlFile(list, defaultFolder);
-  out.ok = read.ok;
-  AddMessage(out, UserMessage::Kind::Error, read.message);
+      ext == ".wlc" ? ReadWlcFile(next, defaultFolder) : ReadLegacyWlFile(next, defaultFolder);
+  if (!read.ok) {
+    AddReadError(out, read.message);
+    return out;
+  }
+  list = std::move(next);
+  out.clearActivityLists = true;
   AddNotice(out, read.unmappable);
   UpdateWordListStatus(list, ui);
-  // Empty the grid as well, so a failed read cannot bring back the previous
-  // list's rows at the next commit.
   grid.ClearCells();
   grid.SetRowCount(kGridDefaultRows);
   ShowWordList(list, grid);
@@ -100,7 +128,11 @@ FileCommandOutcome SaveWordList(WordList& list, WordGrid& grid, WordListUi& ui,
   for (const auto& text : CommitGridEdits(list, grid)) {
     AddMessage(out, UserMessage::Kind::Error, text);
   }
-  if (list.WordCount == 0) {
+  // Rows without a word are never saved; a list of only such rows has
+  // nothing to save.
+  WordList saved = list;
+  NormaliseForSaving(saved);
+  if (saved.WordCount == 0) {
     out.ok = false;
     AddMessage(out, UserMessage::Kind::Error, kNoWordsToSaveMessage);
     UpdateWordListStatus(list, ui);
@@ -134,8 +166,12 @@ FileCommandOutcome SaveWordList(WordList& list, WordGrid& grid, WordListUi& ui,
   }
   out.written = written.path;
   if (ext != ".htm") {
+    // The list is what was saved (an empty topic became "Topic").
+    const bool rowsChanged = next.Words != list.Words || next.Clues != list.Clues;
     list = std::move(next);
-    grid.TopicBox = list.Topic;  // an empty topic was saved as "Topic"
+    if (rowsChanged) ShowWordList(list, grid);
+    grid.TopicBox = list.Topic;
+    grid.ExtraInfoBox = list.ExtraInfo;
     out.clearUndoHistory = true;
   }
   if (ext == ".wlc" || ext == ".htm") grid.SetRowCount(GridRowsFor(list.WordCount));
@@ -147,11 +183,15 @@ FileCommandOutcome ImportWordList(WordList& list, WordGrid& grid, WordListUi& ui
                                   const fs::path& chosen) {
   FileCommandOutcome out;
   out.showWordListsPage = true;
-  ClearWordList(list);
+  WordList next = list;
+  ClearWordList(next);
+  const ReadOutcome read = ImportTextFile(next, chosen);
+  if (!read.ok) {
+    AddReadError(out, read.message);
+    return out;
+  }
+  list = std::move(next);
   out.clearActivityLists = true;
-  const ReadOutcome read = ImportTextFile(list, chosen);
-  out.ok = read.ok;
-  AddMessage(out, UserMessage::Kind::Error, read.message);
   AddNotice(out, read.unmappable);
   ui.SetStatusPane(1, list.WLName1);
   ui.SetStatusPane(2, "");
@@ -174,10 +214,12 @@ FileCommandOutcome MergeWordList(WordList& list, WordGrid& grid, const fs::path&
     AddMessage(out, UserMessage::Kind::Error, kUnrecognizedExtensionMessage);
     return out;
   }
-  out.ok = read.ok;
-  AddMessage(out, UserMessage::Kind::Error, read.message);
+  if (!read.ok) {
+    AddReadError(out, read.message);
+    return out;
+  }
   AddNotice(out, read.unmappable);
-  if (read.ok) ShowWordList(list, grid);
+  ShowWordList(list, grid);
   return out;
 }
 

@@ -55,8 +55,10 @@ std::string FolderBookkeeping(const std::filesystem::path& chosenFile,
                               const std::filesystem::path& defaultFolder);
 
 // Open: loads a .wlc or .wl file (extension in any letter case) and shows
-// it; any other extension loads nothing. A failed read leaves the list and
-// the grid empty.
+// it; any other extension loads nothing. A failed read (missing, empty,
+// unreadable, not text, corrupt) keeps the list, its name, its changes and
+// the grid as they were, and gives one message: "Word List Read Error" and
+// the reason.
 FileCommandOutcome OpenWordList(WordList& list, WordGrid& grid, WordListUi& ui,
                                 const std::filesystem::path& chosen,
                                 const std::filesystem::path& defaultFolder);
@@ -68,12 +70,14 @@ FileCommandOutcome SaveWordList(WordList& list, WordGrid& grid, WordListUi& ui,
                                 const std::filesystem::path& chosen,
                                 const std::filesystem::path& defaultFolder);
 
-// Import: replaces the list by the lines of a text file, without asking.
+// Import: replaces the list by the lines of a text file, without asking. A
+// failed read keeps the list, as Open does.
 FileCommandOutcome ImportWordList(WordList& list, WordGrid& grid, WordListUi& ui,
                                   const std::filesystem::path& chosen);
 
 // Merge: appends the new rows of a .wlc or .wl file and shows the list.
-// Uncommitted grid edits are replaced by the refreshed grid.
+// Uncommitted grid edits are replaced by the refreshed grid. A failed read
+// changes nothing.
 FileCommandOutcome MergeWordList(WordList& list, WordGrid& grid,
                                  const std::filesystem::path& chosen);
 

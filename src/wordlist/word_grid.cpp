@@ -9,6 +9,43 @@ namespace {
 
 const std::string kEmpty;
 
+// Rows named in a gathered length complaint.
+constexpr size_t kNamedRows = 3;
+constexpr size_t kShownCharacters = 150;  // a clue cell's limit
+
+std::string Shown(std::string_view cp1252) {
+  std::string text = Cp1252ToUtf8(cp1252.substr(0, kShownCharacters));
+  if (cp1252.size() > kShownCharacters) text += "...";
+  return text;
+}
+
+struct LongEntry {
+  int row;
+  std::string text;  // Windows-1252
+};
+
+// One complaint for all the words (or clues) over the limit: a single one
+// as it always read, several as their count and the first few rows.
+std::string LengthComplaint(const std::vector<LongEntry>& entries, bool clues) {
+  if (entries.empty()) return {};
+  const char* limit = clues ? "Maximum clue length is 120 characters"
+                            : "Maximum word length is 30 characters";
+  if (entries.size() == 1) {
+    const LongEntry& e = entries.front();
+    if (!clues) return Shown(e.text) + "\r" + limit;
+    return std::to_string(CharCount(e.text)) + " Characters\r" + Shown(e.text) + "\r" + limit;
+  }
+  std::string text = std::to_string(entries.size()) + (clues ? " clues are" : " words are") +
+                     " too long" + (entries.size() > kNamedRows ? ", among them:" : ":");
+  for (size_t i = 0; i < entries.size() && i < kNamedRows; ++i) {
+    const LongEntry& e = entries[i];
+    text += "\rRow " + std::to_string(e.row);
+    if (clues) text += " (" + std::to_string(CharCount(e.text)) + " Characters)";
+    text += ": " + Shown(e.text);
+  }
+  return text + "\r" + limit;
+}
+
 }  // namespace
 
 WordGrid::WordGrid() : words_(kGridDefaultRows), clues_(kGridDefaultRows) {}
@@ -88,20 +125,25 @@ std::vector<std::string> CommitGridEdits(WordList& list, WordGrid& grid) {
     return messages;
   }
   std::vector<std::string> w(1), c(1);
+  std::vector<LongEntry> longWords, longClues;
   for (int row = 1; row < grid.RowCount(); ++row) {
-    if (grid.Word(row).empty()) continue;
+    // A row is a word and its clue: without a word (blanks are none) the
+    // row goes, as a saved file would leave it out.
     std::string word = Trim(grid.Word(row));
-    if (CharCount(word) > kMaxWordLength) {
-      messages.push_back(Cp1252ToUtf8(word) + "\rMaximum word length is 30 characters");
-    }
+    if (word.empty()) continue;
     std::string clue = Trim(grid.Clue(row));
-    if (CharCount(clue) > kMaxClueLength) {
-      messages.push_back(std::to_string(CharCount(clue)) + " Characters\r" + Cp1252ToUtf8(clue) +
-                         "\rMaximum clue length is 120 characters");
-    }
+    const int listRow = static_cast<int>(w.size());
+    if (CharCount(word) > kMaxWordLength) longWords.push_back({listRow, word});
+    if (CharCount(clue) > kMaxClueLength) longClues.push_back({listRow, clue});
     w.push_back(std::move(word));
     c.push_back(std::move(clue));
   }
+  // One message a commit, however many rows are too long.
+  std::string complaint = LengthComplaint(longWords, false);
+  if (const std::string more = LengthComplaint(longClues, true); !more.empty()) {
+    complaint += (complaint.empty() ? "" : "\r\r") + more;
+  }
+  if (!complaint.empty()) messages.push_back(std::move(complaint));
 
   if (w.size() != list.Words.size()) list.Modified = true;
   if (grid.TopicBox != list.Topic) list.Modified = true;
@@ -126,11 +168,20 @@ std::vector<std::string> CommitGridEdits(WordList& list, WordGrid& grid) {
   return messages;
 }
 
-void ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool()>& save) {
-  if (!list.Modified) return;
-  const bool yes = ui.Confirm(kSaveChangesQuestion);
-  const bool saved = yes && save && save();
-  list.Modified = yes && !saved;
+bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool()>& save) {
+  if (!list.Modified) return true;
+  switch (ui.AskYesNoCancel(kSaveChangesQuestion)) {
+    case Answer::Cancel:
+      return false;
+    case Answer::No:
+      list.Modified = false;
+      return true;
+    case Answer::Yes:
+      break;
+  }
+  if (!save || !save()) return false;
+  list.Modified = false;
+  return true;
 }
 
 void UpdateWordListStatus(WordList& list, WordListUi& ui) {

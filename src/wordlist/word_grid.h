@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "wordlist/answer.h"
 #include "wordlist/word_list.h"
 
 namespace lexi {
@@ -81,9 +82,10 @@ int GridRowsFor(int wordCount);
 void ShowWordList(const WordList& list, WordGrid& grid);
 
 // Takes the grid and the boxes into the WordList: trims every entry, closes
-// the gaps of rows with an empty word cell and sets Modified when anything
-// differs. Returns the messages to show in error boxes, in order (UTF-8;
-// the parts are separated by a carriage return, "\r"). Never clears an
+// the gaps of rows without a word (an empty or blank word cell) and sets
+// Modified when anything differs. Returns the messages to show in error
+// boxes (UTF-8; the parts are separated by a carriage return, "\r"): at most
+// one, gathering every word and clue over its length limit. Never clears an
 // earlier Modified except when nothing was ever entered.
 std::vector<std::string> CommitGridEdits(WordList& list, WordGrid& grid);
 
@@ -94,6 +96,10 @@ class WordListUi {
   virtual ~WordListUi() = default;
   // A Yes/No question; true for Yes.
   virtual bool Confirm(const std::string& text) = 0;
+  // A Yes/No/Cancel question: Yes is the default button, Escape cancels.
+  virtual Answer AskYesNoCancel(const std::string& text) {
+    return Confirm(text) ? Answer::Yes : Answer::No;
+  }
   // Status bar pane 1 to 4 (name, rows available, rows used, hint); UTF-8.
   virtual void SetStatusPane(int pane, const std::string& text) = 0;
 };
@@ -101,12 +107,13 @@ class WordListUi {
 inline constexpr const char* kSaveChangesQuestion = "Save Word List changes before proceeding?";
 inline constexpr const char* kNoListStatus = "Word List not opened yet.";
 
-// When Modified is set, asks whether to save and on Yes runs save, which
-// returns true when the list was saved. Modified is cleared afterwards, so
-// the question is asked once per change; it stays set only when the user
-// said Yes and the save did not happen (cancelled or failed), so the change
-// is not forgotten.
-void ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool()>& save);
+// When Modified is set, asks whether to save (Yes, No, Cancel) and on Yes
+// runs save, which returns true when the list was saved. Returns whether the
+// command that asked may go on: false for Cancel, and for Yes when the save
+// did not happen (cancelled or failed); Modified then stays set, so nothing
+// is lost and the question comes again. After No or a save Modified is
+// cleared, so the question is asked once per change.
+bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool()>& save);
 
 // Status panes 1 and 2: the file name (or "Word List not opened yet.", which
 // also empties WLName1) and the number of rows available.

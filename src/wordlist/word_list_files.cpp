@@ -32,14 +32,26 @@ bool IsAscii(std::string_view bytes) {
   return seen < 0x80;
 }
 
-bool LoadText(const fs::path& path, std::string& text, int& unmappable, std::string& error) {
+bool IsStrayControl(unsigned char c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+}
+
+// Reads a word list file as Windows-1252 text; fails on a file that is
+// plainly not text. A final Ctrl+Z end-of-file mark is dropped.
+bool LoadText(const fs::path& path, std::string& text, int& unmappable, std::string& error,
+              bool legacy = false) {
   std::string bytes;
+  unmappable = 0;
   if (!ReadWholeFile(path, bytes, error)) return false;
+  if (const std::string reason = NotTextReason(bytes); !reason.empty()) {
+    error = path.string() + ": " + reason;
+    return false;
+  }
+  while (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
   if (IsAscii(bytes)) {
-    unmappable = 0;
     text = std::move(bytes);
   } else {
-    text = DecodeWordListBytes(bytes, unmappable);
+    text = DecodeWordListBytes(bytes, unmappable, legacy);
   }
   return true;
 }
@@ -56,6 +68,35 @@ WriteOutcome WriteText(const fs::path& path, std::string_view bytes) {
   out.written = written.ok;
   out.message = written.error;
   return out;
+}
+
+WriteOutcome Refused(const fs::path& path, std::string message) {
+  WriteOutcome out;
+  out.ok = false;
+  out.path = path;
+  out.message = std::move(message);
+  return out;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+
+// A row's text in a message: its number and the start of its word.
+std::string RowLabel(int row, std::string_view word) {
+  std::string shown = Cp1252ToUtf8(word.substr(0, 40));
+  if (word.size() > 40) shown += "...";
+  return "row " + std::to_string(row) + " (" + shown + ")";
+}
+
+// "row 3 (a"b), row 9 (x) and 4 more": the first few rows named.
+std::string RowList(const std::vector<std::string>& labels) {
+  constexpr size_t kNamed = 3;
+  std::string text;
+  for (size_t i = 0; i < labels.size() && i < kNamed; ++i) {
+    if (i > 0) text += i + 1 == labels.size() ? " and " : ", ";
+    text += labels[i];
+  }
+  if (labels.size() > kNamed) text += " and " + std::to_string(labels.size() - kNamed) + " more";
+  return text;
 }
 
 // The row count on the first line of a legacy file: blanks skipped, an
@@ -182,14 +223,30 @@ std::string UnmappableNotice(int unmappable) {
          " characters that a word list cannot hold were replaced by \"?\".";
 }
 
-std::string DecodeWordListBytes(std::string_view bytes, int& unmappable) {
+std::string NotTextReason(std::string_view bytes) {
+  if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                            (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+    return "the file is UTF-16 text, which a word list cannot be (save it as UTF-8)";
+  }
+  if (bytes.find('\0') != bytes.npos) return "the file is not text (it holds NUL bytes)";
+  size_t end = bytes.size();
+  while (end > 0 && bytes[end - 1] == '\x1A') --end;  // the end-of-file mark
+  size_t controls = 0;
+  for (size_t i = 0; i < end; ++i) controls += IsStrayControl(static_cast<unsigned char>(bytes[i]));
+  if (controls > static_cast<size_t>(kStrayControlAllowance) && controls * 100 > bytes.size()) {
+    return "the file is not text (it holds " + std::to_string(controls) + " control characters)";
+  }
+  return {};
+}
+
+std::string DecodeWordListBytes(std::string_view bytes, int& unmappable, bool legacy) {
   unmappable = 0;
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
     Cp1252Result r = Utf8ToCp1252(bytes.substr(kUtf8Bom.size()));
     unmappable = r.unmappable;
     return std::move(r.text);
   }
-  if (LooksLikeUtf8(bytes)) {
+  if (!legacy && LooksLikeUtf8(bytes)) {
     Cp1252Result r = Utf8ToCp1252(bytes);
     unmappable = r.unmappable;
     return std::move(r.text);
@@ -255,6 +312,79 @@ void ParseWlcText(WordList& list, std::string_view text) {
   list.Modified = false;
 }
 
+void NormaliseForSaving(WordList& list) {
+  const int rows = RowsToWrite(list);
+  std::vector<std::string> words(1), clues(1);
+  words.reserve(static_cast<size_t>(rows) + 1);
+  clues.reserve(static_cast<size_t>(rows) + 1);
+  for (int i = 1; i <= rows; ++i) {
+    std::string word = Trim(list.Words[static_cast<size_t>(i)]);
+    if (word.empty()) continue;
+    words.push_back(std::move(word));
+    clues.push_back(Trim(list.Clues[static_cast<size_t>(i)]));
+  }
+  list.Words = std::move(words);
+  list.Clues = std::move(clues);
+  list.WordCount = static_cast<int>(list.Words.size()) - 1;
+  list.Topic = Trim(list.Topic);
+  if (list.Topic.empty()) list.Topic = "Topic";
+  list.ExtraInfo = Trim(list.ExtraInfo);
+}
+
+std::string WlcProblem(const WordList& list) {
+  std::vector<std::string> broken;
+  if (HasLineBreak(list.Topic) || HasLineBreak(list.ExtraInfo)) broken.push_back("the topic line");
+  const int rows = RowsToWrite(list);
+  for (int i = 1; i <= rows; ++i) {
+    const auto& word = list.Words[static_cast<size_t>(i)];
+    if (HasLineBreak(word) || HasLineBreak(list.Clues[static_cast<size_t>(i)])) {
+      broken.push_back(RowLabel(i, word));
+    }
+  }
+  if (!broken.empty()) {
+    return "A word list file cannot hold a line break inside an entry: " + RowList(broken) + ".";
+  }
+  if (!NotTextReason(FormatWlcText(list)).empty()) {
+    return "The list holds control characters that a word list file cannot hold.";
+  }
+  return {};
+}
+
+std::string LegacyProblem(const WordList& list) {
+  std::vector<std::string> problems;
+  const int rows = RowsToWrite(list);
+  if (rows > kLegacyMaxRows) {
+    problems.push_back("It has " + std::to_string(rows) + " rows; the format holds at most " +
+                       std::to_string(kLegacyMaxRows) + ".");
+  }
+  std::vector<std::string> quoted;
+  for (int i = 1; i <= rows; ++i) {
+    const auto& word = list.Words[static_cast<size_t>(i)];
+    const auto& clue = list.Clues[static_cast<size_t>(i)];
+    if (word.find('"') != std::string::npos || clue.find('"') != std::string::npos) {
+      quoted.push_back(RowLabel(i, word));
+    }
+  }
+  if (!quoted.empty()) {
+    problems.push_back("A double quote in a word or clue does not fit: " + RowList(quoted) + ".");
+  }
+  if (!list.ExtraInfo.empty()) problems.push_back("The format has no place for the Extra Info.");
+  if (const std::string wlc = WlcProblem(list); !wlc.empty()) problems.push_back(wlc);
+  if (problems.empty()) return {};
+  std::string text = "This list cannot be saved in the older .WL format:";
+  for (const auto& p : problems) text += "\r" + p;
+  text += "\rNothing was saved. Save it as a .wlc word list instead.";
+  return text;
+}
+
+std::string WlcFileBytes(const WordList& list) {
+  std::string text = FormatWlcText(list);
+  // Windows-1252 bytes that pass for UTF-8 would be misread; written as
+  // UTF-8 with a byte order mark they cannot be.
+  if (LooksLikeUtf8(text)) return std::string(kUtf8Bom) + Cp1252ToUtf8(text);
+  return text;
+}
+
 ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
   ReadOutcome out;
   list.WordCount = 0;
@@ -278,10 +408,14 @@ ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
 
 WriteOutcome WriteWlcFile(WordList& list, const fs::path& defaultFolder) {
   if (list.WLName1.empty() || RowsToWrite(list) < 1) return {};
-  WriteOutcome out =
-      WriteText(WordListPath(list, defaultFolder, list.WordListExt), FormatWlcText(list));
+  WordList saved = list;
+  NormaliseForSaving(saved);
+  if (saved.WordCount < 1) return {};
+  const fs::path path = WordListPath(list, defaultFolder, list.WordListExt);
+  if (std::string problem = WlcProblem(saved); !problem.empty()) return Refused(path, problem);
+  WriteOutcome out = WriteText(path, WlcFileBytes(saved));
   if (out.ok) {
-    if (list.Topic.empty()) list.Topic = "Topic";
+    list = std::move(saved);
     list.Modified = false;
   }
   return out;
@@ -320,11 +454,12 @@ ReadOutcome ReadLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
   if (!fs::exists(path, ec)) return out;
 
   std::string text, reason;
-  LegacyRows parsed;
-  if (LoadText(path, text, out.unmappable, reason))
-    parsed = ParseLegacyText(text);
-  else
-    parsed.ok = false;
+  if (!LoadText(path, text, out.unmappable, reason, true)) {
+    out.ok = false;
+    out.message = reason;
+    return out;
+  }
+  LegacyRows parsed = ParseLegacyText(text);
   if (parsed.topicRead) list.Topic = std::move(parsed.topic);
   if (!parsed.ok) {
     list.Words.assign(1, std::string());
@@ -349,23 +484,30 @@ ReadOutcome ReadLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
 }
 
 WriteOutcome WriteLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
-  const int rows = RowsToWrite(list);
-  if (list.WLName1.empty() || rows < 1) return {};
+  if (list.WLName1.empty() || RowsToWrite(list) < 1) return {};
+  WordList saved = list;
+  NormaliseForSaving(saved);
+  const int rows = saved.WordCount;
+  if (rows < 1) return {};
+  const fs::path path = FindLegacyWlFile(WordListFolder(list, defaultFolder), list.WLName1);
+  if (std::string problem = LegacyProblem(saved); !problem.empty()) return Refused(path, problem);
   std::string text = " " + std::to_string(rows);
   text += kCrLf;
-  text += '"' + list.Topic + '"';
+  text += '"' + saved.Topic + '"';
   text += kCrLf;
   for (int i = 1; i <= rows; ++i) {
     text += '"';
-    text += list.Words[static_cast<size_t>(i)];
+    text += saved.Words[static_cast<size_t>(i)];
     text += "\"\"";
-    text += list.Clues[static_cast<size_t>(i)];
+    text += saved.Clues[static_cast<size_t>(i)];
     text += '"';
     text += kCrLf;
   }
-  WriteOutcome out =
-      WriteText(FindLegacyWlFile(WordListFolder(list, defaultFolder), list.WLName1), text);
-  if (out.ok) list.Modified = false;
+  WriteOutcome out = WriteText(path, text);
+  if (out.ok) {
+    list = std::move(saved);
+    list.Modified = false;
+  }
   return out;
 }
 
@@ -375,8 +517,7 @@ ReadOutcome ImportTextFile(WordList& list, const fs::path& path) {
   list.Clues.assign(1, std::string());
   list.WLName1 = path.stem().string();
   list.WordListExt.clear();
-  std::error_code ec;
-  if (fs::exists(path, ec)) {
+  {
     std::string text;
     if (!LoadText(path, text, out.unmappable, out.message)) {
       out.ok = false;
@@ -432,11 +573,12 @@ ReadOutcome MergeLegacyWlFile(WordList& list, const fs::path& path) {
     out.message = MissingFileReason(path);
     return out;
   }
-  LegacyRows parsed;
-  if (LoadText(path, text, out.unmappable, reason))
-    parsed = ParseLegacyText(text);
-  else
-    parsed.ok = false;
+  if (!LoadText(path, text, out.unmappable, reason, true)) {
+    out.ok = false;
+    out.message = reason;
+    return out;
+  }
+  LegacyRows parsed = ParseLegacyText(text);
   if (!parsed.ok) {
     out.ok = false;
     out.message = kCorruptWordListMessage;

@@ -2,9 +2,17 @@
 // format, plain-text import, merging another list in, and the HTML table.
 //
 // Files are written in Windows-1252 with CR LF line ends, always through
-// WriteFileAtomically. Reading accepts CR LF, LF or CR, and decodes a file
-// that is UTF-8 (valid UTF-8 with non-ASCII characters, or starting with a
-// UTF-8 byte order mark) into Windows-1252.
+// WriteFileAtomically. Reading accepts CR LF, LF or CR.
+//
+// Encoding: a file starting with a UTF-8 byte order mark is UTF-8. Other
+// .wlc and imported files are UTF-8 when they are valid UTF-8 holding a
+// multi-byte sequence (editors, spreadsheets), else Windows-1252; legacy
+// files are Windows-1252. The .wlc writer never leaves that in doubt: when
+// the Windows-1252 bytes of a list would pass for UTF-8, it writes the file
+// as UTF-8 with a byte order mark, so every file written reads back exactly.
+//
+// A file that is plainly not text (see NotTextReason) is refused by every
+// reader; a final Ctrl+Z end-of-file mark is dropped.
 //
 // Every reader that replaces the rows (ReadWlcFile, ReadLegacyWlFile,
 // ImportTextFile) leaves the activity working lists stale: the caller
@@ -21,8 +29,11 @@
 namespace lexi {
 
 inline constexpr const char* kCorruptWordListMessage = "Error - Corrupt Word List File";
-// Rows read from a legacy file at most.
+inline constexpr const char* kWordListReadError = "Word List Read Error";
+// Rows read from a legacy file at most; the writer refuses more.
 inline constexpr int kLegacyMaxRows = 202;
+// A text may hold this many stray control characters whatever its length.
+inline constexpr int kStrayControlAllowance = 10;
 
 struct ReadOutcome {
   bool ok = true;
@@ -41,28 +52,54 @@ struct WriteOutcome {
 // The notice to show after a read that replaced characters, or "".
 std::string UnmappableNotice(int unmappable);
 
-// File bytes as Windows-1252 text: UTF-8 files (see above) are converted,
-// anything else is taken as it is. unmappable counts the '?' replacements.
-std::string DecodeWordListBytes(std::string_view bytes, int& unmappable);
+// Why the bytes are plainly not text, or "" when they may be: a NUL byte, or
+// more than kStrayControlAllowance control characters (other than tab, line
+// feed, carriage return and a final Ctrl+Z) that are also more than one byte
+// in a hundred. A stray control character or two still reads.
+std::string NotTextReason(std::string_view bytes);
+
+// File bytes as Windows-1252 text by the encoding rule above (legacy: only a
+// byte order mark makes it UTF-8). unmappable counts the '?' replacements.
+std::string DecodeWordListBytes(std::string_view bytes, int& unmappable, bool legacy = false);
 
 // Splits text into lines at CR LF, LF or CR. A final line end does not start
 // another line; empty text has no lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
-// The .wlc file text of a list (topic line first, CR LF line ends); an empty
-// topic is written as "Topic". Parsing replaces the rows, topic and extra
-// information and clears Modified.
+// The .wlc file text of a list (topic line first, CR LF line ends, Windows-
+// 1252); an empty topic is written as "Topic". Parsing replaces the rows,
+// topic and extra information and clears Modified.
 std::string FormatWlcText(const WordList& list);
 void ParseWlcText(WordList& list, std::string_view text);
 
+// The list as a saved file holds it, the rules CommitGridEdits applies: every
+// entry trimmed, rows without a word left out, an empty topic "Topic". The
+// writers save this form and, on success, the list becomes it.
+void NormaliseForSaving(WordList& list);
+
+// Why the normalised list cannot be written as a .wlc file (a line break or
+// too many control characters in an entry), or "".
+std::string WlcProblem(const WordList& list);
+// Why it cannot be written in the legacy format (more than 202 rows, a
+// double quote in a word or clue, extra information, or what WlcProblem
+// names), or "". The message names what does not fit.
+std::string LegacyProblem(const WordList& list);
+
+// The bytes of the .wlc file of a normalised list: FormatWlcText, turned
+// into UTF-8 with a byte order mark when its Windows-1252 bytes would pass
+// for UTF-8.
+std::string WlcFileBytes(const WordList& list);
+
 // Reads WordListPath(list, defaultFolder, WordListExt), or the same name
 // with the extension in another letter case when only that exists. A
-// missing or empty file fails with its reason and leaves the list empty.
+// missing, empty or not-text file fails with its reason and leaves the list
+// empty.
 ReadOutcome ReadWlcFile(WordList& list, const std::filesystem::path& defaultFolder);
 
 // Writes WordListPath(list, defaultFolder, WordListExt) when WLName1 is set
-// and the list has a row. On success an empty topic becomes "Topic" and
-// Modified is cleared; on failure the list and any old file are unchanged.
+// and the list has a row. On success the list takes its saved form (see
+// NormaliseForSaving) and Modified is cleared; a list the format cannot hold
+// is refused; on failure the list and any old file are unchanged.
 WriteOutcome WriteWlcFile(WordList& list, const std::filesystem::path& defaultFolder);
 
 // folder/name + extension when it exists; otherwise an existing file of
@@ -84,12 +121,13 @@ std::filesystem::path FindLegacyWlFile(const std::filesystem::path& folder,
 ReadOutcome ReadLegacyWlFile(WordList& list, const std::filesystem::path& defaultFolder);
 
 // Writes the legacy file of WLDrive/WLName1 (see FindLegacyWlFile) when
-// WLName1 is set and the list has a row; clears Modified on success.
+// WLName1 is set and the list has a row, as WriteWlcFile does; a list the
+// format cannot hold (LegacyProblem) is refused and nothing is written.
 WriteOutcome WriteLegacyWlFile(WordList& list, const std::filesystem::path& defaultFolder);
 
 // Replaces the rows by the lines of a text file (no topic line). WLName1
 // becomes the file's base name and WordListExt empty; WLDrive stays. A
-// missing file gives an empty list.
+// missing or unreadable file fails with its reason.
 ReadOutcome ImportTextFile(WordList& list, const std::filesystem::path& path);
 
 // Appends the rows of another .wlc or legacy file whose words are not yet in

@@ -25,7 +25,7 @@ std::vector<std::string> Texts(const FileCommandOutcome& out) {
 }
 
 class FileCommands : public ::testing::Test {
- protected:
+ public:
   // The list shown in the grid, as after reading it.
   void Show(WordList l) {
     list = std::move(l);
@@ -94,20 +94,82 @@ TEST_F(FileCommands, OpenFindsAWlcFileWhateverTheCaseOfItsExtension) {
   EXPECT_EQ(RowsOf(list), (Rows{{"OX", ""}}));
 }
 
-TEST_F(FileCommands, FailedOpenEmptiesListAndGrid) {
+TEST_F(FileCommands, AFailedReadKeepsTheListItsNameItsChangesAndTheGrid) {
+  // Open, Import and Merge of files that are missing, empty, corrupt or not
+  // text at all: one message each, and nothing of the current list is lost.
   WriteBytes(other / "bad.wl", "garbage\r\n");
-  for (const char* name : {"bad.wl", "absent.wlc"}) {
-    Show(MakeList({{"old", ""}, {"rows", ""}}));
-    const FileCommandOutcome out = OpenWordList(list, grid, ui, other / name, defaults.path());
-    EXPECT_FALSE(out.ok);
-    ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(list.WordCount, 0);
-    EXPECT_EQ(grid.Word(1), "") << name;
-    // The previous rows must not come back with the next commit.
+  WriteBytes(other / "empty.wlc", "");
+  WriteBytes(other / "picture.wlc", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  WriteBytes(other / "picture.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  const struct {
+    const char* file;
+    FileCommandOutcome (*run)(FileCommands&, const fs::path&);
+    const char* message;  // the reason follows "Word List Read Error\r<path>: "
+  } cases[] = {
+      {"bad.wl", [](FileCommands& t, const fs::path& f) {
+         return OpenWordList(t.list, t.grid, t.ui, f, t.defaults.path()); }, nullptr},
+      {"absent.wlc", [](FileCommands& t, const fs::path& f) {
+         return OpenWordList(t.list, t.grid, t.ui, f, t.defaults.path()); },
+       "No such file or directory"},
+      {"absent.wl", [](FileCommands& t, const fs::path& f) {
+         return OpenWordList(t.list, t.grid, t.ui, f, t.defaults.path()); },
+       "No such file or directory"},
+      {"empty.wlc", [](FileCommands& t, const fs::path& f) {
+         return OpenWordList(t.list, t.grid, t.ui, f, t.defaults.path()); }, "the file is empty"},
+      {"picture.wlc", [](FileCommands& t, const fs::path& f) {
+         return OpenWordList(t.list, t.grid, t.ui, f, t.defaults.path()); },
+       "the file is not text (it holds NUL bytes)"},
+      {"picture.csv", [](FileCommands& t, const fs::path& f) {
+         return ImportWordList(t.list, t.grid, t.ui, f); },
+       "the file is not text (it holds NUL bytes)"},
+      {"absent.txt", [](FileCommands& t, const fs::path& f) {
+         return ImportWordList(t.list, t.grid, t.ui, f); }, "No such file or directory"},
+      {"picture.wlc", [](FileCommands& t, const fs::path& f) {
+         return MergeWordList(t.list, t.grid, f); }, "the file is not text (it holds NUL bytes)"},
+  };
+  for (const auto& c : cases) {
+    Show(MakeList({{"old", "one"}, {"rows", "two"}}, "Mine"));
+    list.WLName1 = "mine";
+    list.WordListExt = ".wlc";
+    list.WLDrive = other.drive();
+    grid.SetWord(3, "typed");
     CommitGridEdits(list, grid);
-    EXPECT_EQ(list.WordCount, 0);
+    ui.panes[1] = "mine.wlc";
+    const WordList before = list;
+    const FileCommandOutcome out = c.run(*this, other / c.file);
+    EXPECT_FALSE(out.ok) << c.file;
+    const std::string expected =
+        c.message ? std::string("Word List Read Error\r") + (other / c.file).string() + ": " +
+                        c.message
+                  : "Error - Corrupt Word List File";
+    EXPECT_EQ(Texts(out), std::vector<std::string>{expected}) << c.file;
+    EXPECT_FALSE(out.clearUndoHistory || out.clearActivityLists) << c.file;
+    EXPECT_EQ(RowsOf(list), (Rows{{"old", "one"}, {"rows", "two"}, {"typed", ""}})) << c.file;
+    EXPECT_EQ(list.Topic, "Mine");
+    EXPECT_EQ(list.WLName1, "mine");
+    EXPECT_EQ(list.WordListExt, ".wlc");
+    EXPECT_EQ(list.WLDrive, other.drive());
+    EXPECT_TRUE(list.Modified) << c.file;
+    EXPECT_EQ(GridRows(grid, 3), RowsOf(before)) << c.file;
+    EXPECT_EQ(ui.panes[1], "mine.wlc") << c.file;
   }
-  EXPECT_EQ(ui.panes[1], "Word List not opened yet.");
+}
+
+TEST_F(FileCommands, ALegacySaveThatCannotHoldTheListWritesNothingAndKeepsItModified) {
+  Rows rows;
+  for (int i = 1; i <= 210; ++i) rows.emplace_back("w" + std::to_string(i), i == 7 ? "a\"b" : "");
+  WriteBytes(other / "big.WL", " 1\r\n\"Old\"\r\n\"ox\"\"\"\r\n");
+  Show(MakeList(rows));
+  list.Modified = true;
+  const FileCommandOutcome out = SaveWordList(list, grid, ui, other / "big.csv", defaults.path());
+  EXPECT_FALSE(out.ok);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_NE(out.messages[0].text.find("210 rows"), std::string::npos) << out.messages[0].text;
+  EXPECT_NE(out.messages[0].text.find("row 7 (w7)"), std::string::npos) << out.messages[0].text;
+  EXPECT_EQ(ReadBytes(other / "big.WL"), " 1\r\n\"Old\"\r\n\"ox\"\"\"\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(other.path()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(list.Modified);
+  EXPECT_EQ(list.WordCount, 210);
 }
 
 TEST_F(FileCommands, OpenOfAnotherExtensionLoadsNothing) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -89,9 +90,16 @@ class ScriptedUi : public WordListUi {
   std::vector<std::string> questions;
   std::map<int, std::string> panes;
 
+  std::optional<Answer> threeWay;  // Yes/No/Cancel questions; unset: answer
+
   bool Confirm(const std::string& text) override {
     questions.push_back(text);
     return answer;
+  }
+  Answer AskYesNoCancel(const std::string& text) override {
+    if (!threeWay) return WordListUi::AskYesNoCancel(text);
+    questions.push_back(text);
+    return *threeWay;
   }
   void SetStatusPane(int pane, const std::string& text) override { panes[pane] = text; }
 };

@@ -95,13 +95,49 @@ TEST(CommitGridEdits, ReportsLongEntriesAtEveryCommitAndKeepsThem) {
   s.grid.SetClue(1, clue);
   s.grid.SetWord(2, std::string(30, 'x'));
   s.grid.SetClue(2, std::string(120, 'y'));
+  // One message a commit: the word's complaint, then the clue's.
   const std::vector<std::string> expected = {
-      word + "\rMaximum word length is 30 characters",
-      "121 Characters\r" + clue + "\rMaximum clue length is 120 characters"};
+      word + "\rMaximum word length is 30 characters\r\r121 Characters\r" + clue +
+      "\rMaximum clue length is 120 characters"};
   EXPECT_EQ(CommitGridEdits(s.list, s.grid), expected);
   EXPECT_EQ(s.list.Words[1], word);
   EXPECT_EQ(s.list.Clues[1], clue);
   EXPECT_EQ(CommitGridEdits(s.list, s.grid), expected);
+}
+
+TEST(CommitGridEdits, GathersManyLongRowsIntoOneMessage) {
+  // A file full of over-long lines used to give one message box per row.
+  Shown s(MakeList({}));
+  for (int row = 1; row <= 150; ++row) {
+    s.grid.SetWord(row, row == 2 ? "short" : std::string(31 + row, 'a' + row % 26));
+  }
+  s.grid.SetClue(4, std::string(200, 'c'));
+  s.grid.SetClue(5, std::string(130, 'd'));
+  const auto messages = CommitGridEdits(s.list, s.grid);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string& m = messages[0];
+  EXPECT_EQ(m.rfind("149 words are too long, among them:\rRow 1: " + std::string(32, 'b') +
+                        "\rRow 3: " + std::string(34, 'd') + "\rRow 4: " +
+                        std::string(35, 'e') + "\rMaximum word length is 30 characters\r\r",
+                    0),
+            0u)
+      << m;
+  EXPECT_NE(m.find("2 clues are too long:\rRow 4 (200 Characters): " + std::string(150, 'c') +
+                   "...\rRow 5 (130 Characters): " + std::string(130, 'd') +
+                   "\rMaximum clue length is 120 characters"),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(s.list.WordCount, 150);
+}
+
+TEST(CommitGridEdits, ARowWithoutAWordGoesEvenWhenItsCellHoldsBlanks) {
+  Shown s(MakeList({{"ox", "beast"}, {"cat", "pet"}, {"hen", "bird"}}));
+  s.grid.SetWord(2, "   ");
+  s.grid.SetClue(3, "");
+  s.grid.SetWord(3, "");
+  CommitGridEdits(s.list, s.grid);
+  EXPECT_TRUE(s.list.Modified);
+  EXPECT_EQ(RowsOf(s.list), (Rows{{"ox", "beast"}}));
 }
 
 TEST(CommitGridEdits, MessagesAreUtf8) {
@@ -172,14 +208,38 @@ TEST(ConfirmSaveChanges, AsksOncePerChange) {
   EXPECT_FALSE(s.list.Modified);
 }
 
-TEST(ConfirmSaveChanges, KeepsTheChangeWhenTheSaveDidNotHappen) {
-  for (const bool saved : {true, false}) {
+TEST(ConfirmSaveChanges, CancelOrAFailedSaveStopsTheCommandAndKeepsTheChange) {
+  const struct {
+    Answer answer;
+    bool saveSucceeds;
+    bool goOn;
+    bool modified;
+    int saves;
+  } cases[] = {
+      {Answer::Yes, true, true, false, 1},  {Answer::Yes, false, false, true, 1},
+      {Answer::No, true, true, false, 0},   {Answer::Cancel, true, false, true, 0},
+  };
+  for (const auto& c : cases) {
     WordList list = MakeList({{"ox", ""}});
     list.Modified = true;
     ScriptedUi ui;
-    ConfirmSaveChanges(list, ui, [&] { return saved; });
-    EXPECT_EQ(list.Modified, !saved);
+    ui.threeWay = c.answer;
+    int saves = 0;
+    const bool goOn = ConfirmSaveChanges(list, ui, [&] {
+      ++saves;
+      return c.saveSucceeds;
+    });
+    const auto what = ::testing::Message() << int(c.answer) << " " << c.saveSucceeds;
+    EXPECT_EQ(goOn, c.goOn) << what;
+    EXPECT_EQ(list.Modified, c.modified) << what;
+    EXPECT_EQ(saves, c.saves) << what;
   }
+  // Nothing to save: no question, and the command goes on.
+  WordList clean = MakeList({{"ox", ""}});
+  ScriptedUi ui;
+  ui.threeWay = Answer::Cancel;
+  EXPECT_TRUE(ConfirmSaveChanges(clean, ui, nullptr));
+  EXPECT_TRUE(ui.questions.empty());
 }
 
 TEST(UpdateWordListStatus, ShowsNameAndRowCount) {

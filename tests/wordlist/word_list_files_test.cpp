@@ -61,8 +61,7 @@ TEST_F(WordListFiles, WlcRoundTripKeepsRowsTopicAndExtraInfo) {
   const Rows rows = {{"a, b", "with \"quotes\", commas"},
                      {"\"", ""},
                      {"caf\xE9", "\x80 5"},
-                     {"H<sub>2</sub>O", "water"},
-                     {"", "clue of an empty word"}};
+                     {"H<sub>2</sub>O", "water"}};
   WordList list = Named(MakeList(rows, "The \"Topic\", here", "extra, info"), "rt", ".wlc");
   ASSERT_TRUE(WriteWlcFile(list, {}).ok);
   WordList back = Named({}, "rt", ".wlc");
@@ -173,20 +172,168 @@ TEST_F(WordListFiles, DecodesUtf8FilesAndCountsWhatCannotBeHeld) {
   EXPECT_EQ(list.Words[1], "caf\xE9");
 }
 
-TEST_F(WordListFiles, SurvivesBinaryAndHugeInput) {
-  std::string binary;
-  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
-  ReadOutcome r;
-  ReadWlc(binary, &r);
-  EXPECT_TRUE(r.ok);
-  ReadLegacy(binary, &r);
-  EXPECT_EQ(r.message, kCorruptWordListMessage);
+TEST_F(WordListFiles, EveryReaderRefusesWhatIsPlainlyNotText) {
+  std::string random;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 5000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    random += static_cast<char>(seed >> 24);
+  }
+  std::string controls = "Topic\r\n";
+  for (int i = 0; i < 40; ++i) controls += "w\x02\x03\x04\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20) + "pixels",
+       "the file is not text (it holds NUL bytes)"},
+      {"random bytes", random, "the file is not text (it holds NUL bytes)"},
+      {"control characters", controls, "the file is not text (it holds 120 control characters)"},
+      {"utf-16", std::string("\xFF\xFET\0o\0p\0", 8),
+       "the file is UTF-16 text, which a word list cannot be (save it as UTF-8)"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "bad.wlc", c.bytes);
+    WriteBytes(dir / "bad.WL", c.bytes);
+    const std::string wlcReason = (dir / "bad.wlc").string() + ": " + c.reason;
+    WordList list = Named({}, "bad", ".wlc");
+    ReadOutcome r = ReadWlcFile(list, {});
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_EQ(r.message, wlcReason) << c.name;
+    list = Named({}, "bad", ".wl");
+    r = ReadLegacyWlFile(list, {});
+    EXPECT_EQ(r.message, (dir / "bad.WL").string() + ": " + c.reason) << c.name;
+    EXPECT_EQ(ImportTextFile(list, dir / "bad.wlc").message, wlcReason) << c.name;
+    WordList kept = MakeList({{"ox", ""}});
+    EXPECT_EQ(MergeWlcFile(kept, dir / "bad.wlc").message, wlcReason) << c.name;
+    EXPECT_FALSE(MergeLegacyWlFile(kept, dir / "bad.WL").ok) << c.name;
+    EXPECT_EQ(RowsOf(kept), (Rows{{"ox", ""}})) << c.name;
+  }
+}
 
+TEST_F(WordListFiles, StrayControlCharactersAndAFinalCtrlZStillRead) {
+  // A few stray control characters (trimmed from the fields' ends), tabs
+  // and a final end-of-file mark are text; the mark adds no row.
+  std::string text = "Topic\r\nox\x07,beast\r\nhen,\x1B bird\r\n";
+  for (int i = 0; i < 8; ++i) text += "w" + std::to_string(i) + "\x01\r\n";
+  text += "a\tb\r\n\x1A";
+  ReadOutcome r;
+  const WordList list = ReadWlc(text, &r);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(list.WordCount, 11);
+  EXPECT_EQ(RowsOf(list)[0], (std::pair<std::string, std::string>{"ox", "beast"}));
+  EXPECT_EQ(RowsOf(list)[1], (std::pair<std::string, std::string>{"hen", "bird"}));
+  EXPECT_EQ(list.Words[11], "a\tb");
+  // Eleven in a long file pass; eleven in a short one are too many.
+  EXPECT_EQ(NotTextReason(std::string(2000, 'a') + std::string(11, '\x01')), "");
+  EXPECT_NE(NotTextReason(std::string(500, 'a') + std::string(11, '\x01')), "");
+  EXPECT_EQ(NotTextReason(std::string(10, '\x01')), "");
+}
+
+TEST_F(WordListFiles, HugeLinesRead) {
   const std::string longLine(20'000'000, 'x');
   const WordList list = ReadWlc("T\r\n" + longLine + ",clue\r\n");
   ASSERT_EQ(list.WordCount, 1);
   EXPECT_EQ(list.Words[1].size(), longLine.size());
   EXPECT_EQ(list.Clues[1], "clue");
+}
+
+TEST_F(WordListFiles, WhatTheProgramWroteReadsBackExactly) {
+  // Windows-1252 bytes that happen to be valid UTF-8 used to be taken for
+  // UTF-8: "CAFÉ’S" came back as "CAF?S" and "Ã©" as "é".
+  const Rows rows = {{"CAF\xC9\x92S", "\xC3\xA9"}, {"x", "\xE2\x82\xAC 5"}};
+  for (const char* topic : {"Cafe", "Caf\xE9"}) {
+    WordList list = Named(MakeList(rows, topic), "cafe", ".wlc");
+    ASSERT_TRUE(WriteWlcFile(list, {}).ok);
+    // Only a file whose bytes would pass for UTF-8 needs the mark.
+    EXPECT_EQ(ReadBytes(dir / "cafe.wlc").substr(0, 3) == "\xEF\xBB\xBF",
+              std::string(topic) == "Cafe");
+    WordList back = Named({}, "cafe", ".wlc");
+    const ReadOutcome r = ReadWlcFile(back, {});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.unmappable, 0);
+    EXPECT_EQ(RowsOf(back), rows) << topic;
+    EXPECT_EQ(back.Topic, topic);
+  }
+
+  // Bytes that cannot pass for UTF-8 stay Windows-1252, with no mark.
+  WordList list = Named(MakeList({{"caf\xE9", ""}}), "plain", ".wlc");
+  ASSERT_TRUE(WriteWlcFile(list, {}).ok);
+  EXPECT_EQ(ReadBytes(dir / "plain.wlc"), "Animals\r\ncaf\xE9\r\n");
+
+  // The legacy format is Windows-1252 whatever its bytes look like.
+  list = Named(MakeList(rows, "T"), "old", ".wl");
+  ASSERT_TRUE(WriteLegacyWlFile(list, {}).ok);
+  WordList back = Named({}, "old", ".wl");
+  ASSERT_TRUE(ReadLegacyWlFile(back, {}).ok);
+  EXPECT_EQ(RowsOf(back), rows);
+}
+
+TEST_F(WordListFiles, SavingLeavesOutRowsWithoutAWordAndTheListFollows) {
+  WordList list = Named(MakeList({{"ox", "beast"}, {"", "clue alone"}, {"  ", ""}, {"hen", ""}},
+                                 "  "),
+                        "gaps", ".wlc");
+  ASSERT_TRUE(WriteWlcFile(list, {}).ok);
+  EXPECT_EQ(RowsOf(list), (Rows{{"ox", "beast"}, {"hen", ""}}));
+  EXPECT_EQ(list.Topic, "Topic");
+  WordList back = Named({}, "gaps", ".wlc");
+  ASSERT_TRUE(ReadWlcFile(back, {}).ok);
+  EXPECT_EQ(RowsOf(back), RowsOf(list));
+
+  WordList none = Named(MakeList({{"", "only a clue"}}), "none", ".wlc");
+  EXPECT_FALSE(WriteWlcFile(none, {}).written);
+  EXPECT_FALSE(fs::exists(dir / "none.wlc"));
+}
+
+TEST_F(WordListFiles, LegacyWriterRefusesWhatItsFormatCannotHold) {
+  Rows many;
+  for (int i = 1; i <= 210; ++i) many.push_back({"w" + std::to_string(i), "c"});
+  const struct {
+    const char* name;
+    WordList list;
+    std::vector<std::string> named;
+  } cases[] = {
+      {"210 rows", MakeList(many), {"It has 210 rows; the format holds at most 202."}},
+      {"quotes",
+       MakeList({{"a\"b", ""}, {"ok", "fine"}, {"c", "say \"hi\""}}),
+       {"A double quote in a word or clue does not fit: row 1 (a\"b) and row 3 (c)."}},
+      {"extra info", MakeList({{"ox", ""}}, "T", "Grade 2"),
+       {"The format has no place for the Extra Info."}},
+  };
+  for (auto c : cases) {
+    WriteBytes(dir / "keep.WL", "old file");
+    WordList list = Named(c.list, "keep", ".wl");
+    list.Modified = true;
+    const WriteOutcome w = WriteLegacyWlFile(list, {});
+    EXPECT_FALSE(w.ok) << c.name;
+    EXPECT_EQ(w.message.rfind("This list cannot be saved in the older .WL format:", 0), 0u)
+        << w.message;
+    for (const auto& part : c.named) {
+      EXPECT_NE(w.message.find(part), std::string::npos) << w.message;
+    }
+    EXPECT_EQ(ReadBytes(dir / "keep.WL"), "old file") << c.name;
+    EXPECT_TRUE(list.Modified) << c.name;
+    EXPECT_EQ(RowsOf(list), RowsOf(c.list)) << c.name;
+  }
+  // 202 rows and quotes in the topic fit.
+  many.resize(202);
+  WordList fits = Named(MakeList(many, "\"Quoted\" topic"), "fits", ".wl");
+  ASSERT_TRUE(WriteLegacyWlFile(fits, {}).ok);
+  WordList back = Named({}, "fits", ".wl");
+  ASSERT_TRUE(ReadLegacyWlFile(back, {}).ok);
+  EXPECT_EQ(RowsOf(back), many);
+  EXPECT_EQ(back.Topic, "\"Quoted\" topic");
+}
+
+TEST_F(WordListFiles, AnEntryWithALineBreakIsRefusedNotSplit) {
+  WordList list = Named(MakeList({{"ox", "two\r\nlines"}}), "br", ".wlc");
+  const WriteOutcome w = WriteWlcFile(list, {});
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(w.message, "A word list file cannot hold a line break inside an entry: row 1 (ox).");
+  EXPECT_FALSE(fs::exists(dir / "br.wlc"));
+  list = Named(MakeList({{"ox", "a" + std::string(30, '\x01') + "b"}}), "ctl", ".wlc");
+  EXPECT_FALSE(WriteWlcFile(list, {}).ok);
 }
 
 TEST_F(WordListFiles, LegacyIsWrittenAsSpecifiedBytes) {
@@ -296,9 +443,9 @@ TEST_F(WordListFiles, ImportTakesEveryLineAsARow) {
   EXPECT_EQ(list.WLDrive, "/elsewhere/");
   EXPECT_FALSE(list.Modified);
 
-  ASSERT_TRUE(ImportTextFile(list, dir / "absent.txt").ok);
-  EXPECT_EQ(list.WordCount, 0);
-  EXPECT_EQ(list.Words, std::vector<std::string>{""});
+  const ReadOutcome missing = ImportTextFile(list, dir / "absent.txt");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.message.find("absent.txt: No such file or directory"), std::string::npos);
 }
 
 TEST_F(WordListFiles, MergeAppendsOnlyNewWords) {
