@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   const auto config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   const lexi::FoldersOutcome folders = lexi::SetUpSettingsFolders(
       documents.toStdString(), config.toStdString(), options.folders);
+  options.autosave = !parser.isSet(screenshots);
   if (!parser.positionalArguments().isEmpty()) {
     options.commandLineFile = parser.positionalArguments().first().toStdString();
   }

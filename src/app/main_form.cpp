@@ -105,6 +105,13 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
   qApp->installEventFilter(this);
 
   session_->Start();
+  if (options.autosave) {
+    session_->EnableAutosave();
+    auto* autosave = new QTimer(this);
+    autosave->setObjectName("AutosaveTimer");
+    connect(autosave, &QTimer::timeout, this, [this] { session_->AutosaveTick(); });
+    autosave->start(60 * 1000);
+  }
   if (options.commandLineFile) session_->SetCommandLineFile(*options.commandLineFile);
   SetHintDelay(session_->settings.HintPause);
   session_->list.Modified = false;
@@ -362,6 +369,7 @@ void TMainForm::ActivateFirstTime() {
   activated_ = true;
   if (session_->TakeStartupTip()) ShowTipWindow();
   session_->LoadStartupWordList();
+  session_->OfferCrashCopies();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -49,6 +49,9 @@ class TMainForm : public QMainWindow, public SessionView {
     std::optional<uint64_t> seed;    // nothing: seeded from the clock
     Prompts* prompts = nullptr;      // nothing: Qt dialogs
     QString versionUrl = kDefaultVersionUrl;
+    // Copies of unsaved work in the settings folder, and the offer of a
+    // crash's copy at start (off for the screenshot run).
+    bool autosave = true;
   };
 
   explicit TMainForm(Options options, QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "app/lang_form.h"
@@ -47,6 +48,35 @@ bool QtPrompts::Confirm(const std::string& text) {
   return QMessageBox::question(parent_, QApplication::applicationDisplayName(), MessageText(text),
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+Answer QtPrompts::AskYesNoCancel(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), MessageText(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);  // Escape must never throw work away
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+RestoreAnswer QtPrompts::OfferCrashCopy(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), MessageText(text),
+                  QMessageBox::NoButton, parent_);
+  QPushButton* restore = box.addButton("Restore", QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton("Later", QMessageBox::RejectRole);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(later);  // Escape keeps the copy for the next start
+  box.exec();
+  if (box.clickedButton() == restore) return RestoreAnswer::Restore;
+  if (box.clickedButton() == discard) return RestoreAnswer::Discard;
+  return RestoreAnswer::Later;
 }
 
 void QtPrompts::Error(const std::string& text) {

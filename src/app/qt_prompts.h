@@ -23,6 +23,7 @@ class QtPrompts : public Prompts {
   ~QtPrompts() override;
 
   bool Confirm(const std::string& text) override;
+  Answer AskYesNoCancel(const std::string& text) override;
   void Error(const std::string& text) override;
   void Info(const std::string& text) override;
   std::optional<std::filesystem::path> ChooseOpenWordList(const FileRequest& request) override;
@@ -36,6 +37,7 @@ class QtPrompts : public Prompts {
   int ChooseSpecialCharacter() override;
   SpellDecision AskSpelling(const SpellQuery& query) override;
   void SetBusy(bool busy) override;
+  RestoreAnswer OfferCrashCopy(const std::string& text) override;
 
   // The printer the set-up dialogue works on; one of its own until the
   // drawing side hands in the shared printer.

@@ -136,6 +136,7 @@ WordListPagesOutcome WriteWordListPages(
       if (!name.empty()) out.names.push_back(name);
     }
   }
+  if (!ok) sink.Discard();  // every page or none
   const bool ended = sink.End();
   if (ok && !ended) {
     out.message = sink.LastError();

@@ -73,6 +73,7 @@ class Job {
     } guard{sink_};
     body(*this);
     guard.ended = true;
+    if (out_.status == Status::Failed) sink_.Discard();
     if (!sink_.End() && out_.status != Status::Failed) Fail(sink_.LastError());
     return out_;
   }

@@ -28,10 +28,15 @@ class PageSink {
   virtual bool EndPage() = 0;
 
   // Ends the document or job; also called after a failure or an abort, so
-  // that a job is always ended. A file sink writes its file here (through a
-  // temporary file renamed over the target), so a failed export never
-  // leaves a half-written document.
+  // that a job is always ended. A file sink writes its files here, all or
+  // none (temporary files renamed over the targets), so a failed export
+  // never leaves a half-written document or a mixed set of pages.
   virtual bool End() = 0;
+
+  // The pages are not to be kept: the loop failed part way. A file sink
+  // then writes nothing at End() and every old file stays; a printer job
+  // still ends with the pages already sent.
+  virtual void Discard() {}
 
   // Scale of the page surfaces.
   virtual int PixelsPerInchX() const = 0;

@@ -25,6 +25,7 @@ class RecordingSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  void Discard() override { ++discards_; }
   int PixelsPerInchX() const override { return ppiX_; }
   int PixelsPerInchY() const override { return ppiY_; }
   int PagesStarted() const override { return static_cast<int>(pages_.size()); }
@@ -33,6 +34,7 @@ class RecordingSink : public PageSink {
   const std::vector<RecordedPage>& Pages() const { return pages_; }
   int Begins() const { return begins_; }
   int Ends() const { return ends_; }
+  int Discards() const { return discards_; }
   // A page was started and not ended, or pages were started outside Begin/End.
   bool Misused() const { return misused_; }
 
@@ -46,6 +48,7 @@ class RecordingSink : public PageSink {
   std::vector<RecordedPage> pages_;
   int begins_ = 0;
   int ends_ = 0;
+  int discards_ = 0;
   bool open_ = false;
   bool inPage_ = false;
   bool misused_ = false;

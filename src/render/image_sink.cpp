@@ -8,9 +8,20 @@
 
 namespace lexi {
 
-FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path& path,
-                                ExportFormat format, int jpegQuality) {
-  QByteArray bytes;
+namespace {
+
+// A failed page set keeps every old file: the message says so.
+constexpr const char* kNoPageSaved = "No page was saved: ";
+
+std::string_view View(const QByteArray& bytes) {
+  return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+bool EncodeImage(const QImage& image, ExportFormat format, int jpegQuality, QByteArray& bytes,
+                 std::string& error) {
+  bytes.clear();
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format == ExportFormat::Jpg ? "jpeg" : "bmp");
@@ -22,12 +33,21 @@ FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path
                           ? image
                           : image.convertToFormat(QImage::Format_RGB32);
   if (!writer.write(rgb)) {
-    return {false, path.string() + ": the image could not be encoded (" +
-                       writer.errorString().toStdString() + ")."};
+    error = "the image could not be encoded (" + writer.errorString().toStdString() + ")";
+    return false;
   }
   buffer.close();
-  return WriteFileAtomically(path,
-                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return true;
+}
+
+FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path& path,
+                                ExportFormat format, int jpegQuality) {
+  QByteArray bytes;
+  std::string error;
+  if (!EncodeImage(image, format, jpegQuality, bytes, error)) {
+    return {false, path.string() + ": " + error + "."};
+  }
+  return WriteFileAtomically(path, View(bytes));
 }
 
 ImageSink::ImageSink(const ImageSinkOptions& options) : options_(options) {}
@@ -66,20 +86,44 @@ Surface* ImageSink::StartPage(const std::string& pageName) {
 bool ImageSink::EndPage() {
   if (!surface_) return error_.empty();
   surface_.reset();  // ends the painter, so the image is complete
-  const FileOutcome saved =
-      SaveImageAtomically(image_, pageName_, options_.format, options_.jpegQuality);
-  if (!saved.ok) {
-    error_ = saved.error;
+  QByteArray bytes;
+  std::string reason;
+  if (!EncodeImage(image_, options_.format, options_.jpegQuality, bytes, reason)) {
+    error_ = kNoPageSaved + pageName_ + ": " + reason + ".";
+    files_.Discard();
+    return false;
+  }
+  const FileOutcome staged = files_.Stage(pageName_, View(bytes));
+  if (!staged.ok) {
+    error_ = kNoPageSaved + staged.error;
+    files_.Discard();
     return false;
   }
   ++written_;
   return true;
 }
 
-bool ImageSink::End() {
-  // A page left open by a failed loop is not saved: it may be incomplete.
+void ImageSink::Discard() {
   surface_.reset();
-  return error_.empty();
+  files_.Discard();
+}
+
+bool ImageSink::End() {
+  // A page left open by a failed loop is not saved: it may be incomplete,
+  // and so are the pages before it.
+  if (surface_) Discard();
+  if (!error_.empty()) {
+    files_.Discard();
+    return false;
+  }
+  if (files_.StagedCount() == 0) return true;
+  const FileOutcome committed = files_.Commit();
+  if (!committed.ok) {
+    error_ = kNoPageSaved + committed.error;
+    return false;
+  }
+  committed_ = true;
+  return true;
 }
 
 }  // namespace lexi

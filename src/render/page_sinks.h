@@ -39,6 +39,7 @@ class PdfSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  void Discard() override { discarded_ = true; }
   int PixelsPerInchX() const override { return resolution_; }
   int PixelsPerInchY() const override { return resolution_; }
   int PagesStarted() const override { return pages_; }
@@ -60,6 +61,7 @@ class PdfSink : public PageSink {
   bool begun_ = false;
   bool ended_ = false;
   bool failed_ = false;
+  bool discarded_ = false;
   bool endResult_ = false;
   std::string error_;
 };
@@ -69,7 +71,11 @@ inline constexpr int kJpegQualityMinimum = 30;
 inline constexpr int kJpegQualityMaximum = 100;
 
 // Encodes the image (BMP: 24 bits per pixel; JPEG: at the quality, brought
-// into 30..100) and writes it through a temporary file renamed over the
+// into 30..100); false with the reason when it cannot.
+bool EncodeImage(const QImage& image, ExportFormat format, int jpegQuality, QByteArray& bytes,
+                 std::string& error);
+
+// Encodes the image and writes it through a temporary file renamed over the
 // path.
 FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path& path,
                                 ExportFormat format, int jpegQuality);
@@ -78,7 +84,10 @@ FileOutcome SaveImageAtomically(const QImage& image, const std::filesystem::path
 using ImageSinkOptions = ImagePages;
 
 // One image file per page: each page is drawn on a fresh white bitmap that
-// EndPage() saves under the page's name (a full path).
+// EndPage() encodes into a temporary file beside the page's name (a full
+// path). End() renames them all over their names, or, after a failure or a
+// Discard(), removes them: an export writes every page or none, and the old
+// files stay when it fails.
 class ImageSink : public PageSink {
  public:
   explicit ImageSink(const ImageSinkOptions& options);
@@ -88,6 +97,7 @@ class ImageSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  void Discard() override;
   int PixelsPerInchX() const override { return options_.pixelsPerInchX; }
   int PixelsPerInchY() const override { return options_.pixelsPerInchY; }
   int PagesStarted() const override { return pages_; }
@@ -95,10 +105,14 @@ class ImageSink : public PageSink {
 
   // The page drawn last (to show it in the preview); null before the first.
   const QImage& LastPage() const { return image_; }
+  // Pages encoded so far, and whether End() put them in place.
   int PagesWritten() const { return written_; }
+  bool Committed() const { return committed_; }
 
  private:
   ImageSinkOptions options_;
+  FileSetWriter files_;
+  bool committed_ = false;
   QImage image_;
   std::unique_ptr<QtSurface> surface_;
   std::string pageName_;

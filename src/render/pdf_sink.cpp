@@ -96,6 +96,7 @@ bool PdfSink::End() {
     Fail("The PDF document could not be finished.");
   }
   if (!failed_ && pages_ == 0) Fail("The PDF document has no pages; nothing was written.");
+  if (discarded_) return endResult_ = false;  // a failed loop keeps the old file
   if (!failed_) {
     buffer_.close();
     const QByteArray& bytes = buffer_.data();

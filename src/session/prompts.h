@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "wordlist/answer.h"
+
 namespace lexi {
 
 // What a file chooser is asked for. The filter is in Qt's syntax
@@ -26,6 +28,9 @@ struct SpellQuery {
   std::vector<std::string> suggestions;  // UTF-8, best first
 };
 
+// The answer to the offer of a crash copy; Later keeps it for another start.
+enum class RestoreAnswer { Restore, Discard, Later };
+
 enum class SpellAction { Ignore, IgnoreAll, Change, ChangeAll, Add, Cancel };
 
 struct SpellDecision {
@@ -39,6 +44,10 @@ class Prompts {
 
   // A Yes/No question; true for Yes.
   virtual bool Confirm(const std::string& text) = 0;
+  // A Yes/No/Cancel question: Yes is the default button, Escape cancels.
+  virtual Answer AskYesNoCancel(const std::string& text) {
+    return Confirm(text) ? Answer::Yes : Answer::No;
+  }
   virtual void Error(const std::string& text) = 0;
   virtual void Info(const std::string& text) = 0;
 
@@ -62,6 +71,9 @@ class Prompts {
   virtual SpellDecision AskSpelling(const SpellQuery&) { return {}; }
   // Busy cursor around long commands.
   virtual void SetBusy(bool) {}
+  // The offer of unsaved work a crash left: "Restore" (the default button),
+  // "Discard", or Escape to decide at a later start.
+  virtual RestoreAnswer OfferCrashCopy(const std::string&) { return RestoreAnswer::Later; }
 };
 
 }  // namespace lexi

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "activities/prepare.h"
+#include "session/autosave.h"
 #include "settings/settings_store.h"
 #include "spelling/spell_checker.h"
 #include "text/text.h"
@@ -16,6 +17,9 @@ class Session::ListUi : public WordListUi {
  public:
   explicit ListUi(Session& session) : session_(session) {}
   bool Confirm(const std::string& text) override { return session_.prompts_.Confirm(text); }
+  Answer AskYesNoCancel(const std::string& text) override {
+    return session_.prompts_.AskYesNoCancel(text);
+  }
   void SetStatusPane(int pane, const std::string& text) override {
     session_.view_.SetStatusText(pane, text);
   }
@@ -128,8 +132,9 @@ void Session::CloseQuery() {
 
 bool Session::Close() {
   CommitGridEdits();
-  ConfirmSaveChanges();
-  return !list.Modified;
+  if (!ConfirmSaveChanges()) return false;
+  DropAutosave();  // saved, or let go on purpose
+  return true;
 }
 
 void Session::SyncListIdentityToSettings() {

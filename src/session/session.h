@@ -40,6 +40,7 @@
 namespace lexi {
 
 class SpellChecker;
+class Autosave;
 
 inline constexpr const char* kNoWordListMessage = "No Word List in Memory";
 inline constexpr const char* kReadErrorMessage = "Word List Read Error";
@@ -93,6 +94,18 @@ class Session {
   void CloseQuery();
   bool Close();
 
+  // ---- Copies of unsaved work (session_autosave.cpp) ----
+  // From now on, unsaved work is copied to the settings folder every minute
+  // and after each commit, and the copy goes when the list is saved or
+  // deliberately discarded (New, Open, Import, Close, closing the window).
+  void EnableAutosave();
+  // The window's one-minute timer: a copy of the unsaved list, rows typed
+  // into the grid included.
+  void AutosaveTick();
+  // At start, after the start-up list: offers the copy of unsaved work that
+  // a program which ended without closing (crash, kill) left behind.
+  void OfferCrashCopies();
+
   // ---- Word list (session_wordlist.cpp) ----
   void NewWordList();
   bool OpenWordList();
@@ -108,7 +121,9 @@ class Session {
   void PrintWordList();
   void PrinterSetUp();
   void CommitGridEdits();
-  void ConfirmSaveChanges();
+  // The save question; false when the command that asked is to stop (see
+  // lexi::ConfirmSaveChanges).
+  bool ConfirmSaveChanges();
   void UpdateWordListStatus();
   void ShowWordList();
   void DeleteRow();
@@ -304,6 +319,9 @@ class Session {
   void ShowMessages(const std::vector<std::string>& messages);
   void EmptyGrid();
   bool RunSave(bool proposeName);
+  void AutosaveIfUnsaved();
+  void DropAutosave();
+  void RestoreCrashCopy(const WordList& copy);
   std::optional<int> InsertInto(std::string& text, std::optional<int> caret);
 
   Prompts& prompts_;
@@ -313,6 +331,9 @@ class Session {
   std::filesystem::path userDictionary_;
   std::vector<std::filesystem::path> dictionaryFolders_;
   std::unique_ptr<SpellChecker> speller_;
+  std::unique_ptr<Autosave> autosave_;
+  bool unsavedWork_ = false;  // changes neither saved nor deliberately discarded
+  bool autosaveErrorShown_ = false;
   std::map<std::string, std::string> changeAll_;  // Windows-1252, during one check
 
   // Activities.

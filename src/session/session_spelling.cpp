@@ -94,7 +94,7 @@ void Session::SpellCheckWordList() {
   CommitGridEdits();
   if (list.WordCount == 0) return;
   if (!Speller()) return;
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return;
   changeAll_.clear();
   const auto done = [this](bool finished) {
     view_.GridChanged();

@@ -3,6 +3,7 @@
 // commands of the word list toolbar.
 #include "activities/prepare.h"
 #include "session/session.h"
+#include "text/text.h"
 #include "wordlist/editing_commands.h"
 #include "wordlist/file_commands.h"
 
@@ -30,10 +31,11 @@ void Session::CommitGridEdits() {
   view_.FlushPendingEdits();
   ShowMessages(lexi::CommitGridEdits(list, grid));
   view_.GridChanged();
+  AutosaveIfUnsaved();
 }
 
-void Session::ConfirmSaveChanges() {
-  lexi::ConfirmSaveChanges(list, ListPort(), [this] { return SaveWordList(); });
+bool Session::ConfirmSaveChanges() {
+  return lexi::ConfirmSaveChanges(list, ListPort(), [this] { return SaveWordList(); });
 }
 
 void Session::UpdateWordListStatus() { lexi::UpdateWordListStatus(list, ListPort()); }
@@ -45,7 +47,8 @@ void Session::ShowWordList() {
 
 void Session::NewWordList() {
   CommitGridEdits();
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return;
+  DropAutosave();
   ClearWordList(list);
   ClearActivityLists(activity);
   EmptyGrid();
@@ -59,13 +62,14 @@ bool Session::OpenWordList() {
   // Replacing the list must not lose what was typed: take the grid in and
   // offer to save first (asked once per change).
   CommitGridEdits();
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return false;
   FileRequest request{kOpenDialogTitle, kOpenFilterQt,
                       DialogStartFolder(list, folders.DefaultWordListFolder), ""};
   const auto chosen = prompts_.ChooseOpenWordList(request);
   if (!chosen) return false;
   const FileCommandOutcome outcome =
       lexi::OpenWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+  if (outcome.ok) DropAutosave();  // the list it held was saved or let go
   Apply(outcome, prompts_, view_, activity);
   return outcome.ok;
 }
@@ -79,6 +83,8 @@ bool Session::RunSave(bool proposeName) {
   if (!chosen) return false;
   const FileCommandOutcome outcome =
       lexi::SaveWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+  // An HTML page is an export: the list itself is still unsaved.
+  if (outcome.ok && AsciiLowerCase(chosen->extension().string()) != ".htm") DropAutosave();
   Apply(outcome, prompts_, view_, activity);
   return outcome.ok;
 }
@@ -90,7 +96,7 @@ bool Session::SaveWordListAs() { return RunSave(false); }
 bool Session::ImportWordList() {
   view_.ShowPage(Page::WordLists);
   CommitGridEdits();
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return false;
   FileRequest request{kImportDialogTitle, kImportFilterQt,
                       DialogStartFolder(list, folders.DefaultWordListFolder), ""};
   const auto chosen = prompts_.ChooseImportWordList(request);
@@ -98,6 +104,7 @@ bool Session::ImportWordList() {
   prompts_.SetBusy(true);
   const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *chosen);
   prompts_.SetBusy(false);
+  if (outcome.ok) DropAutosave();
   Apply(outcome, prompts_, view_, activity);
   return outcome.ok;
 }
@@ -112,12 +119,14 @@ bool Session::MergeWordList() {
   const FileCommandOutcome outcome = lexi::MergeWordList(list, grid, *chosen);
   Apply(outcome, prompts_, view_, activity);
   UpdateWordListStatus();
+  AutosaveIfUnsaved();
   return outcome.ok;
 }
 
 void Session::CloseWordList() {
   CommitGridEdits();
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return;
+  DropAutosave();
   ClearWordList(list);
   ClearActivityLists(activity);
   EmptyGrid();
@@ -126,7 +135,7 @@ void Session::CloseWordList() {
 
 void Session::Exit() {
   CommitGridEdits();
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return;
   view_.CloseWindow();
 }
 
@@ -139,7 +148,7 @@ void Session::EditWordList() {
 bool Session::EnsureWordListReady() {
   if (list.Words.empty()) list.Modified = false;
   CommitGridEdits();
-  ConfirmSaveChanges();
+  if (!ConfirmSaveChanges()) return false;
   if (list.Words.empty()) OpenWordList();
   return !list.Words.empty();
 }
@@ -156,7 +165,7 @@ void Session::PrintWordList() {
     prompts_.Error(kNoWordListMessage);
     return;
   }
-  EnsureWordListReady();
+  if (!EnsureWordListReady()) return;
   CommitGridEdits();
   if (list.Modified) SaveWordList();
   view_.ShowPage(Page::WordListPrint);
@@ -175,6 +184,7 @@ void Session::DeleteRow() {
   view_.FlushPendingEdits();
   DeleteCurrentRow(list, grid, ListPort());
   view_.GridChanged();
+  AutosaveIfUnsaved();
 }
 
 void Session::Manipulate() {
@@ -198,6 +208,7 @@ void Session::Manipulate() {
   const ManipulateOutcome outcome = ManipulateWordList(list, grid, choice, shuffle);
   view_.GridChanged();
   ShowMessages(outcome.messages);
+  AutosaveIfUnsaved();
 }
 
 std::optional<int> Session::InsertSpecialCharacter(std::optional<int> caret) {

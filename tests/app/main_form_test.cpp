@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/help_window.h"
+
 #include "window_fixture.h"
 
 namespace lexi::testing {
@@ -82,6 +84,41 @@ TEST_F(WindowTest, ClosingWithUnsavedEditsAsksOnce) {
   TypeInto(1, 1, "apple");
   window->close();
   EXPECT_EQ(prompts.Count("confirm: Save Word List changes before proceeding?"), 1);
+}
+
+TEST_F(WindowTest, CancelAtTheSaveQuestionKeepsTheWindowAndTheList) {
+  Open();
+  TypeInto(1, 1, "apple");
+  prompts.threeWayAnswers = {Answer::Cancel};
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(CellText(1, 1), "apple");
+  prompts.threeWayAnswers = {Answer::Cancel};
+  Trigger("NewWordList1");
+  EXPECT_EQ(CellText(1, 1), "apple");
+  prompts.threeWayAnswers = {Answer::No};
+  EXPECT_TRUE(window->close());
+}
+
+TEST_F(WindowTest, UnsavedWorkOfAKilledWindowIsOfferedAtTheNextStart) {
+  Open();
+  TypeInto(1, 1, "apple");
+  TypeInto(2, 1, "pear");
+  // The minute timer keeps a copy; then the program dies without closing.
+  auto* timer = window->findChild<QTimer*>("AutosaveTimer");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 60 * 1000);
+  EXPECT_TRUE(timer->isActive());
+  ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+  window->hide();
+  window.reset();  // no close: as a kill would leave it
+
+  prompts.restoreAnswers = {RestoreAnswer::Restore};
+  Open();
+  EXPECT_EQ(prompts.Count("restore: "), 1);
+  EXPECT_EQ(CellText(1, 1), "apple");
+  EXPECT_EQ(CellText(2, 1), "pear");
+  EXPECT_TRUE(window->session().list.Modified);
 }
 
 TEST_F(WindowTest, StartupFileIsShownWithItsStatus) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
@@ -50,6 +52,31 @@ TEST(QtPromptsTest, SaveChooserAddsTheKindsExtensionToABareName) {
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->filename(), "old.WL");
   std::filesystem::remove_all(dir);
+}
+
+// Presses a key in the message box that is about to open.
+void PressInNextMessageBox(Qt::Key key) {
+  QTimer::singleShot(0, [key] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, key);
+  });
+}
+
+TEST(QtPromptsTest, TheSaveQuestionDefaultsToYesAndEscapeCancels) {
+  QtPrompts prompts(nullptr);
+  PressInNextMessageBox(Qt::Key_Escape);
+  EXPECT_EQ(prompts.AskYesNoCancel("Save Word List changes before proceeding?"), Answer::Cancel);
+  PressInNextMessageBox(Qt::Key_Return);
+  EXPECT_EQ(prompts.AskYesNoCancel("Save Word List changes before proceeding?"), Answer::Yes);
+}
+
+TEST(QtPromptsTest, TheCrashCopyOfferDefaultsToRestoreAndEscapeDecidesLater) {
+  QtPrompts prompts(nullptr);
+  PressInNextMessageBox(Qt::Key_Escape);
+  EXPECT_EQ(prompts.OfferCrashCopy("Restore it?"), RestoreAnswer::Later);
+  PressInNextMessageBox(Qt::Key_Return);
+  EXPECT_EQ(prompts.OfferCrashCopy("Restore it?"), RestoreAnswer::Restore);
 }
 
 }  // namespace

@@ -305,6 +305,22 @@ TEST_F(CliActivities, ExportNamesFilesAsTheProgramDoes) {
   EXPECT_EQ(PdfPages(pdf) % 2, 0) << "student pages, then as many teacher pages";
 }
 
+TEST_F(CliActivities, AnImageExportThatFailsPartWayKeepsEveryOldPage) {
+  // Bingo as BMP with three sets, where the third page's file cannot be
+  // replaced: pages 1 and 2 used to be new beside an old page 3.
+  Spill(In("out/cards-BN-1.bmp"), "old 1");
+  Spill(In("out/cards-BN-2.bmp"), "old 2");
+  fs::create_directories(In("out/cards-BN-3.bmp"));
+  const Result r = Run({"export", In("animals.wlc"), "--activity", "bingo", "--format", "bmp",
+                        "--output", In("out/cards"), "--forms", "3", "--seed", "2"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "No page was saved: " + In("out/cards-BN-3.bmp") + ": Is a directory\n");
+  EXPECT_EQ(Slurp(In("out/cards-BN-1.bmp")), "old 1");
+  EXPECT_EQ(Slurp(In("out/cards-BN-2.bmp")), "old 2");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 3);
+}
+
 TEST_F(CliActivities, TheSameSeedGivesTheSameBytes) {
   for (const char* format : {"txt", "json", "bmp", "jpg", "pdf"}) {
     std::vector<std::string> first;

@@ -40,8 +40,11 @@ inline void Spill(const fs::path& path, const std::string& bytes) {
 }
 
 // Runs lexiforge-cli with args; its output passes through files in dir.
-inline Result RunCli(const fs::path& dir, const std::vector<std::string>& args) {
+// With pipeIn, its standard input is that file's bytes through a pipe.
+inline Result RunCli(const fs::path& dir, const std::vector<std::string>& args,
+                     const fs::path& pipeIn = {}) {
   std::string cmd = Quote(LEXIFORGE_CLI);
+  if (!pipeIn.empty()) cmd = "cat " + Quote(pipeIn.string()) + " | " + cmd;
   for (const auto& a : args) cmd += " " + Quote(a);
   cmd += " >" + Quote((dir / ".out").string()) + " 2>" + Quote((dir / ".err").string());
   Result r;

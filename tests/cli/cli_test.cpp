@@ -89,6 +89,25 @@ TEST_F(Cli, ShowJsonHoldsEveryRowOfTheList) {
       {"word":"","clue":""}, {"word":"a, b","clue":"say \"hi\""}])"));
 }
 
+TEST_F(Cli, ShowReadsAListPipedIn) {
+  std::string list = "Piped\r\n";
+  for (int i = 1; i <= 3000; ++i) list += "word" + std::to_string(i) + ",clue\r\n";
+  Spill(In("list.csv"), list);
+  const Result r = lexi::cli_testing::RunCli(dir_, {"show", "/dev/stdin"}, In("list.csv"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Rows: 3001\n"), std::string::npos) << r.out.substr(0, 200);
+  EXPECT_NE(r.out.find("3001  word3000  -  clue\n"), std::string::npos);
+}
+
+TEST_F(Cli, ShowRefusesAFileThatIsNotText) {
+  Spill(In("picture.wlc"), std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  const Result r = Run({"show", In("picture.wlc")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Word List Read Error\n" + In("picture.wlc") +
+                       ": the file is not text (it holds NUL bytes)\n");
+}
+
 TEST_F(Cli, ShowReadsLegacyFilesAsOpenDoes) {
   Spill(In("old.wl"), " 2\r\n\"Old\"\r\n\"ox\"\"beast\"\r\n");
   const Result r = Run({"show", "--json", In("old.wl")});

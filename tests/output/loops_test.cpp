@@ -202,6 +202,24 @@ TEST(PrintActivity, AFailingPageStopsTheJobAndStillEndsIt) {
   EXPECT_EQ(sink.Ends(), 1);
 }
 
+TEST(ExportActivityImages, APageThatFailsPartWayDiscardsTheWholeSet) {
+  // Pages already written must not stay beside old files of the same set.
+  ExportTarget target{"/out", "unit4", ExportFormat::Bmp};
+  ScriptedDriver d = Driver(kBingo, 1, 1);
+  d.settings.BingoForms = 3;
+  RecordingSink failing(100, 100, 96, 96);
+  failing.FailStartPage = 3;
+  EXPECT_EQ(ExportActivityImages(d, failing, target).status, LoopOutcome::Status::Failed);
+  EXPECT_EQ(failing.Discards(), 1);
+  EXPECT_EQ(failing.Ends(), 1);
+
+  ScriptedDriver ok = Driver(kBingo, 1, 1);
+  ok.settings.BingoForms = 3;
+  RecordingSink fine(100, 100, 96, 96);
+  EXPECT_EQ(ExportActivityImages(ok, fine, target).status, LoopOutcome::Status::Done);
+  EXPECT_EQ(fine.Discards(), 0);
+}
+
 TEST(PrintActivityForms, BingoPrintsTheCardsOnScreenThenNewSets) {
   for (int perPage : {1, 2}) {
     ScriptedDriver d = Driver(kBingo, 1, 0);

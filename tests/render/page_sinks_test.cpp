@@ -209,6 +209,48 @@ TEST(ImageSink, WritesJpegAtTheGivenQuality) {
   EXPECT_EQ(read.size(), QSize(546, 707));
 }
 
+TEST(ImageSink, ASetThatFailsPartWayLeavesEveryOldPageAsItWas) {
+  // Pages 1 and 2 would go well; page 3's name is taken by a folder, so its
+  // file cannot be put in place at the end.
+  QTemporaryDir dir;
+  const fs::path folder = dir.path().toStdString();
+  WriteAll(folder / "page1", "old 1");
+  WriteAll(folder / "page2", "old 2");
+  fs::create_directory(folder / "page3");
+  ImageSink sink(PreviewImage(ExportFormat::Bmp));
+  ASSERT_TRUE(sink.Begin());
+  DrawPages(sink, 3, folder);
+  EXPECT_FALSE(sink.End());
+  EXPECT_EQ(sink.LastError(), "No page was saved: " + (folder / "page3").string() +
+                                  ": Is a directory");
+  EXPECT_FALSE(sink.Committed());
+  EXPECT_EQ(ReadAll(folder / "page1"), "old 1");
+  EXPECT_EQ(ReadAll(folder / "page2"), "old 2");
+  EXPECT_EQ(FilesIn(folder), (QStringList{"page1", "page2"}));  // and the folder
+
+  // A loop that failed for a reason of its own discards the pages it drew.
+  ImageSink dropped(PreviewImage(ExportFormat::Bmp));
+  ASSERT_TRUE(dropped.Begin());
+  ASSERT_TRUE(DrawPages(dropped, 2, folder));
+  dropped.Discard();
+  dropped.End();
+  EXPECT_EQ(ReadAll(folder / "page1"), "old 1");
+  EXPECT_EQ(FilesIn(folder), (QStringList{"page1", "page2"}));  // and the folder
+}
+
+TEST(PdfSink, ADiscardedDocumentKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const fs::path target = fs::path(dir.path().toStdString()) / "quiz.pdf";
+  WriteAll(target, "old pdf");
+  PdfSink sink(target, "t", 96);
+  ASSERT_TRUE(sink.Begin());
+  ASSERT_TRUE(DrawPages(sink, 2));
+  sink.Discard();
+  EXPECT_FALSE(sink.End());
+  EXPECT_EQ(ReadAll(target), "old pdf");
+  EXPECT_EQ(FilesIn(dir.path().toStdString()), QStringList{"quiz.pdf"});
+}
+
 TEST(ImageSink, AnImageThatCannotBeWrittenIsReportedAndLeavesNoTemporaryFile) {
   QTemporaryDir dir;
   const fs::path folder = fs::path(dir.path().toStdString()) / "gone";

@@ -19,10 +19,13 @@ class ScriptedPrompts : public Prompts {
  public:
   // Answers, used in order; an empty queue answers No / Cancel / 0.
   std::deque<bool> confirmAnswers;
+  // Yes/No/Cancel questions take these first, then a Yes/No answer above.
+  std::deque<Answer> threeWayAnswers;
   std::deque<std::optional<std::filesystem::path>> fileAnswers;
   std::deque<int> manipulateAnswers;
   std::deque<int> characterAnswers;
   std::deque<SpellDecision> spellAnswers;
+  std::deque<RestoreAnswer> restoreAnswers;  // empty: Later
   bool printerSetupAnswer = true;
   // Runs when a question is asked, before it is answered.
   std::function<void(const std::string&)> onConfirm;
@@ -37,6 +40,12 @@ class ScriptedPrompts : public Prompts {
     log.push_back("confirm: " + text);
     if (onConfirm) onConfirm(text);
     return Pop(confirmAnswers, false);
+  }
+  Answer AskYesNoCancel(const std::string& text) override {
+    if (threeWayAnswers.empty()) return Prompts::AskYesNoCancel(text);
+    log.push_back("confirm: " + text);
+    if (onConfirm) onConfirm(text);
+    return Pop(threeWayAnswers, Answer::Cancel);
   }
   void Error(const std::string& text) override { log.push_back("error: " + text); }
   void Info(const std::string& text) override { log.push_back("info: " + text); }
@@ -63,6 +72,11 @@ class ScriptedPrompts : public Prompts {
   SpellDecision AskSpelling(const SpellQuery& query) override {
     spellQueries.push_back(query);
     return Pop(spellAnswers, SpellDecision{});
+  }
+
+  RestoreAnswer OfferCrashCopy(const std::string& text) override {
+    log.push_back("restore: " + text);
+    return Pop(restoreAnswers, RestoreAnswer::Later);
   }
 
   int Count(const std::string& prefix) const {

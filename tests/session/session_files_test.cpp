@@ -92,6 +92,12 @@ TEST_F(SessionFilesTest, SaveProposesTheNameAndSaveAsProposesNone) {
 
 TEST_F(SessionFilesTest, SaveAsLegacyAndHtml) {
   OpenAnimals();
+  // The older format has no place for the extra information: refused.
+  prompts->fileAnswers = {Docs() / "list.csv"};
+  EXPECT_FALSE(session->SaveWordListAs());
+  EXPECT_EQ(prompts->Count("error: This list cannot be saved in the older .WL format:"), 1);
+  EXPECT_FALSE(std::filesystem::exists(Docs() / "list.WL"));
+  session->grid.ExtraInfoBox.clear();
   prompts->fileAnswers = {Docs() / "list.csv", Docs() / "page.htm"};
   ASSERT_TRUE(session->SaveWordListAs());
   EXPECT_EQ(ReadText(Docs() / "list.WL").substr(0, 3), " 3\r");

@@ -1,0 +1,93 @@
+// Copies of unsaved work: written while the list has changes that were
+// neither saved nor deliberately discarded, and offered at the next start
+// when the program ended without closing.
+#include <ctime>
+
+#include "activities/prepare.h"
+#include "session/autosave.h"
+#include "session/session.h"
+
+namespace lexi {
+namespace {
+
+std::string LocalTime(std::time_t time) {
+  std::tm local{};
+  char text[32] = "";
+  if (::localtime_r(&time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+std::string CrashCopyQuestion(const CrashCopy& copy) {
+  const WordList& l = copy.list;
+  const std::string name =
+      l.WLName1.empty() ? std::string("a word list without a name")
+                        : "the word list \"" + l.WLName1 + l.WordListExt + "\"";
+  const std::string rows = l.WordCount == 1 ? "1 row" : std::to_string(l.WordCount) + " rows";
+  return "Lexiforge did not close properly last time. Unsaved work on " + name +
+         " was kept: " + rows + ", last changed " + LocalTime(copy.time) +
+         ".\r\rRestore it, or discard it?";
+}
+
+}  // namespace
+
+void Session::EnableAutosave() {
+  if (autosave_ || folders.SettingsFolder.empty()) return;
+  auto autosave = std::make_unique<Autosave>(folders.SettingsFolder);
+  std::string error;
+  if (!autosave->Start(error)) return;  // no copies then; the work itself is untouched
+  autosave_ = std::move(autosave);
+}
+
+void Session::AutosaveTick() { AutosaveIfUnsaved(); }
+
+void Session::AutosaveIfUnsaved() {
+  if (!autosave_) return;
+  // What a commit would take in now, without its messages and without
+  // disturbing the grid being typed into.
+  WordList snapshot = list;
+  WordGrid typed = grid;
+  lexi::CommitGridEdits(snapshot, typed);
+  const bool typedChanges = snapshot.Words != list.Words || snapshot.Clues != list.Clues ||
+                            snapshot.Topic != list.Topic || snapshot.ExtraInfo != list.ExtraInfo;
+  if (!list.Modified && !typedChanges && !unsavedWork_) return;
+  unsavedWork_ = true;
+  const FileOutcome written = autosave_->Write(snapshot);
+  if (!written.ok && !autosaveErrorShown_) {
+    autosaveErrorShown_ = true;  // once: the work itself is still in the window
+    prompts_.Error("A safety copy of the unsaved word list could not be written:\r" +
+                   written.error);
+  }
+}
+
+void Session::DropAutosave() {
+  unsavedWork_ = false;
+  if (autosave_) autosave_->Remove();
+}
+
+void Session::OfferCrashCopies() {
+  if (!autosave_) return;
+  while (std::optional<CrashCopy> copy = autosave_->ClaimCrashCopy()) {
+    const RestoreAnswer answer = prompts_.OfferCrashCopy(CrashCopyQuestion(*copy));
+    if (answer == RestoreAnswer::Restore) {
+      RestoreCrashCopy(copy->list);  // writes this program's own copy first
+      autosave_->Release(true);
+      return;
+    }
+    autosave_->Release(answer == RestoreAnswer::Discard);
+  }
+}
+
+void Session::RestoreCrashCopy(const WordList& copy) {
+  list = copy;
+  list.Modified = true;
+  ClearActivityLists(activity);
+  lexi::ShowWordList(list, grid);
+  view_.GridChanged();
+  UpdateWordListStatus();
+  view_.UndoHistoryCleared();
+  view_.ShowPage(Page::WordLists);
+  unsavedWork_ = true;
+  AutosaveIfUnsaved();
+}
+
+}  // namespace lexi
