@@ -83,7 +83,13 @@ void Session::RestoreCrashCopy(const WordList& copy) {
   ClearActivityLists(activity);
   lexi::ShowWordList(list, grid);
   view_.GridChanged();
-  UpdateWordListStatus();
+  if (list.WLName1.empty()) {
+    // A list never saved has no name to show (its extension alone would be
+    // shown otherwise).
+    view_.SetStatusText(2, std::to_string(list.WordCount) + " Words Available");
+  } else {
+    UpdateWordListStatus();
+  }
   view_.UndoHistoryCleared();
   view_.ShowPage(Page::WordLists);
   unsavedWork_ = true;

@@ -119,6 +119,8 @@ TEST_F(WindowTest, UnsavedWorkOfAKilledWindowIsOfferedAtTheNextStart) {
   EXPECT_EQ(CellText(1, 1), "apple");
   EXPECT_EQ(CellText(2, 1), "pear");
   EXPECT_TRUE(window->session().list.Modified);
+  EXPECT_EQ(window->findChild<QLabel*>("StatusPane1")->text(), "");  // never saved: no name
+  EXPECT_EQ(window->findChild<QLabel*>("StatusPane2")->text(), "2 Words Available");
 }
 
 TEST_F(WindowTest, StartupFileIsShownWithItsStatus) {
