@@ -70,6 +70,10 @@ WriteOutcome WriteText(const fs::path& path, std::string_view bytes) {
   return out;
 }
 
+// A file the readers would refuse as not text is not written.
+constexpr const char* kTooManyControls =
+    "The list holds control characters that a word list file cannot hold.";
+
 WriteOutcome Refused(const fs::path& path, std::string message) {
   WriteOutcome out;
   out.ok = false;
@@ -344,9 +348,6 @@ std::string WlcProblem(const WordList& list) {
   if (!broken.empty()) {
     return "A word list file cannot hold a line break inside an entry: " + RowList(broken) + ".";
   }
-  if (!NotTextReason(FormatWlcText(list)).empty()) {
-    return "The list holds control characters that a word list file cannot hold.";
-  }
   return {};
 }
 
@@ -379,9 +380,11 @@ std::string LegacyProblem(const WordList& list) {
 
 std::string WlcFileBytes(const WordList& list) {
   std::string text = FormatWlcText(list);
-  // Windows-1252 bytes that pass for UTF-8 would be misread; written as
-  // UTF-8 with a byte order mark they cannot be.
-  if (LooksLikeUtf8(text)) return std::string(kUtf8Bom) + Cp1252ToUtf8(text);
+  // Windows-1252 bytes that pass for UTF-8, or that begin as a byte order
+  // mark does, would be misread; written as UTF-8 with a mark they cannot be.
+  if (LooksLikeUtf8(text) || text.rfind(kUtf8Bom, 0) == 0) {
+    return std::string(kUtf8Bom) + Cp1252ToUtf8(text);
+  }
   return text;
 }
 
@@ -413,7 +416,9 @@ WriteOutcome WriteWlcFile(WordList& list, const fs::path& defaultFolder) {
   if (saved.WordCount < 1) return {};
   const fs::path path = WordListPath(list, defaultFolder, list.WordListExt);
   if (std::string problem = WlcProblem(saved); !problem.empty()) return Refused(path, problem);
-  WriteOutcome out = WriteText(path, WlcFileBytes(saved));
+  const std::string bytes = WlcFileBytes(saved);
+  if (!NotTextReason(bytes).empty()) return Refused(path, kTooManyControls);
+  WriteOutcome out = WriteText(path, bytes);
   if (out.ok) {
     list = std::move(saved);
     list.Modified = false;
@@ -503,6 +508,7 @@ WriteOutcome WriteLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
     text += '"';
     text += kCrLf;
   }
+  if (!NotTextReason(text).empty()) return Refused(path, kTooManyControls);
   WriteOutcome out = WriteText(path, text);
   if (out.ok) {
     list = std::move(saved);

@@ -77,8 +77,9 @@ void ParseWlcText(WordList& list, std::string_view text);
 // writers save this form and, on success, the list becomes it.
 void NormaliseForSaving(WordList& list);
 
-// Why the normalised list cannot be written as a .wlc file (a line break or
-// too many control characters in an entry), or "".
+// Why the normalised list cannot be written as a .wlc file (a line break in
+// an entry), or "". The writers also refuse a list whose file would hold so
+// many control characters that the readers would not take it for text.
 std::string WlcProblem(const WordList& list);
 // Why it cannot be written in the legacy format (more than 202 rows, a
 // double quote in a word or clue, extra information, or what WlcProblem

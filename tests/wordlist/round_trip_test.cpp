@@ -62,6 +62,8 @@ TEST(RoundTrip, TrickyListsThroughEverySaveFormat) {
       {"blanks inside", MakeList({{"ice cream", "a  cold   treat"}})},
       {"Windows-1252 that passes for UTF-8",
        MakeList({{"CAF\xC9\x92S", "\xC3\xA9"}, {"\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC"}}, "Caf\xC3\xA9")},
+      {"a topic that begins as a byte order mark does",
+       MakeList({{"caf\xE9", ""}}, "\xEF\xBB\xBF" "Farm")},
       {"every high byte", MakeList({{"\x80\x81\x8D\x8F\x90\x9D\xFF", "\xA0x\xA0"}})},
       {"a tab inside", MakeList({{"a\tb", "c\td"}})},
       {"markup", MakeList({{"H<sub>2</sub>O", "x<sup>2</sup>"}})},
