@@ -120,6 +120,9 @@ FileOutcome FileSetWriter::Stage(const fs::path& path, std::string_view bytes) {
   struct stat old {};
   const bool exists = ::stat(s.target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Failure(path, EISDIR);
+  // A device or a pipe is not a file to replace: a rename would put a plain
+  // file in its place.
+  if (exists && !S_ISREG(old.st_mode)) return {false, path.string() + ": not a regular file"};
 
   if ((err = InjectedFault(WriteStep::Open, path)) != 0) return Failure(path, err);
   const fs::path folder = FolderOf(s.target);

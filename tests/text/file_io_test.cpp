@@ -103,6 +103,17 @@ TEST_F(FileIo, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(Read(dir_ / "real" / "later.wlc"), "x");
 }
 
+TEST_F(FileIo, ADeviceOrAPipeIsNeverReplacedByAFile) {
+  const auto fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const FileOutcome out = WriteFileAtomically(fifo, "x");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.error, fifo.string() + ": not a regular file");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_FALSE(WriteFileAtomically("/dev/null", "x").ok);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST_F(FileIo, TheLongestNameTheFileSystemTakesCanBeWritten) {
   const long maxName = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
   ASSERT_GT(maxName, 20);
