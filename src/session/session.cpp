@@ -87,6 +87,7 @@ bool Session::TakeStartupTip() {
 void Session::LoadStartupWordList() {
   if (StartupLoadDone) return;
   StartupLoadDone = true;
+  const WordList before = list;  // the last list's identity, from the settings
   if (commandLineFile_) {
     const std::filesystem::path& file = *commandLineFile_;
     std::string folder = file.parent_path().string();
@@ -115,6 +116,11 @@ void Session::LoadStartupWordList() {
     prompts_.Error(std::string(kReadErrorMessage) + "\r" + path.string());
     prompts_.Error(outcome.message);
     ClearWordList(list);
+    // A file that could not be read is not the list's file: Save must not
+    // offer to write over it.
+    list.WLDrive = before.WLDrive;
+    list.WLName1 = before.WLName1;
+    list.WordListExt = before.WordListExt;
     ClearActivityLists(activity);
     EmptyGrid();
     return;

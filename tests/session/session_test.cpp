@@ -84,6 +84,27 @@ TEST_F(SessionTest, StartupReadErrorIsReportedAndListCleared) {
   EXPECT_TRUE(session->StartupLoadDone);
 }
 
+TEST_F(SessionTest, AStartupFileThatIsNotAWordListIsNotTakenAsTheListsFile) {
+  // A picture given on the command line: refused, and Save does not then
+  // propose to write over it; the last list stays the one to reopen.
+  const auto picture = root / "pictures" / "photo.wlc";
+  WriteText(picture, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  WriteText(folders.SettingsFile, "[General]\r\nWLName1=animals\r\n");
+  StartSession();
+  session->SetCommandLineFile(picture);
+  Activate();
+  ASSERT_EQ(prompts->log.size(), 2u);
+  EXPECT_EQ(prompts->log[1],
+            "error: " + picture.string() + ": the file is not text (it holds NUL bytes)");
+  EXPECT_EQ(session->list.WLName1, "animals");
+  EXPECT_EQ(session->list.WLDrive, "");
+  Type(1, "apple");
+  prompts->fileAnswers = {std::nullopt};
+  session->SaveWordList();
+  ASSERT_EQ(prompts->fileRequests.size(), 1u);
+  EXPECT_EQ(prompts->fileRequests[0].proposedName, "animals.wlc");
+}
+
 TEST_F(SessionTest, CloseThenRestartReopensTheSameList) {
   WriteText(Docs() / "animals.wlc", kAnimalsWlc);
   WriteText(folders.SettingsFile, "[Preferences]\r\nFormLocation=1\r\n[General]\r\nWLName1=animals\r\n");
