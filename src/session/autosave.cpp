@@ -175,12 +175,42 @@ bool Autosave::Start(std::string& error) {
   const std::string id = std::string(kPrefix) + std::to_string(::getpid()) + "-" + RandomPart();
   copy_ = folder_ / (id + std::string(kCopyExtension));
   lock_ = folder_ / (id + std::string(kLockExtension));
-  lockFd_ = TryLock(lock_);
+  // Locked before it gets its name, so no other program ever sees this lock
+  // file unlocked while this one runs.
+  const fs::path unnamed = folder_ / ("." + id + std::string(kLockExtension));
+  lockFd_ = TryLock(unnamed);
+  if (lockFd_ >= 0 && std::rename(unnamed.c_str(), lock_.c_str()) != 0) {
+    ::unlink(unnamed.c_str());
+    ::close(lockFd_);
+    lockFd_ = -1;
+  }
   if (lockFd_ < 0) {
     error = lock_.string() + ": the copy of unsaved work cannot be kept here";
     return false;
   }
+  RemoveStaleLocks();
   return true;
+}
+
+void Autosave::RemoveStaleLocks() {
+  // A program killed before it had anything to copy leaves only its lock
+  // file behind.
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path file = it->path();
+    const std::string name = file.filename().string();
+    if (name.rfind(kPrefix, 0) != 0 || file.extension() != kLockExtension || file == lock_) continue;
+    fs::path copy = file;
+    copy.replace_extension(kCopyExtension);
+    if (!fs::exists(copy, ec)) stale.push_back(file);
+  }
+  for (const auto& lock : stale) {
+    const int fd = TryLock(lock);
+    if (fd < 0) continue;  // its program runs
+    ::unlink(lock.c_str());
+    ::close(fd);
+  }
 }
 
 FileOutcome Autosave::Write(const WordList& list) {

@@ -64,6 +64,8 @@ class Autosave {
   void Release(bool remove);
 
  private:
+  void RemoveStaleLocks();
+
   std::filesystem::path folder_;
   std::filesystem::path copy_;
   std::filesystem::path lock_;

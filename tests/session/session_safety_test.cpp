@@ -236,6 +236,25 @@ TEST_F(SafetyTest, ARunningProgramsCopyIsNeverOfferedAsACrashCopy) {
   EXPECT_EQ(Copies().size(), 2u);
 }
 
+TEST_F(SafetyTest, LockFilesOfProgramsKilledBeforeTheyCopiedAnythingAreSweptAway) {
+  session->EnableAutosave();  // runs on, with nothing to copy yet
+  const fs::path dead = folders.SettingsFolder / "lexiforge-autosave-1-abcdef.lock";
+  WriteText(dead, "");
+  std::vector<fs::path> locks;
+  ScriptedPrompts otherPrompts;
+  RecordingView otherView;
+  {
+    Session other(otherPrompts, otherView, folders, Random(1));
+    other.Start();
+    other.EnableAutosave();
+    for (const auto& entry : fs::directory_iterator(folders.SettingsFolder)) {
+      if (entry.path().extension() == ".lock") locks.push_back(entry.path());
+    }
+  }
+  EXPECT_EQ(locks.size(), 2u);  // the running session's and the other's own
+  EXPECT_FALSE(fs::exists(dead));
+}
+
 TEST_F(SafetyTest, AFailedCopyIsReportedOnceAndTheWorkStays) {
   session->EnableAutosave();
   struct NoSpace {
