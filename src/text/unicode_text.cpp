@@ -87,8 +87,15 @@ const std::array<UChar32, 256>& Cp1252CodePoints() {
 
 bool InCp1252(UChar32 c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-  const auto& t = Cp1252CodePoints();
-  return std::find(t.begin() + 0x80, t.begin() + 0xA0, c) != t.begin() + 0xA0;
+  // The code points of the bytes 0x80 to 0x9F, sorted for a quick search.
+  static const std::array<UChar32, 32> high = [] {
+    const auto& t = Cp1252CodePoints();
+    std::array<UChar32, 32> h{};
+    std::copy(t.begin() + 0x80, t.begin() + 0xA0, h.begin());
+    std::sort(h.begin(), h.end());
+    return h;
+  }();
+  return std::binary_search(high.begin(), high.end(), c);
 }
 
 // ---- grapheme clusters ----
@@ -106,17 +113,29 @@ UBreakIterator* GraphemeIterator() {
   return it.get();
 }
 
-// True when every code point is below U+0300. None of those joins its
-// neighbour into one cluster (no marks, joiners, jamo or regional
-// indicators), except CR before LF, so clusters can be found without ICU:
-// the common case of Western word lists.
-bool BelowCombiningMarks(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) continue;
-    if (b < 0xC2 || b > 0xCB || i + 1 >= text.size()) return false;
-    if ((static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) return false;
-    ++i;
+// True when no code point of the text can join a neighbour into one cluster:
+// all are plain characters or controls (no marks, joiners, jamo, regional
+// indicators, prepended signs), so only CR before LF pairs up. This covers
+// most word lists (Western, Greek, Cyrillic, kana and kanji, unpointed
+// Hebrew and Arabic) and is far quicker than ICU's rule machine.
+bool EachCodePointStandsAlone(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const UChar32 c = NextCodePoint(text, i);
+    if (c < 0) return false;
+    if (c < 0x300) continue;  // below the combining marks every character is alone
+    switch (u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+      case U_GCB_OTHER:
+      case U_GCB_CONTROL:
+      case U_GCB_CR:
+      case U_GCB_LF:
+        break;
+      default:
+        return false;
+    }
   }
   return true;
 }
@@ -126,12 +145,14 @@ bool BelowCombiningMarks(std::string_view text) {
 template <class F>
 void ForEachGrapheme(std::string_view text, F&& f) {
   if (text.empty()) return;
-  if (BelowCombiningMarks(text)) {
+  if (EachCodePointStandsAlone(text)) {
     for (size_t i = 0; i < text.size();) {
-      size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : 2;
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') n = 2;
-      if (!f(i, i + n)) return;
-      i += n;
+      const size_t start = i;
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        i += 2;
+      else
+        NextCodePoint(text, i);
+      if (!f(start, i)) return;
     }
     return;
   }
@@ -191,14 +212,21 @@ const icu::Normalizer2* Nfc() {
 std::string MapCase(std::string_view text, bool upper) {
   std::string out;
   out.reserve(text.size());
-  bool beyondLatin = false;  // a code point that may take part in composition
+  // Simple case mapping can leave form C in two ways: a changed letter that
+  // now composes with the mark after it (W + ring above lower-cases to w +
+  // ring, which composes to one character), or a mapping to a character that
+  // is not itself in form C. Only then is the result normalised again.
+  bool changed = false;
+  bool marks = false;
+  bool leftNfc = false;
   bool invalid = false;
+  static const icu::Normalizer2* nfc = Nfc();
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
       char c = static_cast<char>(b);
-      if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-      if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32), changed = true;
+      if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32), changed = true;
       out.push_back(c);
       ++i;
       continue;
@@ -212,12 +240,16 @@ std::string MapCase(std::string_view text, bool upper) {
     }
     UChar32 mapped = upper ? u_toupper(c) : u_tolower(c);
     if (InCp1252(c) && !InCp1252(mapped)) mapped = c;
-    if (c >= 0x300) beyondLatin = true;
+    if (c >= 0x300 && nfc != nullptr && nfc->getCombiningClass(c) != 0) marks = true;
+    if (mapped != c) {
+      changed = true;
+      // A boundary before it: the character neither combines with what
+      // precedes it nor decomposes.
+      if (nfc != nullptr && !nfc->hasBoundaryBefore(mapped)) leftNfc = true;
+    }
     AppendCodePoint(out, mapped);
   }
-  // Simple case mapping can, rarely, leave a sequence that composes
-  // differently (a mark that became a letter); keep the text in form C.
-  if (beyondLatin && !invalid && !IsNfc(out)) out = ToNfc(out).text;
+  if (!invalid && ((changed && marks) || leftNfc) && !IsNfc(out)) out = ToNfc(out).text;
   return out;
 }
 

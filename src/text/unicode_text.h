@@ -34,7 +34,8 @@ bool IsNfc(std::string_view text);
 // A "character" or "letter" of the program is one extended grapheme cluster:
 // e + combining acute, a Hangul syllable written as jamo, an Indic consonant
 // with its vowel sign, a flag, an emoji with skin tone or joiners. Indexes
-// count clusters from 0; views point into the text passed in.
+// count clusters from 0. Views point into the text passed in, so passing a
+// temporary string (ToUpper(word)) is refused at compile time.
 
 std::vector<std::string_view> Graphemes(std::string_view text);
 int GraphemeCount(std::string_view text);
@@ -44,6 +45,19 @@ std::string_view FirstGraphemes(std::string_view text, int n);
 
 // The cluster at index (from 0), or an empty view when there is none.
 std::string_view GraphemeAt(std::string_view text, int index);
+
+inline std::vector<std::string_view> Graphemes(const char* text) {
+  return Graphemes(std::string_view(text));
+}
+inline std::string_view FirstGraphemes(const char* text, int n) {
+  return FirstGraphemes(std::string_view(text), n);
+}
+inline std::string_view GraphemeAt(const char* text, int index) {
+  return GraphemeAt(std::string_view(text), index);
+}
+std::vector<std::string_view> Graphemes(std::string&&) = delete;
+std::string_view FirstGraphemes(std::string&&, int) = delete;
+std::string_view GraphemeAt(std::string&&, int) = delete;
 
 // ---- case mapping ----
 // Simple (one code point to one code point) and independent of the locale,

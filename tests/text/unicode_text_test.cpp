@@ -1,6 +1,7 @@
 #include "text/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <string>
@@ -114,16 +115,23 @@ TEST(Graphemes, SplitIntoUserPerceivedCharacters) {
   }
 }
 
-// Text below U+0300 is split without ICU; it must agree with ICU's rules.
-// A CJK character at the end sends the same text through ICU.
-TEST(Graphemes, TheShortcutForWesternTextAgreesWithIcu) {
+// Text of characters that never join a neighbour is split without ICU's
+// rules; it must agree with them. A Hangul syllable at the end sends the same
+// text through ICU.
+TEST(Graphemes, TheShortcutForCharactersThatStandAloneAgreesWithIcu) {
   std::string text = "x\r\ny\r\r\n\n";
-  for (char32_t cp = 1; cp < 0x300; ++cp) text += Utf8(cp);
+  for (char32_t cp = 1; cp < 0x20000; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    const auto gcb = u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    if (gcb == U_GCB_OTHER || gcb == U_GCB_CONTROL || gcb == U_GCB_CR || gcb == U_GCB_LF)
+      text += Utf8(cp);
+  }
   const Clusters fast = Graphemes(text);
-  Clusters icu = Graphemes(text + "\u4E2D");
-  ASSERT_EQ(icu.back(), "\u4E2D");
+  const std::string throughIcu = text + "\uD55C";
+  Clusters icu = Graphemes(throughIcu);
+  ASSERT_EQ(icu.back(), "\uD55C");
   icu.pop_back();
-  EXPECT_EQ(fast, icu);
+  EXPECT_TRUE(fast == icu);  // not EXPECT_EQ: the text is too long to print
   EXPECT_EQ(Joined(fast), text);
 }
 
@@ -176,6 +184,9 @@ TEST(CaseMapping, FollowsUnicodeBeyondWindows1252) {
   EXPECT_EQ(ToLower("I\u0130"), "ii");
   EXPECT_EQ(ToLower("\u03A3\u039F\u03A6\u0399\u0391"), "\u03C3\u03BF\u03C6\u03B9\u03B1");
   EXPECT_EQ(ToUpper("a\xFF" "b"), "A\xFF" "B");  // invalid bytes pass through
+  // The result stays in form C: w + ring above composes to one character.
+  EXPECT_EQ(ToLower("W\u030A"), "\u1E98");
+  EXPECT_EQ(ToUpper("\u1E98"), "\u1E98");  // no capital of its own
 }
 
 TEST(Cp1252Codec, EveryByteDecodesAsTheSingleByteTableSaysAndRoundTrips) {
