@@ -18,7 +18,8 @@ enum Script { kLatin, kGreek, kJapanese };
 std::vector<std::string> Letters(Script script) {
   switch (script) {
     case kLatin:
-      return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "m", "n", "o", "p", "r", "s",
+      return {"a", "b", "c",      "d",      "e",      "f",      "g",      "h",
+              "i", "l", "m",      "n",      "o",      "p",      "r",      "s",
               "t", "u", "\u00E9", "\u00E8", "\u00E0", "\u00FC", "\u00E7", "\u0153"};
     case kGreek:
       return {"\u03B1", "\u03B2", "\u03B3", "\u03B4", "\u03B5", "\u03B6", "\u03B7", "\u03B8",
@@ -67,7 +68,11 @@ void GraphemeSplit100k(benchmark::State& state) {
   state.SetLabel(Name(state.range(0)));
   state.SetItemsProcessed(state.iterations() * kWords);
 }
-BENCHMARK(GraphemeSplit100k)->Arg(kLatin)->Arg(kGreek)->Arg(kJapanese)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphemeSplit100k)
+    ->Arg(kLatin)
+    ->Arg(kGreek)
+    ->Arg(kJapanese)
+    ->Unit(benchmark::kMillisecond);
 
 void UpperCase100k(benchmark::State& state) {
   const auto& words = Words(static_cast<Script>(state.range(0)));

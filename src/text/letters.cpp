@@ -29,9 +29,13 @@ UChar32 FirstCodePoint(std::string_view cluster) {
   return cluster.empty() ? -1 : NextCodePoint(cluster, i);
 }
 
-bool IsLetter(UChar32 c) { return c >= 0 && (U_GET_GC_MASK(c) & U_GC_L_MASK) != 0; }
+bool IsLetter(UChar32 c) {
+  return c >= 0 && (U_GET_GC_MASK(c) & U_GC_L_MASK) != 0;
+}
 
-bool IsLetterCluster(std::string_view cluster) { return IsLetter(FirstCodePoint(cluster)); }
+bool IsLetterCluster(std::string_view cluster) {
+  return IsLetter(FirstCodePoint(cluster));
+}
 
 // Blanks, punctuation, controls and invisible format characters: what a word
 // search leaves out of a word.

@@ -335,8 +335,12 @@ std::string_view GraphemeAt(std::string_view text, int index) {
   return found;
 }
 
-std::string ToUpper(std::string_view text) { return MapCase(text, true); }
-std::string ToLower(std::string_view text) { return MapCase(text, false); }
+std::string ToUpper(std::string_view text) {
+  return MapCase(text, true);
+}
+std::string ToLower(std::string_view text) {
+  return MapCase(text, false);
+}
 
 std::string DecodeCp1252(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);

@@ -4,9 +4,9 @@
 // no ICU type shows in this header.
 //
 // Text here is UTF-8 in normal form C. Functions that take text accept any
-// bytes: an invalid UTF-8 sequence is never dropped, it is either carried
-// through unchanged (grapheme and case functions) or replaced by U+FFFD and
-// counted (ToNfc, EncodeCp1252).
+// bytes: an invalid UTF-8 sequence is never dropped silently. The grapheme
+// and case functions carry it through unchanged, ToNfc replaces it by U+FFFD
+// and counts it, EncodeCp1252 counts it as a misfit.
 #pragma once
 
 #include <string>
@@ -77,10 +77,10 @@ std::string ToLower(std::string_view text);
 std::string DecodeCp1252(std::string_view bytes);
 
 struct Cp1252Encoding {
-  std::string bytes;         // '?' stands for each character that did not fit
-  int misfits = 0;           // code points without a byte, invalid UTF-8 included
-  std::string firstMisfit;   // the user-perceived character holding the first
-                             // one (U+FFFD for invalid UTF-8); empty when all fit
+  std::string bytes;        // '?' stands for each character that did not fit
+  int misfits = 0;          // code points without a byte, invalid UTF-8 included
+  std::string firstMisfit;  // the user-perceived character holding the first
+                            // one (U+FFFD for invalid UTF-8); empty when all fit
   char32_t firstMisfitCodePoint = 0;
   bool fits() const { return misfits == 0; }
 };

@@ -39,13 +39,15 @@ TEST(PuzzleLetters, TagsGoFromEveryWordAndWordSearchesDropSeparators) {
       {"\u00BFQU\u00C9?", "\u00BFQU\u00C9?", "QU\u00C9"},
       {"ROCK & ROLL", "ROCK & ROLL", "ROCKROLL"},
       {"C++ 100\u00B0C $5", "C++ 100\u00B0C $5", "C++100\u00B0C$5"},  // symbols and digits stay
-      {"A\u00A0B\u00ADC\u200BD", "A\u00A0B\u00ADC\u200BD", "ABCD"},     // invisible separators
+      {"A\u00A0B\u00ADC\u200BD", "A\u00A0B\u00ADC\u200BD", "ABCD"},   // invisible separators
       {"\u05D1\u05D9\u05EA\u05BE\u05E1\u05E4\u05E8", "\u05D1\u05D9\u05EA\u05BE\u05E1\u05E4\u05E8",
-       "\u05D1\u05D9\u05EA\u05E1\u05E4\u05E8"},                        // Hebrew maqaf
-      {"\u30B3\u30FC\u30D2\u30FC\u30FB\u30AB\u30C3\u30D7", "\u30B3\u30FC\u30D2\u30FC\u30FB\u30AB\u30C3\u30D7",
-       "\u30B3\u30FC\u30D2\u30FC\u30AB\u30C3\u30D7"},                  // katakana middle dot
-      {"I \u2764\uFE0F NY \U0001F468\u200D\U0001F469", "I \u2764\uFE0F NY \U0001F468\u200D\U0001F469",
-       "I\u2764\uFE0FNY\U0001F468\u200D\U0001F469"},                   // joiners inside emoji stay
+       "\u05D1\u05D9\u05EA\u05E1\u05E4\u05E8"},  // Hebrew maqaf
+      {"\u30B3\u30FC\u30D2\u30FC\u30FB\u30AB\u30C3\u30D7",
+       "\u30B3\u30FC\u30D2\u30FC\u30FB\u30AB\u30C3\u30D7",
+       "\u30B3\u30FC\u30D2\u30FC\u30AB\u30C3\u30D7"},  // katakana middle dot
+      {"I \u2764\uFE0F NY \U0001F468\u200D\U0001F469",
+       "I \u2764\uFE0F NY \U0001F468\u200D\U0001F469",
+       "I\u2764\uFE0FNY\U0001F468\u200D\U0001F469"},  // joiners inside emoji stay
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PlainLetters(c.word), c.plain) << c.word;
@@ -75,8 +77,8 @@ TEST(Scripts, CountLettersPerScriptMostFirst) {
 }
 
 TEST(FillAlphabet, Windows1252ListsFillFromTheTwentyOneConsonants) {
-  for (const Words& words : {Words{"CAT", "\u00C9COLE", "NA\u00CFVE", "\u0152UVRE", "H2O"},
-                             Words{}, Words{"123"}}) {
+  for (const Words& words :
+       {Words{"CAT", "\u00C9COLE", "NA\u00CFVE", "\u0152UVRE", "H2O"}, Words{}, Words{"123"}}) {
     const Alphabet a = FillAlphabet(words);
     EXPECT_TRUE(a.latinAsToday);
     EXPECT_EQ(a.letters, Each("BCDFGHJKLMNPQRSTVWXYZ"));
@@ -91,10 +93,10 @@ TEST(FillAlphabet, ListsBeyondWindows1252FillFromTheirLettersInCodePointOrder) {
   };
   const Case cases[] = {
       // Latin: the consonants, and the other letters the words use.
-      {"Polish", {"\u0141\u00D3D\u0179", "ZA\u017B\u00D3\u0141\u0106"},
+      {"Polish",
+       {"\u0141\u00D3D\u0179", "ZA\u017B\u00D3\u0141\u0106"},
        "BCDFGHJKLMNPQRSTVWXYZ\u00D3\u0106\u0141\u0179\u017B"},
-      {"Vietnamese", {"VI\u1EC6T", "\u01AF\u01A0"},
-       "BCDFGHJKLMNPQRSTVWXYZ\u01A0\u01AF\u1EC6"},
+      {"Vietnamese", {"VI\u1EC6T", "\u01AF\u01A0"}, "BCDFGHJKLMNPQRSTVWXYZ\u01A0\u01AF\u1EC6"},
       {"Latin with an emoji", {"CAT\U0001F431"}, "BCDFGHJKLMNPQRSTVWXYZ"},
       // Chinese, Japanese, Korean: the characters of the words.
       {"Japanese", {"\u306D\u3053", "\u732B", "\u3053\u306D\u3053"}, "\u3053\u306D\u732B"},
@@ -119,25 +121,33 @@ TEST(FillAlphabet, AlphabeticScriptsFillFromTheAlphabetOfTheirLanguage) {
     const char* name;
     Words words;
     const char* script;
-    const char* mustHave;   // letters of the alphabet the words need not use
-    const char* mustLack;   // archaic, lower-case or non-letter characters
+    const char* mustHave;  // letters of the alphabet the words need not use
+    const char* mustLack;  // archaic, lower-case or non-letter characters
   };
   const Case cases[] = {
-      {"Greek", {"\u0391\u039B\u03A6\u0391", "\u0392\u0389\u03A4\u0391"}, "Grek",
+      {"Greek",
+       {"\u0391\u039B\u03A6\u0391", "\u0392\u0389\u03A4\u0391"},
+       "Grek",
        "\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399\u039A\u039B\u039C\u039D\u039E\u039F"
        "\u03A0\u03A1\u03A3\u03A4\u03A5\u03A6\u03A7\u03A8\u03A9\u0389",
        "\u03C2\u03DC\u03D8\u0390\u03B1"},  // ς, digamma, koppa, ΐ, α
-      {"Russian", {"\u041C\u0418\u0420"}, "Cyrl",
+      {"Russian",
+       {"\u041C\u0418\u0420"},
+       "Cyrl",
        "\u0410\u0411\u0412\u0413\u0414\u0415\u0401\u0416\u0417\u0418\u0419\u041A\u041B\u041C\u041D"
        "\u041E\u041F\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042A\u042B\u042C"
        "\u042D\u042E\u042F",
        "\u0462\u0430"},  // yat, а
       {"Ukrainian letters the words use", {"\u0407\u0416\u0410\u041A"}, "Cyrl", "\u0407\u0416", ""},
-      {"Hebrew", {"\u05E9\u05DC\u05D5\u05DD"}, "Hebr",
+      {"Hebrew",
+       {"\u05E9\u05DC\u05D5\u05DD"},
+       "Hebr",
        "\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DB\u05DA\u05DC\u05DE\u05DD"
        "\u05E0\u05DF\u05E1\u05E2\u05E4\u05E3\u05E6\u05E5\u05E7\u05E8\u05E9\u05EA",
        "\u05B8\u05F0"},  // a point, a Yiddish ligature
-      {"Arabic", {"\u0645\u0631\u062D\u0628\u0627"}, "Arab",
+      {"Arabic",
+       {"\u0645\u0631\u062D\u0628\u0627"},
+       "Arab",
        "\u0627\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633\u0634\u0635\u0636"
        "\u0637\u0638\u0639\u063A\u0641\u0642\u0643\u0644\u0645\u0646\u0647\u0648\u064A",
        "\u064E\u0651\u0640"},  // harakat, tatweel
@@ -150,8 +160,10 @@ TEST(FillAlphabet, AlphabeticScriptsFillFromTheAlphabetOfTheirLanguage) {
       EXPECT_EQ(DominantScript(letter), c.script) << c.name << ": " << letter;
       EXPECT_EQ(ToUpper(letter), letter) << c.name << ": " << letter;
     }
-    for (const auto& letter : Each(c.mustHave)) EXPECT_TRUE(Has(a, letter)) << c.name << ": " << letter;
-    for (const auto& letter : Each(c.mustLack)) EXPECT_FALSE(Has(a, letter)) << c.name << ": " << letter;
+    for (const auto& letter : Each(c.mustHave))
+      EXPECT_TRUE(Has(a, letter)) << c.name << ": " << letter;
+    for (const auto& letter : Each(c.mustLack))
+      EXPECT_FALSE(Has(a, letter)) << c.name << ": " << letter;
   }
 }
 
@@ -165,14 +177,20 @@ TEST(CryptoAlphabet, CodesTheLettersTheWordsHold) {
   const Case cases[] = {
       {"SUN and SUNNY", {"SUN", "SUNNY"}, true, "NSUY"},
       // Windows-1252: A-Z, then U+00C0-U+00DF (with × and ß), nothing else.
-      {"Windows-1252", {"\u00C9T\u00C9", "\u00D72-", "\u00DF", "\u0152UVRE", "\u0160KODA"}, true,
+      {"Windows-1252",
+       {"\u00C9T\u00C9", "\u00D72-", "\u00DF", "\u0152UVRE", "\u0160KODA"},
+       true,
        "ADEKORTUV\u00C9\u00D7\u00DF"},
       // Beyond it every letter is coded, and only letters.
       {"Polish", {"\u015AWI\u0118TO", "\u0160\u00D7"}, false, "IOTW\u0118\u015A\u0160"},
       {"Vietnamese", {"VI\u1EC6T"}, false, "ITV\u1EC6"},
-      {"Greek", {"\u039A\u0391\u039B\u0397\u039C\u0395\u03A1\u0391"}, false,
+      {"Greek",
+       {"\u039A\u0391\u039B\u0397\u039C\u0395\u03A1\u0391"},
+       false,
        "\u0391\u0395\u0397\u039A\u039B\u039C\u03A1"},
-      {"Hindi clusters", {"\u0915\u093F\u0924\u093E\u092C"}, false,
+      {"Hindi clusters",
+       {"\u0915\u093F\u0924\u093E\u092C"},
+       false,
        "\u0915\u093F\u0924\u093E\u092C"},
       {"Japanese", {"\u306D\u3053\u732B"}, false, "\u3053\u306D\u732B"},
   };

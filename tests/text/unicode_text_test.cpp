@@ -70,11 +70,15 @@ TEST(Nfc, InvalidUtf8BecomesReplacementCharactersThatAreCounted) {
   };
   // One U+FFFD per maximal ill-formed part, as Unicode recommends.
   const Case cases[] = {
-      {"a\xFF" "b", "a\uFFFD" "b", 1},
-      {"\xE2\x82", "\uFFFD", 1},                      // truncated euro sign
-      {"\xC0\xAF", "\uFFFD\uFFFD", 2},                // overlong
-      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},      // encoded surrogate
-      {"e\xFF\xCC\x81", "e\uFFFD\u0301", 1},          // the mark no longer reaches the e
+      {"a\xFF"
+       "b",
+       "a\uFFFD"
+       "b",
+       1},
+      {"\xE2\x82", "\uFFFD", 1},                  // truncated euro sign
+      {"\xC0\xAF", "\uFFFD\uFFFD", 2},            // overlong
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},  // encoded surrogate
+      {"e\xFF\xCC\x81", "e\uFFFD\u0301", 1},      // the mark no longer reaches the e
   };
   for (const auto& c : cases) {
     const NfcText r = ToNfc(c.in);
@@ -101,12 +105,16 @@ TEST(Graphemes, SplitIntoUserPerceivedCharacters) {
        {"\u05E9\u05C1\u05B8", "\u05DC", "\u05D5\u05B9", "\u05DD"}},
       {"\u0645\u064E\u0631\u0652", {"\u0645\u064E", "\u0631\u0652"}},  // Arabic with harakat
       {"\u306D\u3053\u732B", {"\u306D", "\u3053", "\u732B"}},
-      {"\U0001F468\u200D\U0001F469\u200D\U0001F467", {"\U0001F468\u200D\U0001F469\u200D\U0001F467"}},
-      {"\U0001F44D\U0001F3FD!", {"\U0001F44D\U0001F3FD", "!"}},        // skin tone
-      {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", {"\U0001F1EB\U0001F1F7", "\U0001F1E9\U0001F1EA"}},
-      {"1\uFE0F\u20E3", {"1\uFE0F\u20E3"}},                            // keycap
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467",
+       {"\U0001F468\u200D\U0001F469\u200D\U0001F467"}},
+      {"\U0001F44D\U0001F3FD!", {"\U0001F44D\U0001F3FD", "!"}},  // skin tone
+      {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA",
+       {"\U0001F1EB\U0001F1F7", "\U0001F1E9\U0001F1EA"}},
+      {"1\uFE0F\u20E3", {"1\uFE0F\u20E3"}},  // keycap
       {"a\r\nb", {"a", "\r\n", "b"}},
-      {"a\xFF" "b", {"a", "\xFF", "b"}},  // invalid bytes are kept, never dropped
+      {"a\xFF"
+       "b",
+       {"a", "\xFF", "b"}},  // invalid bytes are kept, never dropped
       {"", {}},
   };
   for (const auto& c : cases) {
@@ -168,11 +176,12 @@ TEST(CaseMapping, FollowsUnicodeBeyondWindows1252) {
     const char* upper;
   };
   const Case both[] = {
-      {"\u03B1\u03B2\u03B3 \u03AC\u03B8\u03B7\u03BD\u03B1", "\u0391\u0392\u0393 \u0386\u0398\u0397\u039D\u0391"},
-      {"\u0451\u043B\u043A\u0430", "\u0401\u041B\u041A\u0410"},                      // ёлка
-      {"za\u017C\u00F3\u0142\u0107", "ZA\u017B\u00D3\u0141\u0106"},                   // zażółć
+      {"\u03B1\u03B2\u03B3 \u03AC\u03B8\u03B7\u03BD\u03B1",
+       "\u0391\u0392\u0393 \u0386\u0398\u0397\u039D\u0391"},
+      {"\u0451\u043B\u043A\u0430", "\u0401\u041B\u041A\u0410"},      // ёлка
+      {"za\u017C\u00F3\u0142\u0107", "ZA\u017B\u00D3\u0141\u0106"},  // zażółć
       {"vi\u1EC7t", "VI\u1EC6T"},
-      {"\u0570\u0561\u0575", "\u0540\u0531\u0545"},                                   // Armenian
+      {"\u0570\u0561\u0575", "\u0540\u0531\u0545"},  // Armenian
       {"\u05E9\u05DC\u05D5\u05DD \u732B \U0001F44D", "\u05E9\u05DC\u05D5\u05DD \u732B \U0001F44D"},
   };
   for (const auto& c : both) {
@@ -183,7 +192,10 @@ TEST(CaseMapping, FollowsUnicodeBeyondWindows1252) {
   EXPECT_EQ(ToUpper("\u0131i\u00DF\u03C2"), "II\u00DF\u03A3");
   EXPECT_EQ(ToLower("I\u0130"), "ii");
   EXPECT_EQ(ToLower("\u03A3\u039F\u03A6\u0399\u0391"), "\u03C3\u03BF\u03C6\u03B9\u03B1");
-  EXPECT_EQ(ToUpper("a\xFF" "b"), "A\xFF" "B");  // invalid bytes pass through
+  EXPECT_EQ(ToUpper("a\xFF"
+                    "b"),
+            "A\xFF"
+            "B");  // invalid bytes pass through
   // The result stays in form C: w + ring above composes to one character.
   EXPECT_EQ(ToLower("W\u030A"), "\u1E98");
   EXPECT_EQ(ToUpper("\u1E98"), "\u1E98");  // no capital of its own
@@ -215,8 +227,8 @@ TEST(Cp1252Codec, EncodingAgreesWithTheSingleByteTableOnTheWholeBmp) {
   const Cp1252Result before = Utf8ToCp1252(text);
   ASSERT_EQ(now.bytes.size(), before.text.size());
   const auto diff = std::mismatch(now.bytes.begin(), now.bytes.end(), before.text.begin());
-  EXPECT_TRUE(diff.first == now.bytes.end()) << "first difference at character "
-                                             << diff.first - now.bytes.begin();
+  EXPECT_TRUE(diff.first == now.bytes.end())
+      << "first difference at character " << diff.first - now.bytes.begin();
   EXPECT_EQ(now.misfits, before.unmappable);
 }
 
@@ -229,13 +241,21 @@ TEST(Cp1252Codec, NamesTheFirstCharacterThatDoesNotFit) {
     char32_t firstCodePoint;
   };
   const Case cases[] = {
-      {"\u0153uvre \u20AC5", "\x9Cuvre \x80" "5", 0, "", 0},
+      {"\u0153uvre \u20AC5",
+       "\x9Cuvre \x80"
+       "5",
+       0, "", 0},
       {"\u03A9mega", "?mega", 1, "\u03A9", 0x3A9},
       {"caf\u00E9 cafe\u0301", "caf\xE9 cafe?", 1, "e\u0301", 0x301},  // a mark names its letter
-      {"\u0141\u00F3d\u017A", "?\xF3" "d?", 2, "\u0141", 0x141},
+      {"\u0141\u00F3d\u017A",
+       "?\xF3"
+       "d?",
+       2, "\u0141", 0x141},
       {"\uFF21", "?", 1, "\uFF21", 0xFF21},  // fullwidth A: no best-fit guess
       {"\U0001F468\u200D\U0001F469 ok", "??? ok", 3, "\U0001F468\u200D\U0001F469", 0x1F468},
-      {"a\xFF" "b", "a?b", 1, "\uFFFD", 0xFFFD},
+      {"a\xFF"
+       "b",
+       "a?b", 1, "\uFFFD", 0xFFFD},
   };
   for (const auto& c : cases) {
     const Cp1252Encoding r = EncodeCp1252(c.utf8);
