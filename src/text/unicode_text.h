@@ -1,0 +1,93 @@
+// Unicode text over UTF-8 std::string: validity and normal form C, user-
+// perceived characters (grapheme clusters), case mapping, and the
+// Windows-1252 codec for the file formats that need it. ICU does the work;
+// no ICU type shows in this header.
+//
+// Text here is UTF-8 in normal form C. Functions that take text accept any
+// bytes: an invalid UTF-8 sequence is never dropped silently. The grapheme
+// and case functions carry it through unchanged, ToNfc replaces it by U+FFFD
+// and counts it, EncodeCp1252 counts it as a misfit.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexi {
+
+// ---- validity and normal form C ----
+
+struct NfcText {
+  std::string text;  // well-formed UTF-8 in normal form C
+  int replaced = 0;  // invalid UTF-8 sequences, each now one U+FFFD
+};
+
+// Text as it must be held: each invalid UTF-8 sequence (a maximal ill-formed
+// run, as Unicode recommends) becomes U+FFFD and is counted, then the text
+// is brought to normal form C.
+NfcText ToNfc(std::string_view text);
+
+// True when the text is well-formed UTF-8 already in normal form C.
+bool IsNfc(std::string_view text);
+
+// ---- user-perceived characters ----
+// A "character" or "letter" of the program is one extended grapheme cluster:
+// e + combining acute, a Hangul syllable written as jamo, an Indic consonant
+// with its vowel sign, a flag, an emoji with skin tone or joiners. Indexes
+// count clusters from 0. Views point into the text passed in, so passing a
+// temporary string (ToUpper(word)) is refused at compile time.
+
+std::vector<std::string_view> Graphemes(std::string_view text);
+int GraphemeCount(std::string_view text);
+
+// The first n clusters of the text (all of it when it has fewer).
+std::string_view FirstGraphemes(std::string_view text, int n);
+
+// The cluster at index (from 0), or an empty view when there is none.
+std::string_view GraphemeAt(std::string_view text, int index);
+
+inline std::vector<std::string_view> Graphemes(const char* text) {
+  return Graphemes(std::string_view(text));
+}
+inline std::string_view FirstGraphemes(const char* text, int n) {
+  return FirstGraphemes(std::string_view(text), n);
+}
+inline std::string_view GraphemeAt(const char* text, int index) {
+  return GraphemeAt(std::string_view(text), index);
+}
+std::vector<std::string_view> Graphemes(std::string&&) = delete;
+std::string_view FirstGraphemes(std::string&&, int) = delete;
+std::string_view GraphemeAt(std::string&&, int) = delete;
+
+// ---- case mapping ----
+// Simple (one code point to one code point) and independent of the locale,
+// so a text keeps its number of characters. A character Windows-1252 can
+// hold is never mapped to one it cannot hold (µ and ƒ stay as they are, ß
+// has no simple upper case), which makes the result for Windows-1252 text
+// exactly that of the program's single-byte case tables.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+// ---- Windows-1252 ----
+// ICU's windows-1252 table, which gives the five bytes the code page leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) the C1 controls of the same
+// value, so every byte survives a round trip.
+
+// Every byte has a character: decoding cannot fail.
+std::string DecodeCp1252(std::string_view bytes);
+
+struct Cp1252Encoding {
+  std::string bytes;        // '?' stands for each character that did not fit
+  int misfits = 0;          // code points without a byte, invalid UTF-8 included
+  std::string firstMisfit;  // the user-perceived character holding the first
+                            // one (U+FFFD for invalid UTF-8); empty when all fit
+  char32_t firstMisfitCodePoint = 0;
+  bool fits() const { return misfits == 0; }
+};
+
+Cp1252Encoding EncodeCp1252(std::string_view utf8);
+
+// True when every character of the UTF-8 text has a Windows-1252 byte.
+bool FitsCp1252(std::string_view utf8);
+
+}  // namespace lexi
