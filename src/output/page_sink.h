@@ -33,6 +33,12 @@ class PageSink {
   // leaves a half-written document.
   virtual bool End() = 0;
 
+  // A surface that measures texts exactly as this sink's pages do and draws
+  // nothing: the loops count the pages on it before they draw them, so
+  // that every item finds its page. Valid from Begin() to End(); nullptr
+  // before.
+  virtual Surface* MeasureSurface() = 0;
+
   // Scale of the page surfaces.
   virtual int PixelsPerInchX() const = 0;
   virtual int PixelsPerInchY() const = 0;

@@ -3,7 +3,11 @@
 namespace lexi {
 
 RecordingSink::RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY)
-    : width_(width), height_(height), ppiX_(pixelsPerInchX), ppiY_(pixelsPerInchY) {}
+    : width_(width),
+      height_(height),
+      ppiX_(pixelsPerInchX),
+      ppiY_(pixelsPerInchY),
+      measure_(width, height, pixelsPerInchY) {}
 
 bool RecordingSink::Begin() {
   ++begins_;

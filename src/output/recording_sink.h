@@ -25,6 +25,8 @@ class RecordingSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  // Measures as the recorded pages do (fixed metrics at their scale).
+  Surface* MeasureSurface() override { return open_ ? &measure_ : nullptr; }
   int PixelsPerInchX() const override { return ppiX_; }
   int PixelsPerInchY() const override { return ppiY_; }
   int PagesStarted() const override { return static_cast<int>(pages_.size()); }
@@ -43,6 +45,7 @@ class RecordingSink : public PageSink {
 
  private:
   int width_, height_, ppiX_, ppiY_;
+  FixedMetricSurface measure_;
   std::vector<RecordedPage> pages_;
   int begins_ = 0;
   int ends_ = 0;

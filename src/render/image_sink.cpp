@@ -41,6 +41,8 @@ bool ImageSink::Begin() {
     error_ = "The page image has no size.";
     return false;
   }
+  probe_ = MakePageBitmap(1, 1, options_.pixelsPerInchX, options_.pixelsPerInchY);
+  measure_ = std::make_unique<QtMeasureSurface>(probe_, std::max(options_.screenPixelsPerInch, 1));
   return true;
 }
 
@@ -79,6 +81,7 @@ bool ImageSink::EndPage() {
 bool ImageSink::End() {
   // A page left open by a failed loop is not saved: it may be incomplete.
   surface_.reset();
+  measure_.reset();
   return error_.empty();
 }
 

@@ -39,6 +39,7 @@ class PdfSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  Surface* MeasureSurface() override { return measure_.get(); }
   int PixelsPerInchX() const override { return resolution_; }
   int PixelsPerInchY() const override { return resolution_; }
   int PagesStarted() const override { return pages_; }
@@ -54,6 +55,7 @@ class PdfSink : public PageSink {
   int resolution_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QtMeasureSurface> measure_;  // on the writer, as its pages measure
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtSurface> surface_;
   int pages_ = 0;
@@ -88,6 +90,7 @@ class ImageSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  Surface* MeasureSurface() override { return measure_.get(); }
   int PixelsPerInchX() const override { return options_.pixelsPerInchX; }
   int PixelsPerInchY() const override { return options_.pixelsPerInchY; }
   int PagesStarted() const override { return pages_; }
@@ -99,6 +102,8 @@ class ImageSink : public PageSink {
 
  private:
   ImageSinkOptions options_;
+  QImage probe_;  // a bitmap of the pages' scale to measure on
+  std::unique_ptr<QtMeasureSurface> measure_;
   QImage image_;
   std::unique_ptr<QtSurface> surface_;
   std::string pageName_;
@@ -123,6 +128,7 @@ class PrinterSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  Surface* MeasureSurface() override { return measure_.get(); }
   int PixelsPerInchX() const override;
   int PixelsPerInchY() const override;
   int PagesStarted() const override { return pages_; }
@@ -131,6 +137,7 @@ class PrinterSink : public PageSink {
  private:
   QPrinter* printer_;
   std::string jobTitle_;
+  std::unique_ptr<QtMeasureSurface> measure_;  // on the printer, as its pages measure
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtSurface> surface_;
   int pages_ = 0;

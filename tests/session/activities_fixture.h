@@ -75,6 +75,7 @@ class RecordingSinks : public SinkFactory {
     Surface* StartPage(const std::string& name) override { return to_.StartPage(name); }
     bool EndPage() override { return to_.EndPage(); }
     bool End() override { return to_.End(); }
+    Surface* MeasureSurface() override { return to_.MeasureSurface(); }
     int PixelsPerInchX() const override { return to_.PixelsPerInchX(); }
     int PixelsPerInchY() const override { return to_.PixelsPerInchY(); }
     int PagesStarted() const override { return to_.PagesStarted(); }
