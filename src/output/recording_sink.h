@@ -18,8 +18,10 @@ struct RecordedPage {
 
 class RecordingSink : public PageSink {
  public:
-  // Pages of width x height pixels at the given scale.
-  RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY);
+  // Pages of width x height pixels at the given scale, whose fonts are
+  // sized by fontDpi (0: pixelsPerInchY), as a printer's are by its own
+  // resolution while the page is drawn at the printable area's scale.
+  RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY, int fontDpi = 0);
 
   bool Begin() override;
   Surface* StartPage(const std::string& pageName) override;
@@ -44,7 +46,7 @@ class RecordingSink : public PageSink {
   bool FailEnd = false;
 
  private:
-  int width_, height_, ppiX_, ppiY_;
+  int width_, height_, ppiX_, ppiY_, fontDpi_;
   FixedMetricSurface measure_;
   std::vector<RecordedPage> pages_;
   int begins_ = 0;
