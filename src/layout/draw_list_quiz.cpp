@@ -65,11 +65,12 @@ void DrawMagicSquare(LayoutContext& ctx) {
   // The numbered clues in columns, continuation lines indented.
   const int k = std::clamp(settings.MagicClueCnt, 1, 4);
   canvas.WrapWidth = (box.Width - box.Left - box.Right - (k - 1) * box.Gutter) / k;
-  std::vector<std::string> lines;
-  for (int i = 1; i <= state.WordsUsed; ++i)
-    WrapIntoLines(canvas, NumberLabel(i) + Trim(ListItem(state.ActivityClues, i)), "      ", lines);
   ColumnTable table;
-  table.lines = std::move(lines);
+  for (int i = 1; i <= state.WordsUsed; ++i) {
+    WrapIntoLines(canvas, NumberLabel(i) + Trim(ListItem(state.ActivityClues, i)), "      ",
+                  table.lines);
+    table.itemEnds.push_back(static_cast<int>(table.lines.size()));
+  }
   table.columns = k;
   table.left = box.Left;
   table.pitch = canvas.WrapWidth + box.Gutter;

@@ -147,6 +147,7 @@ void DrawSearchClues(LayoutContext& ctx) {
   for (int i = 1; i <= state.WordsUsed; ++i) {
     if (static_cast<size_t>(i) >= state.ActivityExtra.size()) break;
     WrapIntoLines(canvas, Trim(state.ActivityExtra[static_cast<size_t>(i)]), "   ", table.lines);
+    table.itemEnds.push_back(static_cast<int>(table.lines.size()));
   }
   table.columns = k;
   table.left = box.Left;

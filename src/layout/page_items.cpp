@@ -133,25 +133,25 @@ class TableFlow {
     }
   }
 
+  int Columns() const { return k_; }
   int LineCount() const { return static_cast<int>(table_.lines.size()); }
-  // Rows the lines from `base` on take: the columns filled evenly, the
-  // last one shorter.
-  int RowsFrom(int base) const { return (LineCount() - base + k_ - 1) / k_; }
+  // Rows that `count` lines take: the columns filled evenly, the last one
+  // shorter.
+  int RowsOf(int count) const { return (count + k_ - 1) / k_; }
 
-  // Lays out `rows` rows of the lines from `base` from y, drawing them when
-  // `draw` is set; ScriptShift runs on as drawing would leave it. The last
-  // share of the lines (rows = RowsFrom(base)) pads its last column.
-  // Returns the lowest mark and leaves y after the last row.
-  double Rows(int base, int rows, double& y, double& shift, bool draw) {
+  // The lines base .. base + count - 1 in `rows` rows from y, column after
+  // column, drawn when `draw` is set; ScriptShift runs on as drawing would
+  // leave it. Returns the lowest mark and leaves y after the last row.
+  double Rows(int base, int count, int rows, double& y, double& shift, bool draw) {
     const double cellDepth = canvas_.CellHeight;
     double lowest = y;
     for (int j = 0; j < rows; ++j) {
       if (!table_.shiftPerLine && shift < 0) y += kScriptShift;
       for (int m = 0; m < k_; ++m) {
         if (table_.shiftPerLine && shift < 0) y += kScriptShift;
-        const int index = base + m * rows + j;
-        const bool real = index < LineCount();
-        const size_t i = static_cast<size_t>(index);
+        const int offset = m * rows + j;
+        const bool real = offset < count;
+        const size_t i = static_cast<size_t>(base + offset);
         lowest = std::max(lowest, y + (real ? depth_[i] : cellDepth));
         if (draw) {
           canvas_.DrawMarkedText(real ? std::string_view(table_.lines[i]) : std::string_view(),
@@ -164,10 +164,20 @@ class TableFlow {
     return lowest;
   }
 
-  bool RowsFit(int base, int rows, double pageBottom) {
+  bool Fit(int base, int count, int rows, double pageBottom) {
     double y = canvas_.CurY;
     double shift = canvas_.ScriptShift;
-    return Fits(Rows(base, rows, y, shift, false), 0, pageBottom);
+    return Fits(Rows(base, count, rows, y, shift, false), 0, pageBottom);
+  }
+
+  // The end of the last whole item within lines base .. end - 1, or 0.
+  int LastItemEnd(int base, int end) const {
+    if (table_.itemEnds.empty()) return end;
+    int last = 0;
+    for (const int e : table_.itemEnds) {
+      if (e > base && e <= end) last = e;
+    }
+    return last;
   }
 
  private:
@@ -183,29 +193,41 @@ class TableFlow {
 bool DrawColumnTable(PageCanvas& canvas, const ColumnTable& table, double pageBottom,
                      double topMargin) {
   TableFlow flow(canvas, table);
+  const int k = flow.Columns();
   int base = 0;
   while (base < flow.LineCount()) {
-    const int left = flow.RowsFrom(base);
-    int rows = left;
-    if (!flow.RowsFit(base, left, pageBottom)) {
-      rows = 0;
-      while (rows + 1 < left && flow.RowsFit(base, rows + 1, pageBottom)) ++rows;
-      if (rows == 0) {
+    int count = flow.LineCount() - base;
+    int rows = flow.RowsOf(count);
+    if (!flow.Fit(base, count, rows, pageBottom)) {
+      // As many full rows as fit; the page's share ends with a whole item
+      // where one ends within it.
+      int fitting = 0;
+      while (fitting + 1 < rows && flow.Fit(base, k * (fitting + 1), fitting + 1, pageBottom)) {
+        ++fitting;
+      }
+      if (fitting == 0) {
         if (!AtTop(canvas.CurY, topMargin)) {
           StartNextPage(canvas, topMargin);
           if (canvas.PageDone) return false;
           continue;
         }
-        rows = 1;  // not even one row fits a whole page: it goes on regardless
+        fitting = 1;  // not even one row fits a whole page: it goes on regardless
+      }
+      count = k * fitting;
+      rows = fitting;
+      const int whole = flow.LastItemEnd(base, base + count) - base;
+      if (whole > 0 && whole < count && flow.Fit(base, whole, flow.RowsOf(whole), pageBottom)) {
+        count = whole;
+        rows = flow.RowsOf(whole);
       }
     }
     double y = canvas.CurY;
     double shift = canvas.ScriptShift;
-    flow.Rows(base, rows, y, shift, true);
+    flow.Rows(base, count, rows, y, shift, true);
     canvas.CurY = y;
     canvas.ScriptShift = shift;
-    if (rows == left) break;
-    base += rows * std::max(table.columns, 1);
+    base += count;
+    if (base >= flow.LineCount()) break;
     StartNextPage(canvas, topMargin);
     if (canvas.PageDone) return false;
   }

@@ -69,6 +69,10 @@ bool DrawItemLines(PageCanvas& canvas, const PageItem& item, double pageBottom, 
 // square are printed.
 struct ColumnTable {
   std::vector<std::string> lines;
+  // Where each item (a clue and its continuation lines) ends: the index
+  // after its last line. A page ends with a whole item where it can. Empty:
+  // every line is an item of its own.
+  std::vector<int> itemEnds;
   int columns = 1;
   double left = 0;      // x of the first column
   double pitch = 0;     // from one column to the next
@@ -79,9 +83,10 @@ struct ColumnTable {
 };
 
 // Draws the table from CurY with as many rows on each page as fit above the
-// bottom margin; each page's share of the lines is filled column by column
-// and the rest continues at the top of the next page. Returns false when
-// the page shown is complete.
+// bottom margin; each page's share of the lines, ending with a whole item
+// where one ends within it, is filled column by column and the rest
+// continues at the top of the next page. Returns false when the page shown
+// is complete.
 bool DrawColumnTable(PageCanvas& canvas, const ColumnTable& table, double pageBottom,
                      double topMargin);
 

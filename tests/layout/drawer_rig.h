@@ -34,6 +34,12 @@ inline const DrawCall* FindText(const std::vector<DrawCall>& calls, std::string_
   return nullptr;
 }
 
+inline const DrawCall* FirstText(const std::vector<DrawCall>& calls) {
+  for (const auto& c : calls)
+    if (c.kind == DrawCall::Text) return &c;
+  return nullptr;
+}
+
 inline std::vector<DrawCall> LinesOf(const std::vector<DrawCall>& calls) {
   std::vector<DrawCall> out;
   for (const auto& c : calls)

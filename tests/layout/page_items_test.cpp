@@ -129,6 +129,7 @@ TEST(ColumnTable, RowsFlowOverPagesEachPageFilledColumnByColumn) {
   struct Case {
     int lines, columns;
     std::vector<std::vector<std::vector<int>>> pages;  // page, column, line numbers
+    std::vector<int> itemEnds = {};
   };
   // Four rows fit between the table's start and the bottom margin, eight on
   // a fresh page.
@@ -139,11 +140,16 @@ TEST(ColumnTable, RowsFlowOverPagesEachPageFilledColumnByColumn) {
                 2,
                 {{{0, 1, 2, 3}, {4, 5, 6, 7}},
                  {{8, 9, 10, 11, 12, 13, 14, 15}, {16, 17, 18, 19, 20, 21, 22, 23}}}},
+           // A page ends with a whole item (lines 2 to 4 are one), unless
+           // no item ends within its share.
+           Case{7, 1, {{{0, 1}}, {{2, 3, 4, 5, 6}}}, {2, 5, 7}},
+           Case{7, 1, {{{0, 1, 2, 3}}, {{4, 5, 6}}}, {6, 7}},
        }) {
     ItemRig rig;
     ColumnTable table;
     for (int i = 0; i < c.lines; ++i) table.lines.push_back("L" + std::to_string(i));
     table.columns = c.columns;
+    table.itemEnds = c.itemEnds;
     table.left = 0.5;
     table.pitch = 2.0;
     const auto pages = rig.Pages([&] {

@@ -182,8 +182,9 @@ TEST_F(SearchPage, CluesThatDoNotFitContinueOnPageTwo) {
 }
 
 TEST_F(SearchPage, ALongClueListGoesOnOverAsManyPagesAsItNeeds) {
-  // 120 clues of two lines in one column need three pages; the
-  // clues fill each page column by column without crossing the margin.
+  // 120 clues of two lines in one column need three pages; the clues fill
+  // each page column by column without crossing the margin, and a page
+  // ends with a whole clue.
   rig.settings.WSCFontSize = 14;
   for (int columns : {1, 3}) {
     rig.settings.CWPClueCol = columns;
@@ -199,6 +200,11 @@ TEST_F(SearchPage, ALongClueListGoesOnOverAsManyPagesAsItNeeds) {
       for (const DrawCall& c : pages[p])
         if (c.kind == DrawCall::Text && c.text.rfind("Clue ", 0) == 0)
           ++seen[static_cast<size_t>(std::stoi(c.text.substr(5)))];
+      if (p > 0) {
+        const DrawCall* first = drawer_testing::FirstText(pages[p]);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text.rfind("Clue ", 0), 0u) << columns << " page " << p + 1;
+      }
     }
     for (int i = 1; i <= 120; ++i)
       EXPECT_EQ(seen[static_cast<size_t>(i)], 1) << columns << " " << i;
