@@ -19,6 +19,7 @@ class NoPrinterSink : public PageSink {
   Surface* StartPage(const std::string&) override { return nullptr; }
   bool EndPage() override { return false; }
   bool End() override { return true; }
+  Surface* MeasureSurface() override { return nullptr; }
   int PixelsPerInchX() const override { return kVirtualPrinterDpi; }
   int PixelsPerInchY() const override { return kVirtualPrinterDpi; }
   int PagesStarted() const override { return 0; }

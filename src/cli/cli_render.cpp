@@ -96,25 +96,23 @@ WordListPagesOutcome WriteWordListPages(
   }
   WordListPageState state;
   const WordListPageInputs in{s.list, s.settings, s.geometry, s.printObject, s.previewInputs};
-  {
-    // Pages are counted on the preview bitmap, as the window counts them.
-    const PreviewSurface& preview = s.geometry.WordListPreview;
-    QImage bitmap = MakePreviewBitmap(preview);
-    QtSurface surface(bitmap, kCliScreenPixelsPerInch);
-    const WordListCount count = CountWordListPages(state, in, surface);
-    if (!count.Outcome.ok) {
-      out.message = count.Outcome.message;
-      return out;
-    }
-  }
   if (!sink.Begin()) {
     out.message = sink.LastError();
     return out;
   }
-  const int pages = state.WLPageCount;
+  // The pages are counted where they are drawn: on the sink's own surface
+  // at its scale, fonts sized as `mode` draws them.
+  const int ppiX = sink.PixelsPerInchX();
+  const int ppiY = sink.PixelsPerInchY();
+  int pages = 0;
+  if (Surface* measure = sink.MeasureSurface()) {
+    pages = CountWordListPagesOn(in, *measure, mode, ppiX, ppiY);
+  }
   bool ok = true;
-  for (int p = 1; ok && p <= pages; ++p) {
-    const std::string name = pageName(p, pages);
+  // A word that still finds no room on the counted pages gets a further page.
+  constexpr int kMostPages = 1000;
+  for (int p = 1; ok && (p <= pages || (p > 1 && p <= kMostPages && state.Canvas.PageDone)); ++p) {
+    const std::string name = pageName(p, std::max(pages, p));
     Surface* surface = sink.StartPage(name);
     if (!surface) {
       out.message = sink.LastError();
@@ -123,8 +121,7 @@ WordListPagesOutcome WriteWordListPages(
     }
     state.WLDrawMode = mode;
     state.WLShowPage = p;
-    const LayoutOutcome drawn =
-        DrawWordListPage(state, in, *surface, sink.PixelsPerInchX(), sink.PixelsPerInchY());
+    const LayoutOutcome drawn = DrawWordListPage(state, in, *surface, ppiX, ppiY);
     if (!sink.EndPage()) {
       out.message = sink.LastError();
       ok = false;

@@ -66,10 +66,11 @@ class CliSinks : public SinkFactory {
   QPrinter* printer_;
 };
 
-// The word list pages on a sink: counted on the word list preview, then
-// drawn one by one in mode (dmPrinter at the sink's scale, dmScreen at the
-// preview's), each image named by pageName(page, pageCount) (empty for
-// documents). The sink is always ended. False with a message on failure.
+// The word list pages on a sink: counted on the sink's own surface, then
+// drawn one by one in mode (dmPrinter for documents and printers, dmScreen
+// for images) at the sink's scale, each image named by
+// pageName(page, pageCount) (empty for documents). The sink is always
+// ended. False with a message on failure.
 struct WordListPagesOutcome {
   bool ok = false;
   std::string message;

@@ -43,14 +43,14 @@ void DrawAnswerLine(LayoutContext& ctx, double width) {
   canvas.DrawLine(left, y, left + width, y);
 }
 
-void DrawListRows(LayoutContext& ctx, int count, const std::function<void(int)>& drawRow,
-                  const std::function<std::string(int)>& breakText) {
-  for (int j = 1; j <= count; ++j) {
-    drawRow(j);
-    if (j == count) break;
-    BreakPageIfNeeded(ctx, breakText(j + 1));
-    if (ctx.canvas.PageDone) break;
-  }
+bool DrawRow(LayoutContext& ctx, const PageItem& item, const std::function<void()>& head) {
+  if (!PlaceItem(ctx, item)) return false;
+  head();
+  return DrawItemLines(ctx, item);
+}
+
+double AnswerColumnDepth(const PageCanvas& canvas) {
+  return std::max(canvas.CellHeight, canvas.LineHeight + 0.03);
 }
 
 void DrawListActivity(LayoutContext& ctx) {
@@ -125,10 +125,13 @@ class CryptoDrawer {
     ChooseHelpPairs();
     canvas_.TextLeft = box_.Left + canvas_.NumberedWordWidth + box_.Gutter;
     canvas_.WrapWidth = box_.Width - canvas_.TextLeft - box_.Right;
-    DrawListRows(
-        ctx_, state_.WordsUsed, [this](int j) { DrawRow(j); },
-        [this](int j) { return ListItem(state_.ActivityWords, j); });
-    if (!canvas_.PageDone) DrawCodeTable();
+    PageItem row;
+    for (int j = 1; j <= state_.WordsUsed; ++j) {
+      row.headDepth = canvas_.CellHeight;
+      if (!lexi::DrawRow(ctx_, row, [&] { DrawRowMarks(j); })) return;
+      canvas_.CurY += canvas_.LineHeight + canvas_.BodyGap;
+    }
+    DrawCodeTable();
   }
 
  private:
@@ -157,7 +160,7 @@ class CryptoDrawer {
     return 0;
   }
 
-  void DrawRow(int j) {
+  void DrawRowMarks(int j) {
     const std::string& word = ListItem(state_.ActivityWords, j);
     const std::string& coded = ListItem(state_.ActivityClues, j);
     const double nw = canvas_.NumberWidth;
@@ -177,18 +180,19 @@ class CryptoDrawer {
       RedWhenKeyed(ctx_);
       canvas_.DrawText(word, answerX, canvas_.CurY);
     }
-    canvas_.CurY += canvas_.LineHeight + canvas_.BodyGap;
   }
+
+  // A block of the table: the "Code:" row and, two lines below, the
+  // "Letter:" row, kept together.
+  double BlockDepth() const { return 2 * canvas_.LineHeight + canvas_.CellHeight; }
 
   void DrawCodeTable() {
     const InstructionTexts& t = ctx_.texts;
     canvas_.CurY += canvas_.LineHeight + canvas_.HeadGap;
-    BreakPageIfNeeded(ctx_, t[7]);
-    if (canvas_.PageDone) return;
+    // The caption stays with the table's first block.
+    if (!BreakPageIfNeeded(ctx_, 2 * canvas_.LineHeight + BlockDepth())) return;
     canvas_.DrawText(t[7], box_.Left, canvas_.CurY);
     canvas_.CurY += 2 * canvas_.LineHeight;
-    BreakPageIfNeeded(ctx_, t[9]);
-    if (canvas_.PageDone) return;
 
     // More letters than two blocks hold are left out of the table for good.
     state_.CryptoLetterCount = std::min(state_.CryptoLetterCount, kCryptoTableMaximum);
@@ -206,6 +210,7 @@ class CryptoDrawer {
   // Letters first..last of the table, spaced as if the block held `slots`.
   void DrawBlock(int first, int last, int slots) {
     const InstructionTexts& t = ctx_.texts;
+    if (!BreakPageIfNeeded(ctx_, BlockDepth())) return;
     const double spacing = canvas_.WrapWidth / slots;
     canvas_.DrawText(t[8], box_.Left, canvas_.CurY);
     canvas_.TextLeft = box_.Left + canvas_.TextWidthIn(t[8]) + 0.3;
@@ -219,8 +224,6 @@ class CryptoDrawer {
     }
 
     canvas_.CurY += 2 * canvas_.LineHeight;
-    BreakPageIfNeeded(ctx_, t[9]);
-    if (canvas_.PageDone) return;
     canvas_.DrawText(t[9], box_.Left, canvas_.CurY);
     // One place per letter of the block: a second block of 6 letters gets 6
     // blanks, not 25.
@@ -266,21 +269,25 @@ void DrawFillInList(LayoutContext& ctx) {
   const bool teacher = IsTeacherCopy(ctx);
   const bool firstLetter = ctx.settings.BlankHelp == 1;
 
-  auto row = [&](int j) {
+  for (int j = 1; j <= state.WordsUsed; ++j) {
     const std::string& word = ListItem(state.ActivityWords, j);
-    if (teacher) {
-      RedWhenKeyed(ctx);
-      canvas.DrawText(word, box.Left, canvas.CurY);
-    } else if (firstLetter) {
-      canvas.DrawText(word.substr(0, 1), box.Left, canvas.CurY);
-    }
-    DrawAnswerLine(ctx, canvas.MaxWordWidth);
-    canvas.DrawText(NumberLabel(j), box.Left + canvas.MaxWordWidth + box.Gutter, canvas.CurY);
+    PageItem row;
+    row.headDepth = AnswerColumnDepth(canvas);
     const int lines =
-        DrawParagraph(canvas, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
+        AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
+    const bool drawn = DrawRow(ctx, row, [&] {
+      if (teacher) {
+        RedWhenKeyed(ctx);
+        canvas.DrawText(word, box.Left, canvas.CurY);
+      } else if (firstLetter) {
+        canvas.DrawText(word.substr(0, 1), box.Left, canvas.CurY);
+      }
+      DrawAnswerLine(ctx, canvas.MaxWordWidth);
+      canvas.DrawText(NumberLabel(j), box.Left + canvas.MaxWordWidth + box.Gutter, canvas.CurY);
+    });
+    if (!drawn) return;
     if (lines == 1) canvas.CurY += canvas.BodyGap + 0.06;
-  };
-  DrawListRows(ctx, state.WordsUsed, row, [&](int j) { return ListItem(state.ActivityClues, j); });
+  }
 }
 
 // ---- juggle letters ----
@@ -295,39 +302,31 @@ void DrawJuggleList(LayoutContext& ctx) {
   const int help = ctx.settings.JuggleHelp;
   const bool withClues = ctx.settings.JuggleClues == 1;
 
-  // A long list continues on the next page, like the other list activities:
-  // rows drawn below the bottom margin would be lost on paper. A row needs
-  // the juggled word's line and, with clues, at least one clue line, so the
-  // page-break rule is asked with that much room held back.
-  const double rowExtra = 0.06 + (withClues ? canvas.LineHeight : 0.0);
-  auto drawRow = [&](int j) {
-    const std::string& word = ListItem(state.ActivityWords, j);
-    if (teacher) {
-      RedWhenKeyed(ctx);
-      canvas.DrawText(word, box.Left, canvas.CurY);
-    } else if (help == 1 || help == 2) {
-      canvas.DrawText(word.substr(0, static_cast<size_t>(help)), box.Left, canvas.CurY);
-    } else {
-      canvas.DrawText(" ", box.Left, canvas.CurY);
-    }
-    DrawAnswerLine(ctx, canvas.MaxWordWidth);
-    canvas.DrawText("=" + NumberLabel(j), canvas.TextLeft - canvas.NumberWidth - 0.1, canvas.CurY);
-    canvas.DrawText(ListItem(state.ActivityExtra, j), canvas.TextLeft, canvas.CurY);
-    canvas.CurY += 0.06 + canvas.LineHeight;
-    if (withClues) {
-      const int lines =
-          DrawParagraph(canvas, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
-      if (lines == 1) canvas.CurY += canvas.BodyGap + 0.06;
-    } else {
-      canvas.CurY += canvas.BodyGap + 0.06;
-    }
-  };
   for (int j = 1; j <= state.WordsUsed; ++j) {
-    drawRow(j);
-    if (j == state.WordsUsed) break;
-    const std::string& next = ListItem(withClues ? state.ActivityClues : state.ActivityExtra, j + 1);
-    BreakPageIfNeeded(canvas, box.BottomLimit() - rowExtra, box.Top, next);
-    if (canvas.PageDone) break;
+    const std::string& word = ListItem(state.ActivityWords, j);
+    PageItem row;
+    row.headDepth = AnswerColumnDepth(canvas);
+    row.headAdvance = 0.06 + canvas.LineHeight;
+    const int lines =
+        withClues
+            ? AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft)
+            : 0;
+    const bool drawn = DrawRow(ctx, row, [&] {
+      if (teacher) {
+        RedWhenKeyed(ctx);
+        canvas.DrawText(word, box.Left, canvas.CurY);
+      } else if (help == 1 || help == 2) {
+        canvas.DrawText(word.substr(0, static_cast<size_t>(help)), box.Left, canvas.CurY);
+      } else {
+        canvas.DrawText(" ", box.Left, canvas.CurY);
+      }
+      DrawAnswerLine(ctx, canvas.MaxWordWidth);
+      canvas.DrawText("=" + NumberLabel(j), canvas.TextLeft - canvas.NumberWidth - 0.1,
+                      canvas.CurY);
+      canvas.DrawText(ListItem(state.ActivityExtra, j), canvas.TextLeft, canvas.CurY);
+    });
+    if (!drawn) return;
+    if (lines <= 1) canvas.CurY += canvas.BodyGap + 0.06;
   }
 }
 

@@ -30,6 +30,12 @@ ChoiceTableShape ChoiceTableShapeFor(int size, double numberedWordWidth, double 
   return {3, size == 3 ? 3 : size == 4 ? 6 : 9};
 }
 
+// The tallest cells that keep the square within `room`: its bottom line,
+// and the letters written half a cell below each row's top.
+double SquareCellHeight(double room, int size, double cellDepth) {
+  return std::min(room / size, (room - cellDepth) / (size - 0.5));
+}
+
 }  // namespace
 
 void DrawMagicSquare(LayoutContext& ctx) {
@@ -45,6 +51,7 @@ void DrawMagicSquare(LayoutContext& ctx) {
   const ChoiceTableShape shape = ChoiceTableShapeFor(s, canvas.NumberedWordWidth, canvas.WrapWidth);
   const double pitch = canvas.WrapWidth / shape.columns;
   for (int j = 1; j <= shape.rows; ++j) {
+    if (!BreakPageIfNeeded(ctx, canvas.CellHeight)) return;
     for (int c = 0; c < shape.columns; ++c) {
       const int i = j + c * shape.rows;
       if (i > state.WordsUsed) continue;
@@ -58,36 +65,29 @@ void DrawMagicSquare(LayoutContext& ctx) {
   // The numbered clues in columns, continuation lines indented.
   const int k = std::clamp(settings.MagicClueCnt, 1, 4);
   canvas.WrapWidth = (box.Width - box.Left - box.Right - (k - 1) * box.Gutter) / k;
-  std::vector<std::string> lines;
-  for (int i = 1; i <= state.WordsUsed; ++i)
-    WrapIntoLines(canvas, NumberLabel(i) + Trim(ListItem(state.ActivityClues, i)), "      ", lines);
-  lines.insert(lines.end(), static_cast<size_t>(k - 1), std::string());
-  const size_t rows = lines.size() / static_cast<size_t>(k);
-  for (size_t j = 0; j < rows; ++j) {
-    for (int m = 0; m < k; ++m) {
-      const size_t index = static_cast<size_t>(m) * rows + j;
-      if (index >= lines.size()) continue;
-      if (canvas.ScriptShift < 0) canvas.CurY += kScriptShift;
-      canvas.DrawMarkedText(lines[index], box.Left + m * (canvas.WrapWidth + box.Gutter),
-                            canvas.CurY);
-    }
-    canvas.CurY += canvas.LineHeight + canvas.ScriptShift;
+  ColumnTable table;
+  for (int i = 1; i <= state.WordsUsed; ++i) {
+    WrapIntoLines(canvas, NumberLabel(i) + Trim(ListItem(state.ActivityClues, i)), "      ",
+                  table.lines);
+    table.itemEnds.push_back(static_cast<int>(table.lines.size()));
   }
+  table.columns = k;
+  table.left = box.Left;
+  table.pitch = canvas.WrapWidth + box.Gutter;
+  table.shiftPerLine = true;
+  if (!DrawColumnTable(canvas, table, box.BottomLimit(), box.Top)) return;
   canvas.CurY += canvas.LineHeight;
 
   // The square: on this page when its cells can be 0.45 inch tall, else on
-  // the next page; never taller than 0.75 inch.
-  double cellHeight = (box.BottomLimit() - canvas.CurY) / s;
-  if (cellHeight < 0.45) {
-    cellHeight = 0.75;
-    if (canvas.Mode != dmCount && canvas.ShowPage == canvas.LayoutPage) {
-      canvas.PageDone = true;
-      return;
-    }
-    canvas.CurY = box.Top;
-    canvas.LayoutPage += 1;
+  // the next page; never taller than 0.75 inch. The letters of its last row
+  // stay above the bottom margin too.
+  double cellHeight = SquareCellHeight(box.BottomLimit() - canvas.CurY, s, canvas.CellHeight);
+  if (cellHeight < 0.45 && canvas.CurY > box.Top) {
+    StartNextPage(canvas, box.Top);
+    if (canvas.PageDone) return;
+    cellHeight = SquareCellHeight(box.BottomLimit() - box.Top, s, canvas.CellHeight);
   }
-  cellHeight = std::min(cellHeight, 0.75);
+  cellHeight = std::clamp(cellHeight, 0.0, 0.75);
 
   const double top = canvas.CurY;
   canvas.CurY += cellHeight / 2;
@@ -148,35 +148,35 @@ void DrawMatchingQuiz(LayoutContext& ctx) {
   canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
   const bool teacher = IsTeacherCopy(ctx);
 
-  auto description = [&](int j, const ParagraphStyle& style) {
-    const double labelX = j <= 26 ? canvas.TextLeft - canvas.NumberWidth
-                                  : canvas.TextLeft - canvas.NumberWidth - 0.07;
-    canvas.DrawText(MatchDescriptionLabel(j), labelX, canvas.CurY);
-    const int lines =
-        DrawParagraph(canvas, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft, style);
+  for (int j = 1; j <= total; ++j) {
+    // Rows past the words are the extra descriptions, matching no word.
+    const bool extra = j > state.WordsUsed;
+    ParagraphStyle style;
+    style.HonourScriptShift = extra;
+    PageItem row;
+    row.headDepth = extra ? canvas.CellHeight : AnswerColumnDepth(canvas);
+    const int lines = AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)),
+                                      canvas.TextLeft, style);
+    const bool drawn = DrawRow(ctx, row, [&] {
+      if (!extra) {
+        if (teacher) {
+          RedWhenKeyed(ctx);
+          canvas.DrawText(MatchAnswerLetter(AnswerOf(state, j)), box.Left, canvas.CurY);
+        } else {
+          canvas.DrawText(" ", box.Left, canvas.CurY);
+        }
+        DrawAnswerLine(ctx, blankWidth);
+        canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
+        canvas.DrawText(ListItem(state.ActivityWords, j),
+                        box.Left + blankWidth + canvas.NumberWidth, canvas.CurY);
+      }
+      const double labelX = j <= 26 ? canvas.TextLeft - canvas.NumberWidth
+                                    : canvas.TextLeft - canvas.NumberWidth - 0.07;
+      canvas.DrawText(MatchDescriptionLabel(j), labelX, canvas.CurY);
+    });
+    if (!drawn) return;
     if (lines == 1) canvas.CurY += canvas.BodyGap;
-  };
-
-  auto row = [&](int j) {
-    if (j > state.WordsUsed) {  // an extra description, matching no word
-      ParagraphStyle style;
-      style.HonourScriptShift = true;
-      description(j, style);
-      return;
-    }
-    if (teacher) {
-      RedWhenKeyed(ctx);
-      canvas.DrawText(MatchAnswerLetter(AnswerOf(state, j)), box.Left, canvas.CurY);
-    } else {
-      canvas.DrawText(" ", box.Left, canvas.CurY);
-    }
-    DrawAnswerLine(ctx, blankWidth);
-    canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
-    canvas.DrawText(ListItem(state.ActivityWords, j), box.Left + blankWidth + canvas.NumberWidth,
-                    canvas.CurY);
-    description(j, {});
-  };
-  DrawListRows(ctx, total, row, [&](int j) { return ListItem(state.ActivityClues, j); });
+  }
 }
 
 // ---- multiple choice ----
@@ -191,27 +191,29 @@ void DrawMultipleChoice(LayoutContext& ctx) {
   canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
   const bool teacher = IsTeacherCopy(ctx);
 
-  auto row = [&](int j) {
-    if (teacher) {
-      RedWhenKeyed(ctx);
-      const int position = AnswerOf(state, j);
-      canvas.DrawText(position >= 1 && position <= 4 ? AlphabetLetter(position) : " ", box.Left,
-                      canvas.CurY);
-    } else {
-      canvas.DrawText(" ", box.Left, canvas.CurY);
-    }
-    DrawAnswerLine(ctx, blankWidth);
-    canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
+  for (int j = 1; j <= state.WordsUsed; ++j) {
+    PageItem row;
+    row.headDepth = AnswerColumnDepth(canvas);
     ParagraphStyle question;
     question.HonourScriptShift = true;
-    DrawParagraph(canvas, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft, question);
-    const int lines =
-        DrawParagraph(canvas, Trim(ListItem(state.ActivityWords, j)), canvas.TextLeft);
-    if (lines == 1) canvas.CurY += canvas.BodyGap;
-  };
-  DrawListRows(ctx, state.WordsUsed, row, [&](int j) {
-    return ListItem(state.ActivityClues, j) + ListItem(state.ActivityWords, j);
-  });
+    AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft, question);
+    const int choiceLines =
+        AppendParagraph(canvas, row, Trim(ListItem(state.ActivityWords, j)), canvas.TextLeft);
+    const bool drawn = DrawRow(ctx, row, [&] {
+      if (teacher) {
+        RedWhenKeyed(ctx);
+        const int position = AnswerOf(state, j);
+        canvas.DrawText(position >= 1 && position <= 4 ? AlphabetLetter(position) : " ", box.Left,
+                        canvas.CurY);
+      } else {
+        canvas.DrawText(" ", box.Left, canvas.CurY);
+      }
+      DrawAnswerLine(ctx, blankWidth);
+      canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
+    });
+    if (!drawn) return;
+    if (choiceLines == 1) canvas.CurY += canvas.BodyGap;
+  }
 }
 
 }  // namespace lexi

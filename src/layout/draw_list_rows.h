@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layout/layout_context.h"
+#include "layout/page_items.h"
 
 namespace lexi {
 
@@ -41,11 +42,13 @@ void RedWhenKeyed(LayoutContext& ctx);
 // The line under an answer, from the left margin, width inches long.
 void DrawAnswerLine(LayoutContext& ctx, double width);
 
-// Draws rows 1..count one below the other: after each row but the last the
-// page-break rule runs with breakText(next row), and the rows stop as soon
-// as the page shown is complete.
-void DrawListRows(LayoutContext& ctx, int count, const std::function<void(int)>& drawRow,
-                  const std::function<std::string(int)>& breakText);
+// A row of a list page: placed by the page-break rule with its whole
+// height, its first-line marks drawn by `head`, then its lines. False when
+// the page shown is complete and the drawer stops.
+bool DrawRow(LayoutContext& ctx, const PageItem& item, const std::function<void()>& head);
+// How far below a row's top its answer column reaches: the answer and the
+// line under it.
+double AnswerColumnDepth(const PageCanvas& canvas);
 
 void DrawCryptoList(LayoutContext& ctx);
 void DrawFillInList(LayoutContext& ctx);

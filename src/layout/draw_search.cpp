@@ -15,21 +15,18 @@ constexpr int kStudentForm = 1;
 constexpr int kMaxClueFontSize = 16;
 constexpr int kSmallestShrunkGridFont = 8;
 
-// The clue list continues on the next page. Outside a counting pass the page
-// just left may be the one shown, which then is done.
-void NextSearchPage(LayoutContext& ctx) {
-  PageCanvas& canvas = ctx.canvas;
-  if (canvas.Mode != dmCount && canvas.LayoutPage == canvas.ShowPage) canvas.PageDone = true;
-  canvas.LayoutPage += 1;
-  canvas.CurY = ctx.settings.TopMargin;
+// Grid size within the letter arrays, whatever the settings hold.
+int GridColumns(const Settings& s) {
+  return std::clamp(s.WSTotalCols, 0, kGridCols - 1);
+}
+int GridRows(const Settings& s) {
+  return std::clamp(s.WSTotalRows, 0, kGridRows - 1);
 }
 
-// Grid size within the letter arrays, whatever the settings hold.
-int GridColumns(const Settings& s) { return std::clamp(s.WSTotalCols, 0, kGridCols - 1); }
-int GridRows(const Settings& s) { return std::clamp(s.WSTotalRows, 0, kGridRows - 1); }
-
 // Clue columns within the control's range 1 to 4.
-int ClueColumns(const Settings& s) { return std::clamp(s.CWPClueCol, 1, 4); }
+int ClueColumns(const Settings& s) {
+  return std::clamp(s.CWPClueCol, 1, 4);
+}
 
 }  // namespace
 
@@ -140,54 +137,23 @@ void DrawSearchClues(LayoutContext& ctx) {
   const double rowExtra = firstLetters ? 0.05 : 0.0;
 
   canvas.SetActivityFont(s.WLFontName, false, s.WSCFontSize);
-  if (canvas.CurY > box.BottomLimit()) NextSearchPage(ctx);
 
   const int k = ClueColumns(s);
   canvas.WrapWidth = (box.Width - box.Left - box.Right - (k - 1) * box.Gutter) / k;
 
-  // Every clue wrapped to the column; continuation lines indented three blanks.
-  std::vector<std::string> lines;
+  // Every clue wrapped to the column; continuation lines indented three
+  // blanks. The list goes on over as many pages as it needs.
+  ColumnTable table;
   for (int i = 1; i <= state.WordsUsed; ++i) {
     if (static_cast<size_t>(i) >= state.ActivityExtra.size()) break;
-    WrapIntoLines(canvas, Trim(state.ActivityExtra[static_cast<size_t>(i)]), "   ", lines);
+    WrapIntoLines(canvas, Trim(state.ActivityExtra[static_cast<size_t>(i)]), "   ", table.lines);
+    table.itemEnds.push_back(static_cast<int>(table.lines.size()));
   }
-
-  // How many lines fit below the grid, the overflowing one included.
-  int fit = 0;
-  double position = canvas.CurY + canvas.LineHeight;
-  for (const std::string& line : lines) {
-    if (line.find(kSubOpen) != std::string::npos) position += 0.04;
-    if (line.find(kSupOpen) != std::string::npos) position -= 0.04;
-    position += canvas.LineHeight + canvas.ScriptShift + rowExtra;
-    ++fit;
-    if (position > box.BottomLimit()) break;
-  }
-
-  const int lineCount = static_cast<int>(lines.size());
-  int rows = lineCount;
-  if (k > 1) {
-    lines.insert(lines.end(), static_cast<size_t>(k - 1), std::string());
-    rows = static_cast<int>(lines.size()) / k;
-  }
-  const int n = std::min(fit, rows);
-
-  auto drawRows = [&](int rowCount, auto lineIndex) {
-    for (int j = 0; j < rowCount; ++j) {
-      // One shift per row keeps the columns of a row on one line.
-      if (canvas.ScriptShift < 0) canvas.CurY += 0.04;
-      for (int m = 0; m < k; ++m) {
-        canvas.DrawMarkedText(lines[static_cast<size_t>(lineIndex(m, j))],
-                              box.Left + m * (canvas.WrapWidth + box.Gutter), canvas.CurY);
-      }
-      canvas.CurY += canvas.LineHeight + canvas.ScriptShift + rowExtra;
-    }
-  };
-  drawRows(n, [&](int m, int j) { return m * n + j; });
-  if (n < rows) {
-    // The rest goes to a second page; there is no third.
-    NextSearchPage(ctx);
-    drawRows(rows - n, [&](int m, int j) { return k * n + m * (rows - n) + j; });
-  }
+  table.columns = k;
+  table.left = box.Left;
+  table.pitch = canvas.WrapWidth + box.Gutter;
+  table.rowExtra = rowExtra;
+  DrawColumnTable(canvas, table, box.BottomLimit(), box.Top);
 
   if (canvas.Mode == dmCount) canvas.PageCount = canvas.LayoutPage;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "layout/page_items.h"
 #include "text/text.h"
 
 namespace lexi {
@@ -44,7 +45,9 @@ bool OpensAfterFirst(std::string_view text, std::string_view open) {
 
 }  // namespace
 
-bool IsSubscriptMarked(std::string_view text) { return OpensAfterFirst(text, kSubOpen); }
+bool IsSubscriptMarked(std::string_view text) {
+  return OpensAfterFirst(text, kSubOpen);
+}
 
 bool IsSuperscriptMarked(std::string_view text) {
   return !IsSubscriptMarked(text) && OpensAfterFirst(text, kSupOpen);
@@ -140,8 +143,7 @@ void PageCanvas::WrapLine() {
     size_t walked = 0;  // length of the marked prefix of s
     std::string_view rest = s;
     // A marked text breaks only at the end of a tag pair.
-    for (size_t p = rest.find(open); p != std::string_view::npos && !ended;
-         p = rest.find(open)) {
+    for (size_t p = rest.find(open); p != std::string_view::npos && !ended; p = rest.find(open)) {
       plain.append(rest.substr(0, p));
       walked += p + open.size();
       rest.remove_prefix(p + open.size());
@@ -201,12 +203,17 @@ int LayoutParagraph(PageCanvas& canvas, std::string_view text,
 
 int DrawParagraph(PageCanvas& canvas, std::string_view text, double x,
                   const ParagraphStyle& style) {
-  return LayoutParagraph(canvas, text, [&](const std::string& line, int) {
-    if (style.HonourScriptShift && canvas.ScriptShift < 0) canvas.CurY += kScriptShift;
-    canvas.DrawMarkedText(line, x, canvas.CurY);
-    canvas.CurY += canvas.LineHeight + style.ExtraAdvance +
-                   (style.HonourScriptShift ? canvas.ScriptShift : 0.0);
-  });
+  PageItem item;
+  const int lines = AppendParagraph(canvas, item, text, x, style);
+  const double lastShift = canvas.ScriptShift;
+  for (const ItemLine& line : item.lines) {
+    canvas.CurY += line.before;
+    canvas.DrawMarkedText(line.text, line.x, canvas.CurY);
+    canvas.CurY += line.advance;
+  }
+  // The shift left is the last line's, as when each line is drawn as it is wrapped.
+  canvas.ScriptShift = IsSuperscriptMarked(item.lines.back().text) ? 0.0 : lastShift;
+  return lines;
 }
 
 int WrapIntoLines(PageCanvas& canvas, std::string_view text, std::string_view indent,

@@ -12,7 +12,9 @@ constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 
 // Sizes handed to a surface; a garbage option must not reach it as 0 or less.
-int SurfaceFontSize(int size) { return std::max(size, 1); }
+int SurfaceFontSize(int size) {
+  return std::max(size, 1);
+}
 
 }  // namespace
 
@@ -94,13 +96,17 @@ void PageCanvas::SetActivityFont(const std::string& name, bool bold, int size) {
 
   // On a bitmap a point size is made as tall, relative to the page, as on paper.
   int targetSize = size;
-  if (Mode != dmPrinter) {
+  if (ScalesFonts()) {
     const int screenPpi = Env.ScreenPixelsPerInch > 0 ? Env.ScreenPixelsPerInch : 96;
     targetSize = std::max(kMinimumFontSize,
                           RoundToInt(static_cast<double>(PixelsPerInchY) / screenPpi * size));
   }
   SelectTargetFont(name, bold, targetSize);
-  if (Target) Target->SetPenWidth(LineWidth);
+  if (Target) {
+    Target->SetPenWidth(LineWidth);
+    if (PixelsPerInchY > 0)
+      CellHeight = static_cast<double>(Target->TextHeight("M")) / PixelsPerInchY;
+  }
 }
 
 double PageCanvas::TextWidthIn(std::string_view text) {

@@ -49,7 +49,11 @@ class PageCanvas {
  public:
   // ---- the pass ----
   DrawMode Mode = dmScreen;
-  Surface* Target = nullptr;        // not owned
+  // The surface a counting pass counts for: its fonts are sized as a pass
+  // of this mode sizes them (dmScreen: scaled for a bitmap; dmPrinter: as
+  // given), so that the count holds for the pages drawn on that surface.
+  DrawMode CountFor = dmScreen;
+  Surface* Target = nullptr;  // not owned
   int PixelsPerInchX = 96;
   int PixelsPerInchY = 96;
   FontEnvironment Env;
@@ -63,6 +67,9 @@ class PageCanvas {
   // ---- layout position and spacing (inches) ----
   double CurY = 0;
   double LineHeight = 0.2;
+  // Height of a text's cell on the target in the activity font, inches:
+  // how far below its position a line's letters reach.
+  double CellHeight = 0.18;
   double HeadGap = 0.2;
   double BodyGap = 0.2;
   int LineWidth = 1;    // pen width in device pixels
@@ -73,7 +80,6 @@ class PageCanvas {
   double MaxWordWidth = 0;
   double NumberedWordWidth = 0;
   double TextLeft = 0;
-  bool WideNext = false;
 
   // ---- wrapping state ----
   std::string RemainingText;  // consumed from the front by WrapLine
@@ -105,8 +111,8 @@ class PageCanvas {
   bool Emitting() const { return Target != nullptr && ShowPage > 0 && LayoutPage == ShowPage; }
 
   // Selects the font on the printer (for LineHeight) and on the target
-  // (scaled to the surface unless printing), sets HeadGap, BodyGap and the
-  // pen width.
+  // (scaled to the surface unless printing), sets HeadGap, BodyGap,
+  // CellHeight and the pen width.
   void SetActivityFont(const std::string& name, bool bold, int size);
   // Selects a font on the target only, at exactly that size.
   void SelectTargetFont(const std::string& name, bool bold, int size);
@@ -134,6 +140,8 @@ class PageCanvas {
 
  private:
   void Report(const char* what);
+  // Whether fonts on the target are scaled for a bitmap.
+  bool ScalesFonts() const { return (Mode == dmCount ? CountFor : Mode) != dmPrinter; }
 };
 
 }  // namespace lexi

@@ -69,40 +69,19 @@ void SetBodyFont(LayoutContext& ctx, int size) {
   MeasureNumberColumn(ctx);
 }
 
-void BreakPageIfNeeded(PageCanvas& canvas, double pageBottom, double topMargin,
-                       std::string_view nextItem) {
-  if (pageBottom - 2 * canvas.LineHeight >= canvas.CurY) return;
-  canvas.WideNext = canvas.TextWidthIn(nextItem) > canvas.WrapWidth;
-  if (!canvas.WideNext && pageBottom - canvas.LineHeight >= canvas.CurY) return;
-  switch (canvas.Mode) {
-    case dmCount:
-      canvas.CurY = topMargin;
-      canvas.LayoutPage += 1;
-      break;
-    case dmScreen:
-      if (canvas.ShowPage == canvas.LayoutPage) {
-        canvas.LayoutPage += 1;
-        canvas.PageDone = true;
-      } else {
-        canvas.CurY = topMargin;
-        canvas.LayoutPage += 1;
-      }
-      break;
-    case dmPrinter:
-    default:
-      if (canvas.ShowPage == canvas.LayoutPage) {
-        canvas.PageDone = true;
-      } else {
-        canvas.CurY = topMargin;
-        canvas.LayoutPage += 1;
-      }
-      break;
-  }
+bool BreakPageIfNeeded(LayoutContext& ctx, double depth) {
+  const PageBox box = PageBoxOf(ctx);
+  return BreakPageIfNeeded(ctx.canvas, box.BottomLimit(), box.Top, depth, depth);
 }
 
-void BreakPageIfNeeded(LayoutContext& ctx, std::string_view nextItem) {
+bool PlaceItem(LayoutContext& ctx, const PageItem& item) {
   const PageBox box = PageBoxOf(ctx);
-  BreakPageIfNeeded(ctx.canvas, box.BottomLimit(), box.Top, nextItem);
+  return PlaceItem(ctx.canvas, item, box.BottomLimit(), box.Top);
+}
+
+bool DrawItemLines(LayoutContext& ctx, const PageItem& item) {
+  const PageBox box = PageBoxOf(ctx);
+  return DrawItemLines(ctx.canvas, item, box.BottomLimit(), box.Top);
 }
 
 void DrawHeadingBlock(LayoutContext& ctx) {
@@ -134,8 +113,7 @@ void DrawHeadingBlock(LayoutContext& ctx) {
     canvas.CurY += canvas.LineHeight + 0.03;
 
     canvas.DrawMarkedText(topic, box.Left, canvas.CurY);
-    canvas.DrawMarkedText(s.BottomRight,
-                          box.Width - box.Right - canvas.TextWidthIn(s.BottomRight),
+    canvas.DrawMarkedText(s.BottomRight, box.Width - box.Right - canvas.TextWidthIn(s.BottomRight),
                           canvas.CurY);
     canvas.CurY += canvas.LineHeight;
   }
@@ -145,12 +123,18 @@ void DrawHeadingBlock(LayoutContext& ctx) {
 std::string DirectionsText(const LayoutContext& ctx) {
   const InstructionTexts& t = ctx.texts;
   switch (ctx.state.ActivityType) {
-    case kCryptoList: return t[6];
-    case kFillIn: return t[11];
-    case kJuggle: return t[14];
-    case kMagicSquares: return Join({t[16], t[17], t[18]});
-    case kMatching: return Join({t[20], t[21]});
-    case kMultipleChoice: return Join({t[24], t[25]});
+    case kCryptoList:
+      return t[6];
+    case kFillIn:
+      return t[11];
+    case kJuggle:
+      return t[14];
+    case kMagicSquares:
+      return Join({t[16], t[17], t[18]});
+    case kMatching:
+      return Join({t[20], t[21]});
+    case kMultipleChoice:
+      return Join({t[24], t[25]});
     case kSearchClues:
     case kSearchFirstLetter:
     case kSearchWords: {
@@ -161,7 +145,8 @@ std::string DirectionsText(const LayoutContext& ctx) {
       if (!ctx.settings.WSHidden.empty()) text = Join({text, t[31]});
       return text;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

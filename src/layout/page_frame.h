@@ -8,6 +8,7 @@
 
 #include "layout/layout_context.h"
 #include "layout/layout_outcome.h"
+#include "layout/page_items.h"
 #include "layout/surface.h"
 
 namespace lexi {
@@ -41,12 +42,15 @@ void MeasureNumberColumn(LayoutContext& ctx);
 // " 7. ", "12. ", "123. ": the number padded to two characters and ". ".
 std::string NumberLabel(int n);
 
-// Starts a new page before the next item when it would not fit above the
-// bottom margin (two line heights for an item wider than WrapWidth, one for
-// a narrow one). Works on any canvas, so the word list page uses it too.
-void BreakPageIfNeeded(PageCanvas& canvas, double pageBottom, double topMargin,
-                       std::string_view nextItem);
-void BreakPageIfNeeded(LayoutContext& ctx, std::string_view nextItem);
+// The page-break rule of the activity pages (page_items.h) with the
+// page's margins: before an item whose marks reach `depth` below CurY (a
+// block that is never broken), and before a planned item. False when the
+// page shown is complete.
+bool BreakPageIfNeeded(LayoutContext& ctx, double depth);
+bool PlaceItem(LayoutContext& ctx, const PageItem& item);
+// The item's lines, after its first-line marks; false when the page shown
+// is complete.
+bool DrawItemLines(LayoutContext& ctx, const PageItem& item);
 
 // The activity's font size setting (WSCFontSize for word searches), and
 // whether its text is bold (never for word searches).

@@ -1,6 +1,7 @@
 #include "layout/page_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "layout/page_canvas.h"
 
@@ -18,8 +19,16 @@ void ClampMargin(double& margin, double& minimum, float edge) {
 
 }  // namespace
 
-void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight,
-                        int panelWidth, int screenPixelsPerInch) {
+int LeastPreviewPixelsPerInch(int screenPixelsPerInch) {
+  constexpr int kSmallestActivityFont = 8;
+  const int screen = screenPixelsPerInch > 0 ? screenPixelsPerInch : 96;
+  // round(ppi / screen x 8) must exceed 4.5, which rounds (to even) down to 4.
+  return static_cast<int>(std::floor((kMinimumFontSize - 0.5) * screen / kSmallestActivityFont)) +
+         1;
+}
+
+void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight, int panelWidth,
+                        int screenPixelsPerInch) {
   if (preview.SizeMode == kPreviewActualSize) {
     preview.PaintBoxWidth = RoundToInt(static_cast<double>(screenPixelsPerInch) * pageWidth);
     preview.PaintBoxHeight = RoundToInt(static_cast<double>(screenPixelsPerInch) * pageHeight);
@@ -27,7 +36,12 @@ void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeig
     preview.BitmapHeight = preview.PaintBoxHeight;
   } else {
     // The paint box keeps Letter proportions; the bitmap keeps the paper's.
-    const int width = RoundToInt(static_cast<double>(panelWidth) - 30);
+    int width = RoundToInt(static_cast<double>(panelWidth) - 30);
+    if (pageWidth > 0) {
+      width = std::max(
+          width,
+          static_cast<int>(std::ceil(LeastPreviewPixelsPerInch(screenPixelsPerInch) * pageWidth)));
+    }
     preview.PaintBoxWidth = width;
     preview.PaintBoxHeight = RoundToInt(static_cast<double>(width) * 11.0 / 8.5);
     preview.BitmapWidth = width;
@@ -48,8 +62,8 @@ void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeig
   preview.PixelsPerInchY = std::max(preview.PixelsPerInchY, 1);
 }
 
-LayoutOutcome SetUpPageMetrics(TPrintObject& printer, Settings& settings,
-                               PageGeometry& geometry, const PreviewInputs& inputs) {
+LayoutOutcome SetUpPageMetrics(TPrintObject& printer, Settings& settings, PageGeometry& geometry,
+                               const PreviewInputs& inputs) {
   LayoutOutcome outcome = printer.ReadPrinterMetrics();
   if (!outcome.ok) return outcome;
 

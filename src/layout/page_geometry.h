@@ -21,6 +21,13 @@ inline constexpr double kGutterMaximum = 2.0;
 inline constexpr int kPreviewFitToPanel = 0;
 inline constexpr int kPreviewActualSize = 1;
 
+// The least scale of a preview fitted to its panel. Fonts on a bitmap are
+// scaled with the page but never set below 5 points, while the line spacing
+// keeps following the page; below this scale the smallest activity font (8
+// points) would be held at 5 points and its lines would overlap. A narrower
+// panel scrolls the preview instead.
+int LeastPreviewPixelsPerInch(int screenPixelsPerInch);
+
 // One preview: its paint box, its off-screen bitmap and the bitmap's scale.
 struct PreviewSurface {
   int SizeMode = kPreviewFitToPanel;
@@ -58,11 +65,11 @@ struct PreviewInputs {
 // Reads the printer, raises margins below the unprintable edges (and the
 // spin box minima with them), and sizes both previews. On a failed printer
 // reading nothing changes and the outcome carries the message.
-LayoutOutcome SetUpPageMetrics(TPrintObject& printer, Settings& settings,
-                               PageGeometry& geometry, const PreviewInputs& inputs);
+LayoutOutcome SetUpPageMetrics(TPrintObject& printer, Settings& settings, PageGeometry& geometry,
+                               const PreviewInputs& inputs);
 
 // Sizes one preview for the page size and the preview's size mode.
-void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight,
-                        int panelWidth, int screenPixelsPerInch);
+void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight, int panelWidth,
+                        int screenPixelsPerInch);
 
 }  // namespace lexi

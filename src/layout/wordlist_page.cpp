@@ -5,6 +5,7 @@
 
 #include "layout/layout_context.h"
 #include "layout/page_frame.h"
+#include "layout/page_items.h"
 #include "text/text.h"
 
 namespace lexi {
@@ -68,33 +69,30 @@ LayoutOutcome DrawWordListPage(WordListPageState& page, const WordListPageInputs
   const double clueLeft = s.LeftMargin + canvas.NumberWidth + canvas.MaxWordWidth + 0.2;
   const double clueWidth = pageWidth - clueLeft - s.RightMargin;
   for (int i = 1; i <= n; ++i) {
-    // The word as typed: tags in a word are shown, not interpreted.
-    canvas.DrawText(NumberLabel(i), s.LeftMargin, canvas.CurY);
-    canvas.DrawText(in.list.Words[i], s.LeftMargin + canvas.NumberWidth, canvas.CurY);
-
+    // The clue wrapped first, so that the page break sees all its lines.
+    // Continuation lines are indented under the clue's first line.
+    PageItem item;
+    item.headDepth = canvas.CellHeight;
     page.ClueLeft = clueLeft;
     page.ClueWidth = clueWidth;
     canvas.RemainingText = Trim(ClueOf(in.list, i));
     canvas.LineText.clear();
-    int lines = 0;
     do {
-      // Continuation lines are indented under the clue's first line.
-      if (lines == 1) {
+      if (item.lines.size() == 1) {
         page.ClueLeft += 0.2;
         page.ClueWidth -= 0.2;
       }
       canvas.WrapWidth = page.ClueWidth;
       canvas.WrapLine();
-      canvas.DrawMarkedText(canvas.LineText, page.ClueLeft, canvas.CurY);
-      canvas.CurY += canvas.LineHeight;
-      ++lines;
+      item.lines.push_back({canvas.LineText, page.ClueLeft, 0.0, canvas.LineHeight});
     } while (!canvas.RemainingText.empty());
-    if (lines == 1) canvas.CurY += canvas.BodyGap + 0.06;
 
-    if (i == n) break;
-    canvas.WrapWidth = page.ClueWidth;
-    BreakPageIfNeeded(canvas, pageBottom, s.TopMargin, ClueOf(in.list, i + 1));
-    if (canvas.PageDone) break;
+    if (!PlaceItem(canvas, item, pageBottom, s.TopMargin)) break;
+    // The word as typed: tags in a word are shown, not interpreted.
+    canvas.DrawText(NumberLabel(i), s.LeftMargin, canvas.CurY);
+    canvas.DrawText(in.list.Words[i], s.LeftMargin + canvas.NumberWidth, canvas.CurY);
+    if (!DrawItemLines(canvas, item, pageBottom, s.TopMargin)) break;
+    if (item.lines.size() == 1) canvas.CurY += canvas.BodyGap + 0.06;
   }
 
   page.WLLayoutPage = canvas.LayoutPage;
@@ -117,6 +115,15 @@ WordListCount CountWordListPages(WordListPageState& page, const WordListPageInpu
        DrawWordListPage(page, in, previewBitmap, preview.PixelsPerInchX, preview.PixelsPerInchY));
   out.PageButtonsEnabled = page.WLPageCount >= 2;
   return out;
+}
+
+int CountWordListPagesOn(const WordListPageInputs& in, Surface& surface, DrawMode mode,
+                         int pixelsPerInchX, int pixelsPerInchY) {
+  WordListPageState counting;
+  counting.WLDrawMode = dmCount;
+  counting.Canvas.CountFor = mode;
+  DrawWordListPage(counting, in, surface, pixelsPerInchX, pixelsPerInchY);
+  return counting.WLPageCount;
 }
 
 WordListCount RedrawWordListPreview(WordListPageState& page, const WordListPageInputs& in,

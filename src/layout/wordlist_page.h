@@ -22,7 +22,7 @@ struct WordListPageState {
   double ClueLeft = 0;
   double ClueWidth = 0;
   // The drawing state of the page (CurY, LineHeight, the gaps, ScriptShift,
-  // PageDone, WideNext, NumberWidth, MaxWordWidth and the wrapping state);
+  // PageDone, NumberWidth, MaxWordWidth and the wrapping state);
   // a second canvas, independent of the activity's.
   PageCanvas Canvas;
 };
@@ -50,6 +50,13 @@ struct WordListCount {
 };
 WordListCount CountWordListPages(WordListPageState& page, const WordListPageInputs& in,
                                  Surface& previewBitmap);
+
+// The pages the word list takes where it is printed or exported: a
+// counting pass on that surface (or one that measures as it does) at its
+// scale, fonts sized as a `mode` pass sizes them. Neither the page state nor
+// the preview's count is touched.
+int CountWordListPagesOn(const WordListPageInputs& in, Surface& surface, DrawMode mode,
+                         int pixelsPerInchX, int pixelsPerInchY);
 
 // Recounts, then draws the shown page (page 1 after a count that found none
 // shown) on the word list preview bitmap in dmScreen; the caller repaints.

@@ -1,5 +1,6 @@
 #include "output/output_loops.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "activities/catalogue.h"
@@ -51,6 +52,14 @@ class Job {
   // A printed page at the printer's scale, never with the margin guide.
   bool Print(int page) { return Write(page, dmPrinter, kMarginGuideNever); }
 
+  // The pages of the current form as this sink gives them, counted on its
+  // own surface; the preview's count when the sink cannot measure.
+  int Count(DrawMode mode) {
+    Surface* measure = sink_.MeasureSurface();
+    if (!measure) return d_.PageCount();
+    return d_.CountPages(*measure, mode, sink_.PixelsPerInchX(), sink_.PixelsPerInchY());
+  }
+
   bool Fail(const std::string& message) {
     out_.status = Status::Failed;
     out_.message = message.empty() ? "The pages could not be written." : message;
@@ -84,6 +93,32 @@ class Job {
   LoopOutcome out_;
 };
 
+// A layout that claims to go on for ever still ends here.
+constexpr int kMostPages = 1000;
+
+// Pages 1 to count through writePage, then further pages while the layout
+// goes on past the last one written (follow: the activities whose pages
+// are broken by their items' heights). False when a page failed or the
+// loop was aborted.
+bool WritePages(OutputDriver& d, Job& job, int count, bool testAbort, bool follow,
+                const std::function<bool(int)>& writePage) {
+  for (int p = 1; p <= count || (follow && p > 1 && p <= kMostPages && d.PageContinues()); ++p) {
+    if (testAbort && job.Aborted()) return false;
+    if (!writePage(p)) return false;
+  }
+  return true;
+}
+
+// The preview shows the page written, or its own last page when the output
+// has more pages than the preview.
+void ShowOnPreview(OutputDriver& d, int page) {
+  d.ShowPreviewPage(std::min(page, std::max(d.PageCount(), 1)));
+}
+
+bool BreaksByItems(int type) {
+  return type != kBingo && type != kFlashCards;
+}
+
 LoopOutcome Cancelled() {
   LoopOutcome out;
   out.status = Status::Cancelled;
@@ -106,12 +141,10 @@ void AfterPrintJob(OutputDriver& d) {
   d.ShowPreviewPage(1);
 }
 
-// Pages 1 to PageCount, printed with an abort test before each.
+// Every page of the current form, printed with an abort test before each.
 bool PrintPages(OutputDriver& d, Job& job) {
-  for (int p = 1; p <= d.PageCount(); ++p) {
-    if (job.Aborted() || !job.Print(p)) return false;
-  }
-  return true;
+  return WritePages(d, job, job.Count(dmPrinter), true, BreaksByItems(d.State().ActivityType),
+                    [&](int p) { return job.Print(p); });
 }
 
 void PrintPageBody(OutputDriver& d, Job& job) {
@@ -142,12 +175,10 @@ void PrintPageBody(OutputDriver& d, Job& job) {
         d.FillEmptyCells();
         d.BuildSearchClueList();
         d.RedrawActivityPreview();
-        bool go = true;
-        for (int p = 1; go && p <= d.PageCount(); ++p) {
-          if (job.Aborted()) break;
-          d.ShowPreviewPage(p);
-          go = job.Print(p);
-        }
+        WritePages(d, job, job.Count(dmPrinter), true, true, [&](int p) {
+          ShowOnPreview(d, p);
+          return job.Print(p);
+        });
         if (job.Stopped()) break;
       }
       o.WhichForm = kBothCopies;
@@ -158,10 +189,11 @@ void PrintPageBody(OutputDriver& d, Job& job) {
 }
 
 // The forms of a word search: each a new grid when there are several, each
-// copy with new consonants, fitted to one page when that is asked for.
-// writePage draws page p of form f, copy c.
-void WordSearchForms(OutputDriver& d, Job& job, bool testAbort,
-                     const std::function<bool(int, int, int)>& writePage) {
+// copy with new consonants, fitted to one page when that is asked for, its
+// pages counted as `mode` draws them. writePage draws page p of form f,
+// copy c, which has `pages` pages as counted.
+void WordSearchForms(OutputDriver& d, Job& job, bool testAbort, DrawMode mode,
+                     const std::function<bool(int f, int c, int p, int pages)>& writePage) {
   Settings& o = d.Options();
   const int forms = o.WSForms < 1 ? 1 : o.WSForms;
   const int chosen = o.WhichForm;
@@ -177,10 +209,9 @@ void WordSearchForms(OutputDriver& d, Job& job, bool testAbort,
       d.State().FormNumber += 1;
       d.RedrawActivityPreview();
       d.FitSearchToOnePage();
-      for (int p = 1; p <= d.PageCount(); ++p) {
-        if (testAbort && job.Aborted()) break;
-        if (!writePage(f, copy, p)) break;
-      }
+      const int pages = job.Count(mode);
+      WritePages(d, job, pages, testAbort, true,
+                 [&](int p) { return writePage(f, copy, p, pages); });
       if (job.Stopped()) break;
     }
     d.ShowFittedSearchValues();
@@ -227,8 +258,8 @@ LoopOutcome PrintActivityForms(OutputDriver& d, PageSink& printer) {
         }
       }
     } else {
-      WordSearchForms(d, job, true, [&](int, int, int p) {
-        d.ShowPreviewPage(p);
+      WordSearchForms(d, job, true, dmPrinter, [&](int, int, int p, int) {
+        ShowOnPreview(d, p);
         return job.Print(p);
       });
     }
@@ -243,7 +274,7 @@ LoopOutcome ExportActivityPdf(OutputDriver& d, PageSink& pdf) {
     const int type = d.State().ActivityType;
     // Each page is shown on the preview before it goes into the document.
     const auto write = [&](int previewPage, int page) {
-      d.ShowPreviewPage(previewPage);
+      ShowOnPreview(d, previewPage);
       return job.Write(page, dmPrinter, kMarginGuideNever);
     };
     if (type == kBingo) {
@@ -253,21 +284,17 @@ LoopOutcome ExportActivityPdf(OutputDriver& d, PageSink& pdf) {
         if (!write(1, 1)) break;
       }
     } else if (type == kFlashCards) {
-      for (int p = 1; p <= d.PageCount(); ++p) {
-        if (!write(1, p)) break;
-      }
+      WritePages(d, job, job.Count(dmPrinter), false, false, [&](int p) { return write(1, p); });
     } else if (IsListFamily(type)) {
       const int chosen = o.WhichForm;
       for (int copy : CopiesOf(chosen)) {
         o.WhichForm = copy;
-        for (int p = 1; p <= d.PageCount(); ++p) {
-          if (!write(p, p)) break;
-        }
+        WritePages(d, job, job.Count(dmPrinter), false, true, [&](int p) { return write(p, p); });
         if (job.Stopped()) break;
       }
       o.WhichForm = chosen;
     } else if (IsWordSearchType(type)) {
-      WordSearchForms(d, job, false, [&](int, int, int p) { return write(p, p); });
+      WordSearchForms(d, job, false, dmPrinter, [&](int, int, int p, int) { return write(p, p); });
     }
   });
   d.ShowPreviewPage(1);
@@ -285,13 +312,19 @@ LoopOutcome ExportActivityImages(OutputDriver& d, PageSink& images, const Export
   naming.wsForms = o.WSForms < 1 ? 1 : o.WSForms;
 
   const LoopOutcome out = Job(d, images).Run([&](Job& job) {
-    // Every image is the preview bitmap with the page drawn on it.
+    // Every image is the preview bitmap with the page drawn on it. A page
+    // past the count (the layout went on) still gets a name of its own.
+    int count = 1;
     const auto write = [&](int form, int copy, int page) {
       d.SetUpPageMetrics();
-      naming.pageCount = d.PageCount();
+      naming.pageCount = std::max(count, page);
       const std::string name =
           ExportPath(target, ImageExportName(naming, form, copy, page)).string();
       return job.Write(page, dmScreen, kMarginGuideAllowed, name);
+    };
+    const auto counted = [&] {
+      count = job.Count(dmScreen);
+      return count;
     };
     const int type = naming.activityType;
     if (type == kBingo) {
@@ -300,21 +333,20 @@ LoopOutcome ExportActivityImages(OutputDriver& d, PageSink& images, const Export
         if (!write(i, kStudent, 1)) break;
       }
     } else if (type == kFlashCards) {
-      for (int p = 1; p <= d.PageCount(); ++p) {
-        if (!write(1, kStudent, p)) break;
-      }
+      WritePages(d, job, counted(), false, false, [&](int p) { return write(1, kStudent, p); });
     } else if (IsListFamily(type)) {
       const int chosen = o.WhichForm;
       for (int copy : CopiesOf(chosen)) {
         o.WhichForm = copy;
-        for (int p = 1; p <= d.PageCount(); ++p) {
-          if (!write(1, copy, p)) break;
-        }
+        WritePages(d, job, counted(), false, true, [&](int p) { return write(1, copy, p); });
         if (job.Stopped()) break;
       }
       o.WhichForm = chosen;
     } else if (IsWordSearchType(type)) {
-      WordSearchForms(d, job, false, [&](int f, int copy, int p) { return write(f, copy, p); });
+      WordSearchForms(d, job, false, dmScreen, [&](int f, int copy, int p, int pages) {
+        count = pages;
+        return write(f, copy, p);
+      });
     }
   });
   d.ShowPreviewPage(1);

@@ -56,6 +56,14 @@ class OutputDriver {
   // Draws one page of the current activity on a sink's page surface.
   virtual LayoutOutcome DrawPage(Surface& surface, int page, DrawMode mode, int pixelsPerInchX,
                                  int pixelsPerInchY, int marginGuide) = 0;
+  // After DrawPage: the layout went on past the page drawn.
+  virtual bool PageContinues() = 0;
+
+  // The pages of the current activity as a sink gives them: a counting pass
+  // on its measuring surface at its scale, fonts sized as a `mode` pass
+  // sizes them. The preview's PageCount stays as it is.
+  virtual int CountPages(Surface& measure, DrawMode mode, int pixelsPerInchX,
+                         int pixelsPerInchY) = 0;
 };
 
 struct LoopOutcome {
@@ -77,6 +85,12 @@ struct LoopOutcome {
 // PrnCheck is 0 or PrnAlways is 1 (setting PrnCheck to 1); false when the
 // user cancelled it.
 bool ReviewPrinterSetup(OutputDriver& driver);
+
+// Every loop counts the pages of a form on the surface it draws them on (a
+// printer, a PDF page, an image the size of the preview), not on the
+// preview, whose text wraps a little differently; should the layout still
+// go on past the counted pages, further pages follow, so no item is lost.
+// The preview shows each page on the way, or its own last page.
 
 // "Print Page": every page of the current activity in the selected form or
 // forms (a word search gets new consonants for each copy), in one job; the

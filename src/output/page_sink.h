@@ -37,6 +37,11 @@ class PageSink {
   // then writes nothing at End() and every old file stays; a printer job
   // still ends with the pages already sent.
   virtual void Discard() {}
+  // A surface that measures texts exactly as this sink's pages do and draws
+  // nothing: the loops count the pages on it before they draw them, so
+  // that every item finds its page. Valid from Begin() to End(); nullptr
+  // before.
+  virtual Surface* MeasureSurface() = 0;
 
   // Scale of the page surfaces.
   virtual int PixelsPerInchX() const = 0;

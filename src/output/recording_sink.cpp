@@ -2,8 +2,14 @@
 
 namespace lexi {
 
-RecordingSink::RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY)
-    : width_(width), height_(height), ppiX_(pixelsPerInchX), ppiY_(pixelsPerInchY) {}
+RecordingSink::RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY,
+                             int fontDpi)
+    : width_(width),
+      height_(height),
+      ppiX_(pixelsPerInchX),
+      ppiY_(pixelsPerInchY),
+      fontDpi_(fontDpi > 0 ? fontDpi : pixelsPerInchY),
+      measure_(width, height, fontDpi_) {}
 
 bool RecordingSink::Begin() {
   ++begins_;
@@ -24,7 +30,7 @@ Surface* RecordingSink::StartPage(const std::string& pageName) {
   }
   RecordedPage page;
   page.name = pageName;
-  page.surface = std::make_unique<RecordingSurface>(width_, height_, ppiY_);
+  page.surface = std::make_unique<RecordingSurface>(width_, height_, fontDpi_);
   pages_.push_back(std::move(page));
   inPage_ = true;
   return pages_.back().surface.get();

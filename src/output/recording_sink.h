@@ -18,14 +18,18 @@ struct RecordedPage {
 
 class RecordingSink : public PageSink {
  public:
-  // Pages of width x height pixels at the given scale.
-  RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY);
+  // Pages of width x height pixels at the given scale, whose fonts are
+  // sized by fontDpi (0: pixelsPerInchY), as a printer's are by its own
+  // resolution while the page is drawn at the printable area's scale.
+  RecordingSink(int width, int height, int pixelsPerInchX, int pixelsPerInchY, int fontDpi = 0);
 
   bool Begin() override;
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
   void Discard() override { ++discards_; }
+  // Measures as the recorded pages do (fixed metrics at their scale).
+  Surface* MeasureSurface() override { return open_ ? &measure_ : nullptr; }
   int PixelsPerInchX() const override { return ppiX_; }
   int PixelsPerInchY() const override { return ppiY_; }
   int PagesStarted() const override { return static_cast<int>(pages_.size()); }
@@ -44,7 +48,8 @@ class RecordingSink : public PageSink {
   bool FailEnd = false;
 
  private:
-  int width_, height_, ppiX_, ppiY_;
+  int width_, height_, ppiX_, ppiY_, fontDpi_;
+  FixedMetricSurface measure_;
   std::vector<RecordedPage> pages_;
   int begins_ = 0;
   int ends_ = 0;

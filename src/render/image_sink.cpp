@@ -61,6 +61,8 @@ bool ImageSink::Begin() {
     error_ = "The page image has no size.";
     return false;
   }
+  probe_ = MakePageBitmap(1, 1, options_.pixelsPerInchX, options_.pixelsPerInchY);
+  measure_ = std::make_unique<QtMeasureSurface>(probe_, std::max(options_.screenPixelsPerInch, 1));
   return true;
 }
 
@@ -112,6 +114,7 @@ bool ImageSink::End() {
   // A page left open by a failed loop is not saved: it may be incomplete,
   // and so are the pages before it.
   if (surface_) Discard();
+  measure_.reset();
   if (!error_.empty()) {
     files_.Discard();
     return false;

@@ -40,6 +40,7 @@ class PdfSink : public PageSink {
   bool EndPage() override;
   bool End() override;
   void Discard() override { discarded_ = true; }
+  Surface* MeasureSurface() override { return measure_.get(); }
   int PixelsPerInchX() const override { return resolution_; }
   int PixelsPerInchY() const override { return resolution_; }
   int PagesStarted() const override { return pages_; }
@@ -55,6 +56,7 @@ class PdfSink : public PageSink {
   int resolution_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QtMeasureSurface> measure_;  // on the writer, as its pages measure
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtSurface> surface_;
   int pages_ = 0;
@@ -98,6 +100,7 @@ class ImageSink : public PageSink {
   bool EndPage() override;
   bool End() override;
   void Discard() override;
+  Surface* MeasureSurface() override { return measure_.get(); }
   int PixelsPerInchX() const override { return options_.pixelsPerInchX; }
   int PixelsPerInchY() const override { return options_.pixelsPerInchY; }
   int PagesStarted() const override { return pages_; }
@@ -113,6 +116,8 @@ class ImageSink : public PageSink {
   ImageSinkOptions options_;
   FileSetWriter files_;
   bool committed_ = false;
+  QImage probe_;  // a bitmap of the pages' scale to measure on
+  std::unique_ptr<QtMeasureSurface> measure_;
   QImage image_;
   std::unique_ptr<QtSurface> surface_;
   std::string pageName_;
@@ -137,6 +142,7 @@ class PrinterSink : public PageSink {
   Surface* StartPage(const std::string& pageName) override;
   bool EndPage() override;
   bool End() override;
+  Surface* MeasureSurface() override { return measure_.get(); }
   int PixelsPerInchX() const override;
   int PixelsPerInchY() const override;
   int PagesStarted() const override { return pages_; }
@@ -145,6 +151,7 @@ class PrinterSink : public PageSink {
  private:
   QPrinter* printer_;
   std::string jobTitle_;
+  std::unique_ptr<QtMeasureSurface> measure_;  // on the printer, as its pages measure
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtSurface> surface_;
   int pages_ = 0;

@@ -38,6 +38,7 @@ PdfSink::PdfSink(std::filesystem::path target, std::string title, int resolution
 PdfSink::~PdfSink() {
   // An unfinished document is dropped: nothing reaches the target.
   surface_.reset();
+  measure_.reset();
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
@@ -61,6 +62,7 @@ bool PdfSink::Begin() {
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
   writer_->setCreator(QString::fromLatin1(kPdfCreator));
   writer_->setTitle(QString::fromUtf8(title_.data(), static_cast<qsizetype>(title_.size())));
+  measure_ = std::make_unique<QtMeasureSurface>(*writer_, resolution_);
   return true;
 }
 
@@ -92,6 +94,7 @@ bool PdfSink::End() {
   if (ended_) return endResult_;
   ended_ = true;
   surface_.reset();
+  measure_.reset();
   if (painter_ && painter_->isActive() && !painter_->end()) {
     Fail("The PDF document could not be finished.");
   }

@@ -61,6 +61,7 @@ bool PrinterSink::Begin() {
     return false;
   }
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  measure_ = std::make_unique<QtMeasureSurface>(*printer_);
   return true;
 }
 
@@ -91,6 +92,7 @@ bool PrinterSink::End() {
   }
   ended_ = true;
   surface_.reset();
+  measure_.reset();
   if (painter_->isActive() && !painter_->end() && error_.empty()) {
     error_ = "The print job could not be finished.";
   }

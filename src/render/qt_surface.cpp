@@ -125,10 +125,12 @@ QtMeasureSurface::QtMeasureSurface(int width, int height, int dpi)
   probe_.setDotsPerMeterY(dotsPerMeter);
 }
 
-QtMeasureSurface::QtMeasureSurface(const QPaintDevice& device)
-    : device_(&device), fonts_(&device) {}
+QtMeasureSurface::QtMeasureSurface(const QPaintDevice& device, int fontDpi)
+    : device_(&device), fontDpi_(fontDpi), fonts_(&device) {}
 
-int QtMeasureSurface::Dpi() const { return ResolvedDpi(device_, 0); }
+int QtMeasureSurface::Dpi() const {
+  return ResolvedDpi(device_, fontDpi_);
+}
 
 void QtMeasureSurface::SetFont(const std::string& name, bool bold, int sizePoints) {
   fontName_ = name;

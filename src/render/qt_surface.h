@@ -80,9 +80,10 @@ class QtMeasureSurface : public Surface {
  public:
   // A surface of width x height pixels at dpi dots per inch.
   QtMeasureSurface(int width, int height, int dpi);
-  // Measures with the device's own metrics and resolution (a QPrinter);
-  // the device must outlive the surface.
-  explicit QtMeasureSurface(const QPaintDevice& device);
+  // Measures with the device's own metrics (a QPrinter, a QPdfWriter, a
+  // page bitmap), sizing fonts by fontDpi as a QtSurface on that device
+  // does (0: the device's resolution); the device must outlive the surface.
+  explicit QtMeasureSurface(const QPaintDevice& device, int fontDpi = 0);
 
   QtMeasureSurface(const QtMeasureSurface&) = delete;
   QtMeasureSurface& operator=(const QtMeasureSurface&) = delete;
@@ -105,6 +106,7 @@ class QtMeasureSurface : public Surface {
 
   QImage probe_;                          // carries the resolution when there is no device
   const QPaintDevice* device_ = nullptr;  // the printer, or probe_
+  int fontDpi_ = 0;                       // 0: the device's
   int width_ = 0, height_ = 0;
   FontCache fonts_;
   Cp1252Converter text_;

@@ -240,6 +240,13 @@ class Session {
 
   bool SetUpActivityPageMetrics();
   void CountActivityPages();
+  // The pages of the current activity where it is drawn on `measure` (the
+  // measuring surface of a printer, a PDF or an image) at the given scale,
+  // fonts sized as a `mode` pass sizes them. The preview's PageCount and
+  // shown page stay as they are.
+  int CountActivityPagesOn(Surface& measure, DrawMode mode, int pixelsPerInchX, int pixelsPerInchY);
+  // The pages the activity takes on the printer's paper.
+  int CountPrintedPages();
   void RedrawActivityPreview();
   // ShowPage := page, drawn on the preview, repainted (no recount).
   void ShowActivityPage(int page);
@@ -341,6 +348,9 @@ class Session {
   void NotifyPanel();
   void SyncMarginBoxes();
   void ShrinkMarginsToPrinter();
+  // "Shrink to 1 Page" is done when the activity takes one page on paper
+  // and on the preview.
+  bool FitsOnePage();
   Surface* PreviewTarget();
   void DrawPreviewPage();
   void SelectPreviewFont(int size);

@@ -49,6 +49,10 @@ class Session::OutputPort : public OutputDriver {
     s_.canvas.Target = nullptr;
     return out;
   }
+  bool PageContinues() override { return s_.canvas.PageDone; }
+  int CountPages(Surface& measure, DrawMode mode, int pixelsPerInchX, int pixelsPerInchY) override {
+    return s_.CountActivityPagesOn(measure, mode, pixelsPerInchX, pixelsPerInchY);
+  }
 
  private:
   Session& s_;

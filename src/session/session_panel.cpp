@@ -544,10 +544,16 @@ void Session::ShrinkMarginsToPrinter() {
   settings.Gutter = kFitGutter;
 }
 
+bool Session::FitsOnePage() {
+  // The preview's text wraps a little narrower than the paper's, so either
+  // may need the second page; one page means one on both.
+  return canvas.PageCount <= 1 && CountPrintedPages() <= 1;
+}
+
 void Session::FitListToOnePage() {
   const int type = activity.ActivityType;
   if (FamilyOf(type) != ActivityFamily::kList) return;
-  if (canvas.PageCount > 1 && settings.ActOptimize == 1) {
+  if (settings.ActOptimize == 1 && !FitsOnePage()) {
     ShrinkMarginsToPrinter();
     panel.PActHSpacerCBox.Checked = panel.SeaFullHeadCBox.Checked = false;
     settings.HeadSpacing = 0;
@@ -555,7 +561,7 @@ void Session::FitListToOnePage() {
     // the head spacing was already off.
     RedrawActivityPreview();
   }
-  if (canvas.PageCount > 1 && settings.ActOptimize == 1) {
+  if (settings.ActOptimize == 1 && !FitsOnePage()) {
     int& size = settings.*(FindActivity(type)->FontSize);
     do {
       if (size > kSmallestFitFont) size -= 1;
@@ -563,7 +569,7 @@ void Session::FitListToOnePage() {
       canvas.Mode = dmCount;
       SelectPreviewFont(size);
       RedrawActivityPreview();
-    } while (canvas.PageCount != 1 && size > kSmallestFitFont);
+    } while (!FitsOnePage() && size > kSmallestFitFont);
   }
 }
 
@@ -579,20 +585,20 @@ void Session::ShowFittedListValues() {
 }
 
 void Session::FitSearchToOnePage() {
-  if (canvas.PageCount > 1 && settings.WSOptimize == 1) {
+  if (settings.WSOptimize == 1 && !FitsOnePage()) {
     ShrinkMarginsToPrinter();
     panel.SeaFullHeadCBox.Checked = panel.PActHSpacerCBox.Checked = false;
     settings.HeadSpacing = 0;
     RedrawActivityPreview();
   }
-  if (canvas.PageCount > 1 && settings.WSOptimize == 1) {
+  if (settings.WSOptimize == 1 && !FitsOnePage()) {
     do {
       if (settings.WSCFontSize > kSmallestFitFont) settings.WSCFontSize -= 1;
       RedrawActivityPreview();
-      if (canvas.PageCount == 1 || settings.WSCFontSize <= kSmallestFitFont) break;
+      if (FitsOnePage() || settings.WSCFontSize <= kSmallestFitFont) break;
       if (settings.WSFontSize > kSmallestFitFont) settings.WSFontSize -= 1;
       RedrawActivityPreview();
-    } while (canvas.PageCount != 1 && settings.WSFontSize > kSmallestFitFont);
+    } while (!FitsOnePage() && settings.WSFontSize > kSmallestFitFont);
   }
 }
 

@@ -48,6 +48,34 @@ void Session::CountActivityPages() {
   panel.ProgNextPageBtn.Enabled = paging;
 }
 
+int Session::CountActivityPagesOn(Surface& measure, DrawMode mode, int pixelsPerInchX,
+                                  int pixelsPerInchY) {
+  const int previewCount = canvas.PageCount;
+  const int shown = canvas.ShowPage;
+  const DrawMode previewMode = canvas.Mode;
+  canvas.Mode = dmCount;
+  canvas.CountFor = mode;
+  canvas.ShowPage = 0;
+  canvas.PageCount = 0;
+  LayoutContext ctx = ContextOf(*this);
+  DrawActivityPage(ctx, measure, pixelsPerInchX, pixelsPerInchY, kNoMarginGuide);
+  const int pages = canvas.PageCount;
+  canvas.CountFor = dmScreen;
+  canvas.Mode = previewMode;
+  canvas.ShowPage = shown;
+  canvas.PageCount = previewCount;
+  // The measuring surface belongs to the printer or the sink.
+  canvas.Target = nullptr;
+  return pages;
+}
+
+int Session::CountPrintedPages() {
+  Surface* paper = printObject.MeasureSurface();
+  if (!paper) return canvas.PageCount;
+  const PrinterScale scale = PrinterPageScale(printObject);
+  return CountActivityPagesOn(*paper, dmPrinter, scale.PixelsPerInchX, scale.PixelsPerInchY);
+}
+
 void Session::DrawPreviewPage() {
   if (Surface* surface = PreviewTarget()) {
     LayoutContext ctx = ContextOf(*this);

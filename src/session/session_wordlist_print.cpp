@@ -137,14 +137,27 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
     return out;
   }
   PrintAbortRequested = false;
-  // The pages of the last preview count; a list never previewed is counted now.
-  if (wordListPage.WLPageCount < 1) CountWordListPages();
+  if (!SetUpPageMetrics(printObject, settings, geometry, previewInputs).ok) {
+    out.status = Status::Failed;
+    out.message = "The printer's page size could not be read.";
+    return out;
+  }
   if (!printer.Begin()) {
     out.status = Status::Failed;
     out.message = printer.LastError();
   } else {
-    const int pages = wordListPage.WLPageCount;
-    for (int i = 1; i <= pages; ++i) {
+    // The pages are counted on the printer, where they are drawn, and a
+    // word that still does not fit them gets a further page.
+    int pages = 0;
+    if (Surface* measure = printer.MeasureSurface()) {
+      pages = CountWordListPagesOn(WordListInputs(), *measure, dmPrinter, printer.PixelsPerInchX(),
+                                   printer.PixelsPerInchY());
+    } else {
+      if (wordListPage.WLPageCount < 1) CountWordListPages();
+      pages = wordListPage.WLPageCount;
+    }
+    constexpr int kMostPages = 1000;
+    for (int i = 1; i <= pages || (i > 1 && i <= kMostPages && wordListPage.Canvas.PageDone); ++i) {
       prompts_.ProcessPendingEvents();
       if (PrintAbortRequested) {
         out.status = Status::Aborted;

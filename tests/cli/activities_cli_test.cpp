@@ -1,12 +1,13 @@
 // The activity commands of lexiforge-cli: text, export and print, their
 // files, their messages and exit codes, and byte-for-byte repeatability.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -362,6 +363,78 @@ TEST_F(CliActivities, WordListPages) {
   r = Run({"export", In("animals.wlc"), "--word-list", "--activity", "crypto", "--format", "pdf",
            "--output", In("out/list")});
   EXPECT_EQ(r.code, 2);
+}
+
+// Where a PDF's words end, from pdftotext -bbox: page, text and the bottom
+// of the word's box in inches. Nothing when the tool is not installed.
+struct PdfWord {
+  int page = 0;
+  std::string text;
+  double bottom = 0;
+};
+
+std::vector<PdfWord> PdfWords(const fs::path& pdf, const fs::path& html) {
+  const std::string cmd = "pdftotext -bbox " + lexi::cli_testing::Quote(pdf.string()) + " " +
+                          lexi::cli_testing::Quote(html.string()) + " 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return {};
+  const std::string text = Slurp(html);
+  const std::regex word(
+      R"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = 0;
+  size_t at = 0;
+  for (size_t next = text.find("<page ", at); next != std::string::npos;
+       next = text.find("<page ", at)) {
+    ++page;
+    const size_t end = text.find("</page>", next);
+    const std::string body = text.substr(next, end - next);
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), word);
+         it != std::sregex_iterator(); ++it) {
+      words.push_back({page, (*it)[2].str(), std::stod((*it)[1].str()) / 72});
+    }
+    at = end;
+  }
+  return words;
+}
+
+// Long clues (up to 118 characters) in large type: every question reaches
+// the PDF, once, and no text comes below the bottom margin at 10.5 inches.
+TEST_F(CliActivities, LongCluesLoseNoQuestionAndStayAboveTheBottomMargin) {
+  if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+  struct Case {
+    const char* activity;
+    const char* size;  // MatchFontSize or MultFontSize
+    const char* seed;
+    const char* pdf;
+  };
+  for (const Case& c : {
+           Case{"fill-in", "MatchFontSize=20", "11", "long-FL.pdf"},
+           Case{"matching", "MatchFontSize=22", "3", "long-MA.pdf"},
+           Case{"multiple-choice", "MultFontSize=16", "5", "long-MC.pdf"},
+       }) {
+    const Result r = Run({"export",     std::string(LEXI_TEST_DATA_DIR) + "/long-clues.wlc",
+                          "--activity", c.activity,
+                          "--format",   "pdf",
+                          "--output",   In("out/long"),
+                          "--seed",     c.seed,
+                          "--form",     "teacher",
+                          "--set",      c.size,
+                          "--set",      "ActBlank=50",
+                          "--set",      "ActMatch=50",
+                          "--set",      "ActMult=50"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto words = PdfWords(In(std::string("out/") + c.pdf), In("out/words.html"));
+    ASSERT_FALSE(words.empty()) << c.activity;
+    std::map<int, int> numbers;
+    int pages = 0;
+    for (const PdfWord& w : words) {
+      pages = std::max(pages, w.page);
+      EXPECT_LE(w.bottom, 10.5) << c.activity << " page " << w.page << ": " << w.text;
+      if (std::regex_match(w.text, std::regex(R"(\d+\.)"))) ++numbers[std::stoi(w.text)];
+    }
+    EXPECT_GE(pages, 2) << c.activity;
+    for (int j = 1; j <= 50; ++j) EXPECT_EQ(numbers[j], 1) << c.activity << " question " << j;
+  }
 }
 
 }  // namespace

@@ -12,9 +12,18 @@ using testing::LayoutRig;
 using testing::LineHeightOf;
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-  struct Case { double in, out; };
-  for (Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2},
-                 {2.4999, 2}, {2.5001, 3}, {706.588, 707}}) {
+  struct Case {
+    double in, out;
+  };
+  for (Case c : {Case{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {3.5, 4},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {2.4999, 2},
+                 {2.5001, 3},
+                 {706.588, 707}}) {
     EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
   }
   EXPECT_EQ(RoundToInt(1e300), std::numeric_limits<int>::max());
@@ -94,6 +103,28 @@ TEST(SetUpPageMetrics, A4BitmapKeepsItsProportionAndThePaintBoxKeepsLetters) {
   EXPECT_EQ(p.PixelsPerInchY, 66);
 }
 
+TEST(SetUpPageMetrics, ANarrowPanelKeepsThePreviewWhereItsFontsStillScale) {
+  struct Case {
+    int panel, screen, width, ppi;
+  };
+  for (Case c : {Case{576, 96, 546, 64}, Case{498, 96, 468, 55}, Case{200, 96, 468, 55},
+                 Case{10, 96, 468, 55}, Case{200, 120, 578, 68}}) {
+    LayoutRig rig;
+    ASSERT_TRUE(
+        SetUpPageMetrics(rig.printer, rig.settings, rig.geometry, {c.panel, c.panel, c.screen}).ok);
+    for (const PreviewSurface* p : {&rig.geometry.ActivityPreview, &rig.geometry.WordListPreview}) {
+      EXPECT_EQ(p->BitmapWidth, c.width) << c.panel;
+      EXPECT_EQ(p->PaintBoxWidth, c.width) << c.panel;
+      EXPECT_EQ(p->PixelsPerInchX, c.ppi) << c.panel;
+      EXPECT_EQ(p->PixelsPerInchY, c.ppi) << c.panel;
+    }
+    // The smallest activity font scales to the least size instead of being
+    // held there: one scale point less and it would be.
+    EXPECT_GE(RoundToInt(c.ppi * 8.0 / c.screen), 5);
+    EXPECT_LT(RoundToInt((LeastPreviewPixelsPerInch(c.screen) - 1) * 8.0 / c.screen), 5);
+  }
+}
+
 TEST(SetUpPageMetrics, UnusableInputsNeverLeaveAZeroScale) {
   LayoutRig rig;
   ASSERT_TRUE(SetUpPageMetrics(rig.printer, rig.settings, rig.geometry,
@@ -128,17 +159,31 @@ TEST(PrinterPageScale, MapsThePaperOntoThePrintableArea) {
 }
 
 TEST(SetActivityFont, ScalesBitmapFontsButNotPrinterFontsAndKeepsLineHeight) {
-  struct Case { DrawMode mode; int ppi; int size; int expected; };
-  for (Case c : {Case{dmScreen, 64, 10, 7}, {dmScreen, 64, 6, 5}, {dmCount, 64, 10, 7},
-                 {dmScreen, 96, 10, 10}, {dmPrinter, 600, 10, 10}}) {
+  // A counting pass sizes fonts as the surface it counts for.
+  struct Case {
+    DrawMode mode;
+    DrawMode countFor;
+    int ppi;
+    int size;
+    int expected;
+  };
+  for (Case c : {Case{dmScreen, dmScreen, 64, 10, 7},
+                 {dmScreen, dmScreen, 64, 6, 5},
+                 {dmCount, dmScreen, 64, 10, 7},
+                 {dmCount, dmPrinter, 600, 10, 10},
+                 {dmScreen, dmScreen, 96, 10, 10},
+                 {dmPrinter, dmScreen, 600, 10, 10}}) {
     LayoutRig rig;
     RecordingSurface surface(100, 100, 96);
     rig.canvas.Mode = c.mode;
+    rig.canvas.CountFor = c.countFor;
     rig.canvas.BeginPass(surface, c.ppi, c.ppi);
     rig.canvas.SetActivityFont("Arial", false, c.size);
     EXPECT_EQ(rig.canvas.FontSize, c.expected) << c.ppi << " " << c.size;
     EXPECT_EQ(surface.FontSize(), c.expected);
     EXPECT_DOUBLE_EQ(rig.canvas.LineHeight, LineHeightOf(c.size));
+    // The cell of the font as drawn: its pixel size at 96 dpi, in the page's inches.
+    EXPECT_DOUBLE_EQ(rig.canvas.CellHeight, RoundToInt(c.expected * 96 / 72.0) / double(c.ppi));
   }
 }
 

@@ -205,20 +205,16 @@ TEST(CryptoList, CodeTableStopsAtFortyLetters) {
   EXPECT_EQ(code2.back().text, std::string(1, static_cast<char>(192 + 13)));
 }
 
-TEST(CryptoList, CodeTableMovesToTheTopOfTheNextPage) {
-  // Body from 0.53 + 5 LineHeights; rows of two LineHeights; the code
-  // table's caption needs one LineHeight above the bottom margin. With 23
-  // rows the caption moves; with 22 it stays and "Code:" moves.
-  struct Case {
-    int rows;
-    const char* firstOnPage2;
-  };
-  for (const Case& c : {Case{23, "Letter Substitution Code Used:"}, Case{22, "Code:"}}) {
+TEST(CryptoList, CodeTableMovesWholeToTheTopOfTheNextPage) {
+  // Body from 0.53 + 5 LineHeights; rows of two LineHeights. The caption,
+  // two lines below it "Code:" and two further "Letter:" go together: after
+  // 20 rows they fit above the bottom margin, after 21 they move.
+  for (int rows : {20, 21}) {
     DrawerRig rig;
-    Built(rig, kCryptoList, c.rows);
+    Built(rig, kCryptoList, rows);
     rig.state.ActivityWords = {""};
     rig.state.ActivityClues = {""};
-    for (int i = 1; i <= c.rows; ++i) {
+    for (int i = 1; i <= rows; ++i) {
       rig.state.ActivityWords.push_back("AB");
       rig.state.ActivityClues.push_back("BA");
     }
@@ -226,20 +222,24 @@ TEST(CryptoList, CodeTableMovesToTheTopOfTheNextPage) {
     rig.state.CryptoCode = "BA";
     rig.state.CryptoLetterCount = 2;
     const auto pages = rig.PrintAll();
-    ASSERT_EQ(pages.size(), 2u) << c.rows;
-    EXPECT_NE(FindText(pages[0], NumberLabel(c.rows)), nullptr);
-    const DrawCall* top = nullptr;
-    for (const DrawCall& call : pages[1])
-      if (call.kind == DrawCall::Text) {
-        top = &call;
-        break;
-      }
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->text, c.firstOnPage2);
-    EXPECT_EQ(top->x, DrawerRig::Px(0.5));
-    EXPECT_EQ(top->y, DrawerRig::Px(0.5));
-    EXPECT_EQ(FindText(pages[1], "Rocks"), nullptr);  // no heading
-    EXPECT_EQ(FindText(pages[0], c.firstOnPage2), nullptr);
+    ASSERT_EQ(pages.size(), rows == 20 ? 1u : 2u) << rows;
+    EXPECT_NE(FindText(pages[0], NumberLabel(rows)), nullptr);
+    const auto& table = pages.back();
+    for (const char* text : {"Letter Substitution Code Used:", "Code:", "Letter:"})
+      EXPECT_NE(FindText(table, text), nullptr) << rows << " " << text;
+    if (rows == 21) {
+      const DrawCall* top = nullptr;
+      for (const DrawCall& call : table)
+        if (call.kind == DrawCall::Text) {
+          top = &call;
+          break;
+        }
+      ASSERT_NE(top, nullptr);
+      EXPECT_EQ(top->text, "Letter Substitution Code Used:");
+      EXPECT_EQ(top->x, DrawerRig::Px(0.5));
+      EXPECT_EQ(top->y, DrawerRig::Px(0.5));
+      EXPECT_EQ(FindText(table, "Rocks"), nullptr);  // no heading
+    }
   }
 }
 
@@ -492,11 +492,12 @@ TEST(MagicSquare, WrappedCluesContinueIndentedBySixBlanks) {
 TEST(MagicSquare, SquareMovesToTheNextPageWithThreeQuarterInchCells) {
   DrawerRig rig;
   MagicSquare(rig, 5, 5);
-  for (int i = 1; i <= 25; ++i)  // two lines each: the clues fill the page
+  for (int i = 1; i <= 12; ++i)  // two lines each: the clues leave too little room
     rig.state.ActivityClues[static_cast<size_t>(i)] =
         std::string(60, 'x') + " " + std::string(60, 'y');
   const auto pages = rig.PrintAll();
   ASSERT_EQ(pages.size(), 2u);
+  EXPECT_NE(FindText(pages[0], NumberLabel(25) + "clue 25"), nullptr);
   EXPECT_EQ(FindText(pages[0], "A="), nullptr);
   EXPECT_TRUE(LinesOf(pages[0]).empty());
   const DrawCall* a = FindText(pages[1], "A=");
@@ -709,29 +710,54 @@ TEST(ListActivity, ListsShorterThanTheStateClaimsDrawBlanks) {
   }
 }
 
-TEST(ListActivity, PagesOfABuiltQuizHoldEveryRowOnce) {
-  DrawerRig rig;
-  rig.list = FiftyWords();
-  rig.state.ActivityType = kFillIn;
-  rig.settings.ActBlank = 50;
-  Random random(3);
-  ASSERT_TRUE(BuildListActivity(rig.state, rig.settings, rig.list, random,
-                                ListBuildInputFromSettings(kFillIn, rig.settings))
-                  .Built);
-  const auto pages = rig.PrintAll();
-  ASSERT_GE(pages.size(), 2u);
-  for (int j = 1; j <= 50; ++j) {
-    int seen = 0;
-    for (const auto& p : pages)
-      for (const DrawCall& c : p)
-        if (c.kind == DrawCall::Text && c.text == NumberLabel(j)) ++seen;
-    EXPECT_EQ(seen, 1) << j;
-  }
-  for (const auto& p : pages)
-    for (const DrawCall& c : p)
-      if (c.kind == DrawCall::Text && c.text.size() == 4 && c.text[2] == '.') {
-        EXPECT_LT(c.y, DrawerRig::Px(10.5));
+// Long clues at small and large sizes: every numbered item is on exactly
+// one page and no text or line reaches below the bottom margin.
+TEST(ListActivity, EveryItemOnceAndNothingBelowTheBottomMargin) {
+  struct Case {
+    int type;
+    int clueColumns;  // magic squares
+  };
+  for (const Case& c :
+       {Case{kCryptoList, 1}, Case{kFillIn, 1}, Case{kJuggle, 1}, Case{kMagicSquares, 1},
+        Case{kMagicSquares, 3}, Case{kMatching, 1}, Case{kMultipleChoice, 1}}) {
+    for (int size : {10, 16, 24}) {
+      DrawerRig rig;
+      rig.list = drawer_testing::LongClueList(50);
+      rig.state.ActivityType = c.type;
+      rig.settings.WhichForm = 2;
+      rig.settings.ActCrypto = rig.settings.ActBlank = rig.settings.ActJuggle = 50;
+      rig.settings.ActMatch = rig.settings.ActMult = 50;
+      rig.settings.ActExtra = 2;
+      rig.settings.JuggleClues = 1;
+      rig.settings.MagicSize = 5;
+      rig.settings.MagicClueCnt = c.clueColumns;
+      rig.settings.ActFontSize = rig.settings.MatchFontSize = size;
+      rig.settings.MagicFontSize = rig.settings.MultFontSize = size;
+      Random random(static_cast<uint64_t>(size));
+      ASSERT_TRUE(BuildListActivity(rig.state, rig.settings, rig.list, random,
+                                    ListBuildInputFromSettings(c.type, rig.settings))
+                      .Built);
+      const auto pages = rig.PrintAll();
+      const std::string what = "type " + std::to_string(c.type) + " columns " +
+                               std::to_string(c.clueColumns) + " size " + std::to_string(size);
+      for (size_t p = 0; p < pages.size(); ++p)
+        EXPECT_LE(drawer_testing::LowestMark(pages[p]), DrawerRig::Px(10.5))
+            << what << " page " << p + 1;
+      // The number of every row as its type prints it.
+      const auto numbered = [&](const std::string& text, int j) {
+        if (c.type == kJuggle) return text == "=" + NumberLabel(j);
+        if (c.type == kMagicSquares) return text.rfind(NumberLabel(j), 0) == 0;
+        return text == NumberLabel(j);
+      };
+      for (int j = 1; j <= rig.state.WordsUsed; ++j) {
+        int seen = 0;
+        for (const auto& p : pages)
+          for (const DrawCall& call : p)
+            if (call.kind == DrawCall::Text && numbered(call.text, j)) ++seen;
+        EXPECT_EQ(seen, 1) << what << " item " << j;
       }
+    }
+  }
 }
 
 }  // namespace

@@ -32,43 +32,40 @@ TEST(NumberLabel, PadsToTwoCharactersAndEndsWithAFullStopAndBlank) {
   EXPECT_EQ(NumberLabel(123), "123. ");
 }
 
-TEST(BreakPageIfNeeded, NeedsTwoLinesForAWideItemAndOneForANarrowOne) {
+TEST(BreakPageIfNeeded, AnItemMovesWhenItsWholeHeightWouldCrossTheBottomMargin) {
   struct Case {
     double curY;
-    const char* item;
+    double depth;       // the item's lowest mark below CurY
+    double firstDepth;  // its first part
     DrawMode mode;
     int showPage;
-    int layoutPage;   // after
-    bool pageDone;    // after
+    bool goOn;       // the drawer carries on
+    int layoutPage;  // after
     double curYAfter;
   };
-  // LineHeight 0.2, bottom at 10, WrapWidth 10 characters.
-  const std::string wide(12, 'w');
+  // Bottom margin at 10, top margin at 0.5: a page holds 9.5 inches.
   for (const Case& c : {
-           Case{9.5, wide.c_str(), dmCount, 0, 1, false, 9.5},    // two lines left
-           Case{9.7, "narrow", dmCount, 0, 1, false, 9.7},        // one line is enough
-           Case{9.7, wide.c_str(), dmCount, 0, 2, false, 0.5},    // a wide item moves
-           Case{9.9, "narrow", dmCount, 0, 2, false, 0.5},
-           Case{9.9, "narrow", dmScreen, 1, 2, true, 9.9},        // the page shown ends
-           Case{9.9, "narrow", dmScreen, 2, 2, false, 0.5},       // an earlier page
-           Case{9.9, "narrow", dmPrinter, 1, 1, true, 9.9},
-           Case{9.9, "narrow", dmPrinter, 2, 2, false, 0.5},
+           Case{9.5, 0.5, 0.2, dmCount, 0, true, 1, 9.5},    // ends exactly on the margin
+           Case{9.0, 1.2, 0.2, dmCount, 0, true, 2, 0.5},    // its last line would cross
+           Case{9.0, 1.2, 0.2, dmScreen, 1, false, 2, 9.0},  // the page shown is complete
+           Case{9.0, 1.2, 0.2, dmScreen, 2, true, 2, 0.5},   // an earlier page
+           Case{9.0, 1.2, 0.2, dmPrinter, 1, false, 1, 9.0},
+           Case{9.0, 1.2, 0.2, dmPrinter, 2, true, 2, 0.5},
+           Case{5.0, 12.0, 0.4, dmCount, 0, true, 1, 5.0},   // taller than a page: starts here
+           Case{9.8, 12.0, 0.4, dmCount, 0, true, 2, 0.5},   // ...unless its first line cannot
+           Case{0.5, 12.0, 11.0, dmCount, 0, true, 1, 0.5},  // a new page would not help
        }) {
-    RecordingSurface page(100, 100, 72);
     PageCanvas canvas;
-    canvas.Mode = dmPrinter;
-    canvas.BeginPass(page, 72, 72);
-    canvas.SetActivityFont("Arial", false, 10);
     canvas.Mode = c.mode;
-    canvas.LineHeight = 0.2;
-    canvas.WrapWidth = 10 * 5 / 72.0;
     canvas.ShowPage = c.showPage;
     canvas.LayoutPage = 1;
     canvas.CurY = c.curY;
-    BreakPageIfNeeded(canvas, 10, 0.5, c.item);
-    EXPECT_EQ(canvas.LayoutPage, c.layoutPage) << c.curY << " " << c.item << " " << c.mode;
-    EXPECT_EQ(canvas.PageDone, c.pageDone) << c.curY << " " << c.item << " " << c.mode;
-    EXPECT_DOUBLE_EQ(canvas.CurY, c.curYAfter) << c.curY << " " << c.item << " " << c.mode;
+    const std::string what = std::to_string(c.curY) + " " + std::to_string(c.depth) + " mode " +
+                             std::to_string(c.mode) + " page " + std::to_string(c.showPage);
+    EXPECT_EQ(BreakPageIfNeeded(canvas, 10, 0.5, c.depth, c.firstDepth), c.goOn) << what;
+    EXPECT_EQ(canvas.PageDone, !c.goOn) << what;
+    EXPECT_EQ(canvas.LayoutPage, c.layoutPage) << what;
+    EXPECT_DOUBLE_EQ(canvas.CurY, c.curYAfter) << what;
   }
 }
 
@@ -110,7 +107,12 @@ TEST_F(Heading, SchoolHeadingOnTheStudentCopy) {
 }
 
 TEST_F(Heading, TeacherCopyShowsTheTeachersNameInRedWhenAsked) {
-  struct Case { int form; int red; const char* expected; Colour colour; };
+  struct Case {
+    int form;
+    int red;
+    const char* expected;
+    Colour colour;
+  };
   for (Case c : {Case{2, 1, "Mrs. Lee", Colour::Red}, Case{2, 0, "Mrs. Lee", Colour::Black},
                  Case{3, 1, "______________________________", Colour::Black}}) {
     rig.settings.WhichForm = c.form;

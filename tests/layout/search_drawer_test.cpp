@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "layout_rig.h"
+#include "drawer_rig.h"
 #include "text/text.h"
 
 namespace lexi {
@@ -46,9 +46,13 @@ TEST_F(SearchPage, GridFontShrinksOnePointAtATimeDownToEight) {
   rig.settings.WSTotalRows = 17;
   const double gridTop = Grid().GridTop;
   const double need10 = 17 * LineHeightOf(10) * 2;
-  struct Case { int start; double available; int expected; };
-  for (Case c : {Case{10, need10 + 0.001, 10}, Case{10, need10 - 0.001, 9},
-                 Case{12, 0.1, 8}, Case{9, 0.1, 8}, Case{8, 0.1, 7}}) {
+  struct Case {
+    int start;
+    double available;
+    int expected;
+  };
+  for (Case c : {Case{10, need10 + 0.001, 10}, Case{10, need10 - 0.001, 9}, Case{12, 0.1, 8},
+                 Case{9, 0.1, 8}, Case{8, 0.1, 7}}) {
     rig.settings.WSFontSize = c.start;
     rig.settings.BottomMargin = 11 - gridTop - c.available;
     const SearchGridMetrics m = Grid();
@@ -79,9 +83,13 @@ TEST_F(SearchPage, NarrowGridsAreCentredWithCellsOfTwoLinesLessAMargin) {
 }
 
 TEST_F(SearchPage, AnswerKeyLinesOnlyOnTheTeachersCopy) {
-  rig.state.Placements = {{'H', 2, 3, 5, 3}, {'X', 1, 1, 2, 2}, {'V', 1, 1, 1, 4},
-                          {0, 0, 0, 0, 0}, {'U', 1, 1, 3, 3}};
-  struct Case { int form; int removeLines; size_t lines; };
+  rig.state.Placements = {
+      {'H', 2, 3, 5, 3}, {'X', 1, 1, 2, 2}, {'V', 1, 1, 1, 4}, {0, 0, 0, 0, 0}, {'U', 1, 1, 3, 3}};
+  struct Case {
+    int form;
+    int removeLines;
+    size_t lines;
+  };
   for (Case c : {Case{1, 0, 4}, Case{2, 1, 4}, Case{2, 0, 6}, Case{3, 0, 6}}) {
     rig.settings.WhichForm = c.form;
     rig.settings.WSRemLines = c.removeLines;
@@ -171,6 +179,36 @@ TEST_F(SearchPage, CluesThatDoNotFitContinueOnPageTwo) {
   EXPECT_EQ(page2[0].x, Px(0.5));
   EXPECT_EQ(page2[0].y, Px(0.5));  // at the top margin
   EXPECT_TRUE(rig.page.Lines().empty());
+}
+
+TEST_F(SearchPage, ALongClueListGoesOnOverAsManyPagesAsItNeeds) {
+  // 120 clues of two lines in one column need three pages; the clues fill
+  // each page column by column without crossing the margin, and a page
+  // ends with a whole clue.
+  rig.settings.WSCFontSize = 14;
+  for (int columns : {1, 3}) {
+    rig.settings.CWPClueCol = columns;
+    SetClues(120);
+    for (int i = 1; i <= 120; ++i)
+      rig.state.ActivityExtra[static_cast<size_t>(i)] =
+          "Clue " + std::to_string(i) + ": a layered part of a valley carved by slow ice";
+    const auto pages = rig.PrintAll();
+    EXPECT_GE(pages.size(), columns == 1 ? 3u : 2u) << columns;
+    std::vector<int> seen(121, 0);
+    for (size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_LE(drawer_testing::LowestMark(pages[p]), Px(10.5)) << columns << " page " << p + 1;
+      for (const DrawCall& c : pages[p])
+        if (c.kind == DrawCall::Text && c.text.rfind("Clue ", 0) == 0)
+          ++seen[static_cast<size_t>(std::stoi(c.text.substr(5)))];
+      if (p > 0) {
+        const DrawCall* first = drawer_testing::FirstText(pages[p]);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text.rfind("Clue ", 0), 0u) << columns << " page " << p + 1;
+      }
+    }
+    for (int i = 1; i <= 120; ++i)
+      EXPECT_EQ(seen[static_cast<size_t>(i)], 1) << columns << " " << i;
+  }
 }
 
 TEST_F(SearchPage, ClueFontAbove16IsLoweredAndStored) {

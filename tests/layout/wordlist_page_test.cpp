@@ -173,13 +173,36 @@ TEST(WordListPage, LongListBreaksIntoPagesThatHoldEveryWordOnce) {
   }
   for (int i = 1; i <= 60; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], 1) << i;
   // Page one: the heading, then rows of LineHeight + BodyGap + 0.06 while
-  // the next one still has a LineHeight above the bottom margin.
+  // the next one's text (a 12-point cell) still ends above the bottom margin.
   rig.Print(1);
   const double first = 0.5 + 3 * kLh;
   const double pitch = 2 * kLh + 0.06;
-  const int onFirst = static_cast<int>((10.5 - kLh - first) / pitch) + 1;
+  const int onFirst = static_cast<int>((10.5 - 100 / 600.0 - first) / pitch) + 1;
   EXPECT_NE(rig.page.FindText(NumberLabel(onFirst)), nullptr);
   EXPECT_EQ(rig.page.FindText(NumberLabel(onFirst + 1)), nullptr);
+}
+
+// Counted on the page it is printed on, a list of long clues at any size
+// holds every word once and keeps its clues above the bottom margin.
+TEST(WordListPage, LongCluesStayAboveTheBottomMarginOnThePrintedPages) {
+  for (int size : {10, 18, 24}) {
+    WordListRig rig;
+    rig.settings.WLFontSize = size;
+    rig.list = drawer_testing::LongClueList(40);
+    const int pages = CountWordListPagesOn(rig.in, rig.page, dmPrinter, 600, 600);
+    ASSERT_GE(pages, 2) << size;
+    std::vector<int> seen(41, 0);
+    for (int p = 1; p <= pages; ++p) {
+      rig.Print(p);
+      EXPECT_LE(drawer_testing::LowestMark(rig.page.Calls()), Px(10.5)) << size << " page " << p;
+      for (const DrawCall& c : rig.page.Texts())
+        for (int i = 1; i <= 40; ++i)
+          if (c.text == NumberLabel(i)) ++seen[static_cast<size_t>(i)];
+    }
+    for (int i = 1; i <= 40; ++i)
+      EXPECT_EQ(seen[static_cast<size_t>(i)], 1) << size << " word " << i;
+    EXPECT_EQ(rig.state.WLPageCount, 0) << "the preview's count is left alone";
+  }
 }
 
 TEST(WordListPage, EmptyListLeavesTheSurfaceAlone) {

@@ -2,6 +2,7 @@
 // which pages, in which order, of which forms and copies, under which names.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class ScriptedDriver : public OutputDriver {
   bool abort = false;
   int abortAfterPages = 0;  // "Abort Printing" clicked once this many pages are drawn
   int drawn = 0;
+  int sinkPages = 0;    // what a count on a sink's surface finds; 0: as the preview
+  int layoutPages = 0;  // how far the layout really goes on; 0: as counted
+  int lastDrawn = 0;
+  std::vector<std::string> counts;  // "mode@ppi" of every count on a sink
   std::vector<std::string> log;
 
   ActivityState& State() override { return state; }
@@ -56,9 +61,15 @@ class ScriptedDriver : public OutputDriver {
     shown = page;
     log.push_back("preview " + std::to_string(page));
   }
+  int CountPages(Surface&, DrawMode mode, int pixelsPerInchX, int) override {
+    counts.push_back(std::to_string(static_cast<int>(mode)) + "@" + std::to_string(pixelsPerInchX));
+    return sinkPages > 0 ? sinkPages : pages;
+  }
+  bool PageContinues() override { return lastDrawn < layoutPages; }
   LayoutOutcome DrawPage(Surface& surface, int page, DrawMode mode, int, int,
                          int marginGuide) override {
     ++drawn;
+    lastDrawn = page;
     const char* form = settings.WhichForm == 1 ? "S" : settings.WhichForm == 2 ? "T" : "B";
     surface.DrawText(0, 0,
                      std::string(form) + std::to_string(page) + " build=" + std::to_string(build) +
@@ -343,6 +354,64 @@ TEST(ExportActivityImages, BingoSetsAndSearchFormsAreNewEachTime) {
                (std::filesystem::path("out") / "w-SW-T1.bmp").string(),
                (std::filesystem::path("out") / "w-SW-S2.bmp").string(),
                (std::filesystem::path("out") / "w-SW-T2.bmp").string()}));
+}
+
+// The preview counts three pages; the printer, the PDF page and the image
+// count four on their own surfaces, and four are written.
+TEST(Loops, EachOutputCountsItsPagesOnTheSurfaceItDrawsOn) {
+  struct Case {
+    const char* label;
+    int sinkPpi;
+    std::function<LoopOutcome(ScriptedDriver&, RecordingSink&)> run;
+    std::string count;  // mode@ppi of the counts
+  };
+  const Case cases[] = {
+      {"print", 600, [](ScriptedDriver& d, RecordingSink& s) { return PrintActivity(d, s); },
+       "2@600"},
+      {"pdf", 96, [](ScriptedDriver& d, RecordingSink& s) { return ExportActivityPdf(d, s); },
+       "2@96"},
+      {"images", 64,
+       [](ScriptedDriver& d, RecordingSink& s) {
+         return ExportActivityImages(d, s, {"out", "q", ExportFormat::Bmp});
+       },
+       "1@64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScriptedDriver d = Driver(kFillIn, 3, 3);
+    d.sinkPages = 4;
+    RecordingSink sink(100, 100, c.sinkPpi, c.sinkPpi);
+    EXPECT_EQ(c.run(d, sink).pages, 8);
+    EXPECT_EQ(PageHeads(sink), (V{"S1", "S2", "S3", "S4", "T1", "T2", "T3", "T4"}));
+    EXPECT_EQ(d.counts, V(2, c.count)) << "one count for each copy";
+  }
+  // While writing, the preview shows the page written, or its own last page.
+  ScriptedDriver d = Driver(kMatching, 2, 3);
+  d.sinkPages = 4;
+  RecordingSink pdf(816, 1056, 96, 96);
+  ExportActivityPdf(d, pdf);
+  EXPECT_EQ(d.log, (V{"preview 1", "preview 2", "preview 3", "preview 3", "preview 1"}));
+}
+
+TEST(Loops, ALayoutThatGoesOnPastTheCountedPagesGetsFurtherPages) {
+  ScriptedDriver quiz = Driver(kMultipleChoice, 2, 2);
+  quiz.layoutPages = 3;
+  RecordingSink printer(100, 100, 600, 600);
+  EXPECT_EQ(PrintActivity(quiz, printer).pages, 3);
+
+  ScriptedDriver search = Driver(kSearchClues, 1, 1);
+  search.layoutPages = 2;
+  RecordingSink images(546, 707, 64, 64);
+  ExportActivityImages(search, images, {"out", "w", ExportFormat::Bmp});
+  EXPECT_EQ(Names(images), (V{(std::filesystem::path("out") / "w-SC-S.bmp").string(),
+                              (std::filesystem::path("out") / "w-SC-SB.bmp").string()}))
+      << "the further page gets a name of its own";
+
+  // Flash cards and bingo cards count their cards, not their layout.
+  ScriptedDriver flash = Driver(kFlashCards, 1, 2);
+  flash.layoutPages = 5;
+  RecordingSink flashPdf(816, 1056, 96, 96);
+  EXPECT_EQ(ExportActivityPdf(flash, flashPdf).pages, 2);
 }
 
 }  // namespace

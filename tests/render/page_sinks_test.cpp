@@ -301,6 +301,40 @@ TEST(PrinterSink, PrintsEveryPageInPortraitWithTheJobTitleAndNoPageAfterTheLast)
   EXPECT_NE(info.find("Title:           Lexiforge - unit4.wlc"), std::string::npos) << info;
 }
 
+// The loops count pages on a sink's measuring surface and draw them on its
+// page surfaces: the two must wrap every text alike.
+TEST(PageSinks, EachMeasuresAsItsPagesDraw) {
+  QTemporaryDir dir;
+  const fs::path folder = dir.path().toStdString();
+  auto printer = PdfPrinter(folder / "job.pdf");
+  PdfSink pdf(folder / "a.pdf", "A", 96);
+  ImagePages images;
+  images.width = 546;
+  images.height = 707;
+  images.pixelsPerInchX = images.pixelsPerInchY = 64;
+  ImageSink bitmaps(images);
+  PrinterSink job(*printer, "Job");
+  for (PageSink* sink : std::initializer_list<PageSink*>{&pdf, &bitmaps, &job}) {
+    EXPECT_EQ(sink->MeasureSurface(), nullptr) << "nothing to measure before Begin";
+    ASSERT_TRUE(sink->Begin()) << sink->LastError();
+    Surface* measure = sink->MeasureSurface();
+    ASSERT_NE(measure, nullptr);
+    Surface* page = sink->StartPage((folder / "page.bmp").string());
+    ASSERT_NE(page, nullptr);
+    for (int points : {8, 13, 20}) {
+      for (bool bold : {false, true}) {
+        measure->SetFont("Arial", bold, points);
+        page->SetFont("Arial", bold, points);
+        const std::string text = "A layered part of a valley carved by slow ice";
+        EXPECT_EQ(measure->TextWidth(text), page->TextWidth(text)) << points;
+        EXPECT_EQ(measure->TextHeight(text), page->TextHeight(text)) << points;
+      }
+    }
+    EXPECT_TRUE(sink->EndPage());
+    EXPECT_TRUE(sink->End()) << sink->LastError();
+  }
+}
+
 TEST(PrinterSink, AJobThatCannotStartSaysWhy) {
   std::string error;
   QPrinter printer(QPrinter::HighResolution);

@@ -51,15 +51,18 @@ class RecordingSinks : public SinkFactory {
   std::vector<Made> made;
 
   std::unique_ptr<PageSink> PrinterSink(const std::string& jobTitle) override {
-    return Add("printer", jobTitle, {}, 4800, 6300, 565, 573);
+    // The virtual printer: fonts at its 600 dpi, the paper mapped onto the
+    // printable area.
+    return Add("printer", jobTitle, {}, 4800, 6300, 565, 573, 600);
   }
   std::unique_ptr<PageSink> PdfSink(const std::filesystem::path& file, const std::string& title,
                                     int pixelsPerInch) override {
     return Add("pdf", title, file, 816, 1056, pixelsPerInch, pixelsPerInch);
   }
   std::unique_ptr<PageSink> ImageSink(const ImagePages& pages) override {
+    // Fonts on a bitmap are sized by the screen, as on the preview.
     auto sink = Add("images", "", {}, pages.width, pages.height, pages.pixelsPerInchX,
-                    pages.pixelsPerInchY);
+                    pages.pixelsPerInchY, pages.screenPixelsPerInch);
     made.back().pages = pages;
     return sink;
   }
@@ -75,6 +78,7 @@ class RecordingSinks : public SinkFactory {
     Surface* StartPage(const std::string& name) override { return to_.StartPage(name); }
     bool EndPage() override { return to_.EndPage(); }
     bool End() override { return to_.End(); }
+    Surface* MeasureSurface() override { return to_.MeasureSurface(); }
     int PixelsPerInchX() const override { return to_.PixelsPerInchX(); }
     int PixelsPerInchY() const override { return to_.PixelsPerInchY(); }
     int PagesStarted() const override { return to_.PagesStarted(); }
@@ -85,13 +89,13 @@ class RecordingSinks : public SinkFactory {
   };
 
   std::unique_ptr<PageSink> Add(const std::string& kind, const std::string& title,
-                                const std::filesystem::path& file, int width, int height,
-                                int ppiX, int ppiY) {
+                                const std::filesystem::path& file, int width, int height, int ppiX,
+                                int ppiY, int fontDpi = 0) {
     Made m;
     m.kind = kind;
     m.title = title;
     m.file = file;
-    m.sink = std::make_unique<RecordingSink>(width, height, ppiX, ppiY);
+    m.sink = std::make_unique<RecordingSink>(width, height, ppiX, ppiY, fontDpi);
     made.push_back(std::move(m));
     return std::make_unique<Forward>(*made.back().sink);
   }

@@ -2,6 +2,7 @@
 // recording sinks.
 #include "activities/catalogue.h"
 #include "activities_fixture.h"
+#include "layout/page_frame.h"
 
 namespace lexi::testing {
 namespace {
@@ -45,6 +46,41 @@ TEST_F(ActivitiesTest, PrintBothCopiesGivesStudentPagesThenTeacherPages) {
   EXPECT_EQ(session->settings.WhichForm, 3);
   EXPECT_EQ(session->canvas.ShowPage, 1);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The printer's text is wider than the preview's, so a long quiz takes
+// more pages on paper than on screen: they are counted where they are drawn
+// and every question is printed and saved, once.
+TEST_F(ActivitiesTest, PaperAndPdfHoldEveryQuestionOfALongQuiz) {
+  StartActivities();
+  for (int i = 1; i <= 23; ++i)
+    Type(i, "word" + std::to_string(i),
+         "a layered part of a valley that was carved by slow ice " + std::to_string(i));
+  session->list.WLName1 = "unit4";
+  session->settings.MatchFontSize = 18;
+  session->settings.ActBlank = 23;
+  session->settings.WhichForm = 2;
+  session->ChooseActivity(kFillIn);
+  const int previewPages = session->canvas.PageCount;
+  ASSERT_EQ(previewPages, 2);
+
+  session->ProgPrnSingleBtnClick();
+  prompts->fileAnswers.push_back(root / "out" / "quiz.pdf");
+  session->ProgSaveActBtnClick();
+  ASSERT_EQ(sinks.made.size(), 2u);
+  for (const auto& made : sinks.made) {
+    const auto& pages = made.sink->Pages();
+    EXPECT_EQ(pages.size(), made.kind == "printer" ? 3u : 2u) << made.kind;
+    for (int j = 1; j <= 23; ++j) {
+      int seen = 0;
+      for (const auto& page : pages) {
+        for (const auto& text : TextsOf(page)) seen += text == NumberLabel(j);
+      }
+      EXPECT_EQ(seen, 1) << made.kind << " question " << j;
+    }
+  }
+  EXPECT_EQ(session->canvas.PageCount, previewPages) << "the preview keeps its own count";
+  EXPECT_EQ(session->panel.ProgPgNumLbl.Caption, "Page 1 of 2");
 }
 
 TEST_F(ActivitiesTest, TheFirstPrintAfterStartReviewsThePrinter) {

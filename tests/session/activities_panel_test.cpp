@@ -226,6 +226,29 @@ TEST_F(ActivitiesTest, ShrinkToOnePageFitsALongCryptoList) {
   EXPECT_EQ(session->settings.ActFontSize, fitted);
 }
 
+// On screen the quiz fits one page, on paper it needs two: "Shrink to 1
+// Page" fits it to the paper.
+TEST_F(ActivitiesTest, ShrinkToOnePageFitsThePaperNotJustThePreview) {
+  StartActivities();
+  for (int i = 1; i <= 12; ++i)
+    Type(i, "word" + std::to_string(i),
+         "a layered part of a valley that was carved by slow ice " + std::to_string(i));
+  session->list.WLName1 = "unit4";
+  session->settings.MatchFontSize = 18;
+  session->settings.ActBlank = 12;
+  session->ChooseActivity(kFillIn);
+  ASSERT_EQ(session->canvas.PageCount, 1);
+  ASSERT_EQ(session->CountPrintedPages(), 2);
+
+  session->PActOptimizeCBoxClick(true);
+  EXPECT_FLOAT_EQ(session->settings.LeftMargin, 0.25f) << "the first step was taken";
+  EXPECT_EQ(session->CountPrintedPages(), 1);
+  EXPECT_EQ(session->canvas.PageCount, 1);
+  session->ProgPrnSingleBtnClick();
+  ASSERT_EQ(sinks.made.size(), 1u);
+  EXPECT_EQ(sinks.Last().Pages().size(), 1u);
+}
+
 TEST_F(ActivitiesTest, ShrinkStaysAtEightPoints) {
   StartActivities();
   for (int i = 1; i <= 50; ++i) Type(i, "verylongwordnumber" + std::to_string(i), "clue");

@@ -45,6 +45,7 @@ class AbortingSink : public PageSink {
     return ok;
   }
   bool End() override { return to_.End(); }
+  Surface* MeasureSurface() override { return to_.MeasureSurface(); }
   int PixelsPerInchX() const override { return to_.PixelsPerInchX(); }
   int PixelsPerInchY() const override { return to_.PixelsPerInchY(); }
   int PagesStarted() const override { return to_.PagesStarted(); }
