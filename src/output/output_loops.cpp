@@ -105,9 +105,12 @@ void AfterPrintJob(OutputDriver& d) {
   d.ShowPreviewPage(1);
 }
 
-// Pages 1 to PageCount, printed with an abort test before each.
+// Pages 1 to PageCount within the chosen range, printed with an abort test
+// before each.
 bool PrintPages(OutputDriver& d, Job& job) {
+  const PageRange range = d.PrintRange();
   for (int p = 1; p <= d.PageCount(); ++p) {
+    if (!range.Contains(p)) continue;
     if (job.Aborted() || !job.Print(p)) return false;
   }
   return true;
@@ -142,7 +145,9 @@ void PrintPageBody(OutputDriver& d, Job& job) {
         d.BuildSearchClueList();
         d.RedrawActivityPreview();
         bool go = true;
+        const PageRange range = d.PrintRange();
         for (int p = 1; go && p <= d.PageCount(); ++p) {
+          if (!range.Contains(p)) continue;
           if (job.Aborted()) break;
           d.ShowPreviewPage(p);
           go = job.Print(p);

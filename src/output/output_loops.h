@@ -19,6 +19,14 @@
 
 namespace lexi {
 
+// The pages of each copy a print job takes (the print dialogue's range);
+// 0 leaves that end open.
+struct PageRange {
+  int from = 0;
+  int to = 0;
+  bool Contains(int page) const { return (from < 1 || page >= from) && (to < 1 || page <= to); }
+};
+
 class OutputDriver {
  public:
   virtual ~OutputDriver() = default;
@@ -32,8 +40,10 @@ class OutputDriver {
   virtual int PageCount() = 0;
   virtual int ShownPage() = 0;
 
-  // The printer set-up dialogue; false when the user cancelled it.
+  // The printer set-up (print) dialogue; false when the user cancelled it.
   virtual bool PrinterSetupDialog() = 0;
+  // The pages of each copy "Print Page" prints, as chosen in that dialogue.
+  virtual PageRange PrintRange() { return {}; }
   // Lets pending window events run, so that "Abort Printing" can be clicked.
   virtual void ProcessPendingEvents() = 0;
   // PrintAbortRequested.

@@ -3,6 +3,7 @@
 // commands of the word list toolbar.
 #include "activities/prepare.h"
 #include "session/session.h"
+#include "text/text.h"
 #include "wordlist/editing_commands.h"
 #include "wordlist/file_commands.h"
 
@@ -28,8 +29,11 @@ void Apply(const FileCommandOutcome& outcome, Prompts& prompts, SessionView& vie
 
 void Session::CommitGridEdits() {
   view_.FlushPendingEdits();
+  const int rowsBefore = list.WordCount;
   ShowMessages(lexi::CommitGridEdits(list, grid));
   view_.GridChanged();
+  // The status bar counts the list in memory, typed rows included.
+  if (list.WordCount != rowsBefore) UpdateWordListStatus();
 }
 
 void Session::ConfirmSaveChanges() {
@@ -49,24 +53,33 @@ void Session::NewWordList() {
   ClearWordList(list);
   ClearActivityLists(activity);
   EmptyGrid();
+  // The new list has no file: nothing on screen may name the old one (and
+  // Save must not offer to write over it).
+  UpdateWordListStatus();
+  view_.SetStatusText(3, "");
+  ShowListTitle();
   grid.CurrentCellRow = 1;
   grid.CurrentCellCol = kWordColumn;
   grid.CellChosen = true;
   view_.FocusGridCell(1, kWordColumn);
 }
 
-bool Session::OpenWordList() {
+bool Session::OpenWordList(std::optional<std::filesystem::path> file) {
   // Replacing the list must not lose what was typed: take the grid in and
   // offer to save first (asked once per change).
   CommitGridEdits();
   ConfirmSaveChanges();
-  FileRequest request{kOpenDialogTitle, kOpenFilterQt,
-                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
-  const auto chosen = prompts_.ChooseOpenWordList(request);
-  if (!chosen) return false;
+  if (!file) {
+    FileRequest request{kOpenDialogTitle, kOpenFilterQt,
+                        DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+    file = prompts_.ChooseOpenWordList(request);
+    if (!file) return false;
+  }
   const FileCommandOutcome outcome =
-      lexi::OpenWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+      lexi::OpenWordList(list, grid, ListPort(), *file, folders.DefaultWordListFolder);
   Apply(outcome, prompts_, view_, activity);
+  ShowListTitle();
+  if (outcome.ok) RememberRecentFile(*file);
   return outcome.ok;
 }
 
@@ -80,6 +93,11 @@ bool Session::RunSave(bool proposeName) {
   const FileCommandOutcome outcome =
       lexi::SaveWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
   Apply(outcome, prompts_, view_, activity);
+  ShowListTitle();
+  // An HTML table is an export, not a word list to open again.
+  if (outcome.ok && !outcome.written.empty() && IsWordListFile(outcome.written)) {
+    RememberRecentFile(outcome.written);
+  }
   return outcome.ok;
 }
 
@@ -87,19 +105,30 @@ bool Session::SaveWordList() { return RunSave(true); }
 
 bool Session::SaveWordListAs() { return RunSave(false); }
 
-bool Session::ImportWordList() {
+bool Session::ImportWordList(std::optional<std::filesystem::path> file) {
   view_.ShowPage(Page::WordLists);
   CommitGridEdits();
   ConfirmSaveChanges();
-  FileRequest request{kImportDialogTitle, kImportFilterQt,
-                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
-  const auto chosen = prompts_.ChooseImportWordList(request);
-  if (!chosen) return false;
+  if (!file) {
+    FileRequest request{kImportDialogTitle, kImportFilterQt,
+                        DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+    file = prompts_.ChooseImportWordList(request);
+    if (!file) return false;
+  }
   prompts_.SetBusy(true);
-  const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *chosen);
+  const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *file);
   prompts_.SetBusy(false);
   Apply(outcome, prompts_, view_, activity);
+  ShowListTitle();
   return outcome.ok;
+}
+
+bool Session::OpenDroppedFile(const std::filesystem::path& file) {
+  if (IsWordListFile(file)) return OpenWordList(file);
+  const std::string ext = AsciiLowerCase(file.extension().string());
+  if (ext == ".csv" || ext == ".txt") return ImportWordList(file);
+  prompts_.Error(kUnrecognizedExtensionMessage);
+  return false;
 }
 
 bool Session::MergeWordList() {
@@ -122,6 +151,13 @@ void Session::CloseWordList() {
   ClearActivityLists(activity);
   EmptyGrid();
   for (int pane = 1; pane <= 3; ++pane) view_.SetStatusText(pane, "");
+  // The file is kept for the next start, but no list is shown.
+  view_.SetWindowTitle(kProgramTitle);
+}
+
+void Session::ShowListTitle() {
+  view_.SetWindowTitle(list.WLName1.empty() ? std::string(kProgramTitle)
+                                            : std::string(kProgramTitle) + " - " + list.WLName1);
 }
 
 void Session::Exit() {

@@ -132,19 +132,23 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
     out.message = kNoWordListMessage;
     return out;
   }
+  // The pages of the last preview count; a list never previewed is counted now.
+  if (wordListPage.WLPageCount < 1) CountWordListPages();
+  BeginPrintRequest("Print - Word List", std::string(), wordListPage.WLPageCount);
   if (!ReviewPrinterSetup()) {
+    EndPrintRequest();
     out.status = Status::Cancelled;
     return out;
   }
+  const PageRange range = printRange_;
   PrintAbortRequested = false;
-  // The pages of the last preview count; a list never previewed is counted now.
-  if (wordListPage.WLPageCount < 1) CountWordListPages();
   if (!printer.Begin()) {
     out.status = Status::Failed;
     out.message = printer.LastError();
   } else {
     const int pages = wordListPage.WLPageCount;
     for (int i = 1; i <= pages; ++i) {
+      if (!range.Contains(i)) continue;
       prompts_.ProcessPendingEvents();
       if (PrintAbortRequested) {
         out.status = Status::Aborted;
@@ -185,6 +189,7 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
     }
   }
   PrintAbortRequested = false;
+  EndPrintRequest();
   ShowWordListPage(1);
   return out;
 }
