@@ -418,8 +418,8 @@ TEST_F(ActivityPageTest, PrintingBothCopiesAndMultipleBingoFormsToAPdfPrinter) {
   ASSERT_GE(pages, 2);
   Find<QRadioButton>("PActBothRB")->click();
   Action("ProgPrnSingleBtn")->trigger();
-  // The first print after start reviews the printer set-up.
-  EXPECT_EQ(loop.Count("printer"), 1);
+  // The first print after start shows the print dialogue.
+  EXPECT_EQ(loop.Count("print: "), 1);
   EXPECT_EQ(PdfPages(quiz), 2 * pages);
   EXPECT_EQ(S().settings.WhichForm, 3);
   EXPECT_EQ(Text("ProgPgNumLbl"), QString("Page 1 of %1").arg(pages));
@@ -474,7 +474,7 @@ TEST_F(ActivityPageTest, WithoutAPrinterPrintingSaysSoAndAsksNothing) {
   Action("ProgPrnSingleBtn")->trigger();
   Action("ProgPrnSetBtn")->trigger();
   EXPECT_EQ(loop.Count("error: No printer is installed."), 2);
-  EXPECT_EQ(loop.Count("printer"), 0);
+  EXPECT_EQ(loop.Count("print"), 0);
   EXPECT_FALSE(Page().Printer().HasPrinter());
 }
 
