@@ -78,7 +78,8 @@ QtWordListView::QtWordListView(const PageGeometry& geometry, int screenPixelsPer
 
 Surface* QtWordListView::PreviewSurface(int width, int height) {
   const lexi::PreviewSurface& preview = geometry_.WordListPreview;
-  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY);
+  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY,
+                     devicePixelRatio ? devicePixelRatio() : 1.0);
 }
 
 void QtWordListView::PreviewChanged(int paintBoxWidth, int paintBoxHeight) {

@@ -94,6 +94,8 @@ class QtWordListView : public WordListPrintView {
 
   const QImage& Image() const { return bitmap_.Image(); }
 
+  // The screen's device pixel ratio the next bitmap is made for.
+  std::function<qreal()> devicePixelRatio;
   std::function<void(int, int)> onPreviewChanged;
   std::function<void(bool)> onPageButtonsEnabled;
   std::function<void(const std::string&, int)> onFontChanged;

@@ -27,6 +27,7 @@ bool OpensOnDrop(const QString& file) {
 void TMainForm::RefreshRecentFilesMenu() {
   for (QAction* action : recentActions_) {
     fileMenu_->removeAction(action);
+    action->setObjectName(QString());
     action->deleteLater();
   }
   recentActions_.clear();
