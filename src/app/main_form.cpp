@@ -381,6 +381,15 @@ void TMainForm::ActivateFirstTime() {
   activated_ = true;
   if (session_->TakeStartupTip()) ShowTipWindow();
   session_->LoadStartupWordList();
+  // Whatever is typed first goes somewhere: "Topic:" for a new list, the
+  // grid for a loaded one.
+  if (shownPage_ == Page::WordLists) {
+    if (session_->list.WordCount == 0) {
+      topicEdit_->setFocus(Qt::OtherFocusReason);
+    } else {
+      FocusGridCell(1, 1);
+    }
+  }
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -93,7 +93,11 @@ class EverydayTest : public WindowTest {
 
 TEST_F(EverydayTest, AListTypedWithTheKeyboardAloneKeepsEveryEntry) {
   Open();
-  Click(Find<QLineEdit>("TopicEdit"));
+  window->activateWindow();
+  QApplication::processEvents();
+  // A new list: the first key goes into "Topic:", not nowhere.
+  EXPECT_EQ(window->focusWidget(), Find<QLineEdit>("TopicEdit"));
+  Find<QLineEdit>("TopicEdit")->setFocus();
   Type("Planets");
   Tab();
   Type("Grade 4");
