@@ -233,6 +233,9 @@ void TMainForm::BuildStatusBar() {
       panes_[i]->setMinimumWidth(widths[i]);
       statusBar()->addWidget(panes_[i]);
     } else {
+      // A long notice ("Saved 4 files: ...") is cut, not given room taken
+      // from the other panes.
+      panes_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       statusBar()->addWidget(panes_[i], 1);
     }
   }

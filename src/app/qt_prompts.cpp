@@ -179,11 +179,14 @@ std::optional<PrintChoice> QtPrompts::ChoosePrint(const PrintRequest& request) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   PrintChoice choice;
   if (request.pageCount > 0 && printer->printRange() == QPrinter::PageRange) {
-    choice.fromPage = printer->fromPage();
-    choice.toPage = printer->toPage();
+    for (const QPageRanges::Range& span : printer->pageRanges().toRangeList()) {
+      choice.pages.emplace_back(span.from, span.to);
+    }
+    if (choice.pages.empty()) choice.pages.emplace_back(printer->fromPage(), printer->toPage());
   }
   choice.toFile = printer->outputFormat() == QPrinter::PdfFormat;
   printer->setPrintRange(QPrinter::AllPages);
+  printer->setPageRanges(QPageRanges());
   return choice;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/activity_state.h"
@@ -19,12 +20,17 @@
 
 namespace lexi {
 
-// The pages of each copy a print job takes (the print dialogue's range);
-// 0 leaves that end open.
+// The pages of each copy a print job takes (the print dialogue's range):
+// spans of first and last page; none means every page.
 struct PageRange {
-  int from = 0;
-  int to = 0;
-  bool Contains(int page) const { return (from < 1 || page >= from) && (to < 1 || page <= to); }
+  std::vector<std::pair<int, int>> spans;
+  bool Contains(int page) const {
+    if (spans.empty()) return true;
+    for (const auto& [first, last] : spans) {
+      if (page >= first && page <= last) return true;
+    }
+    return false;
+  }
 };
 
 class OutputDriver {

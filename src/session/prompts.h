@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lexi {
@@ -33,8 +34,9 @@ struct PrintRequest {
 // What was chosen there besides the printer and the copies, which the
 // printer itself keeps: the pages of each copy, and print to a file.
 struct PrintChoice {
-  int fromPage = 0;  // 0: from the first page
-  int toPage = 0;    // 0: to the last page
+  // Spans of pages ("2-3", or "1, 4-5"), each first and last page; empty:
+  // every page.
+  std::vector<std::pair<int, int>> pages;
   bool toFile = false;
 };
 

@@ -93,7 +93,7 @@ std::string MultipleFormsSummary(const ActivityState& activity, const Settings& 
 bool Session::AskPrintOptions() {
   const std::optional<PrintChoice> choice = prompts_.ChoosePrint(printRequest_);
   if (!choice) return false;
-  printRange_ = PageRange{choice->fromPage, choice->toPage};
+  printRange_ = PageRange{choice->pages};
   printedToFile_ = choice->toFile;
   return true;
 }

@@ -1,6 +1,7 @@
 // The word list commands: New, Open, Save, Save As, Import, Merge, Close,
 // Exit, Edit Word List, Go To Activities, printing refusals, and the editing
 // commands of the word list toolbar.
+#include "activities/catalogue.h"
 #include "activities/prepare.h"
 #include "session/session.h"
 #include "text/text.h"
@@ -156,6 +157,13 @@ void Session::CloseWordList() {
 }
 
 void Session::ShowListTitle() {
+  // On the activities page the title names the activity as well.
+  const ActivityInfo* info = FindActivity(activity.ActivityType);
+  if (CurrentPage == Page::PrintAct && activity.PanelReady && info) {
+    activityCaption_ = std::string(kProgramTitle) + std::string(info->TitlePart) + list.WLName1;
+    view_.SetWindowTitle(activityCaption_);
+    return;
+  }
   view_.SetWindowTitle(list.WLName1.empty() ? std::string(kProgramTitle)
                                             : std::string(kProgramTitle) + " - " + list.WLName1);
 }

@@ -112,8 +112,7 @@ TEST(QtPromptsTest, ThePrintDialogueOffersPagesAndSaysWhatMultipleFormsWillPrint
   });
   const auto choice = prompts.ChoosePrint({"Print - Matching Quiz", "", 4});
   ASSERT_TRUE(choice.has_value());
-  EXPECT_EQ(choice->fromPage, 2);
-  EXPECT_EQ(choice->toPage, 3);
+  EXPECT_EQ(choice->pages, (std::vector<std::pair<int, int>>{{2, 3}}));
   EXPECT_TRUE(choice->toFile);
   // The program prints the chosen pages itself; the printer gets them all.
   EXPECT_EQ(printer.printRange(), QPrinter::AllPages);

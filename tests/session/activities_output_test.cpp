@@ -84,7 +84,7 @@ TEST_F(ActivitiesTest, ThePrintDialoguesPageRangeChoosesThePagesOfEachCopy) {
   for (const auto& page : sinks.Last().Pages()) all.push_back(TextsOf(page));
   ASSERT_EQ(static_cast<int>(all.size()), 2 * pages);
 
-  prompts->printChoice = PrintChoice{2, 3, false};
+  prompts->printChoice = PrintChoice{{{2, 3}}, false};
   session->ProgPrnSingleBtnClick();
   const auto& printed = sinks.Last().Pages();
   ASSERT_EQ(printed.size(), 4u) << "pages 2 and 3 of the student copy, then of the teacher copy";
@@ -95,7 +95,7 @@ TEST_F(ActivitiesTest, ThePrintDialoguesPageRangeChoosesThePagesOfEachCopy) {
   EXPECT_EQ(TextsOf(printed[3]), all[teacher + 2]);
 
   // A job sent to a file does not go to the same file unasked next time.
-  prompts->printChoice = PrintChoice{0, 0, true};
+  prompts->printChoice = PrintChoice{{}, true};
   session->ProgPrnSingleBtnClick();
   EXPECT_EQ(sinks.Last().Pages().size(), static_cast<size_t>(2 * pages)) << "every page again";
   EXPECT_EQ(session->settings.PrnCheck, 0);
