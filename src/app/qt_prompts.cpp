@@ -163,6 +163,13 @@ std::optional<PrintChoice> QtPrompts::ChoosePrint(const PrintRequest& request) {
     dialog.setMinMax(1, request.pageCount);
   }
   dialog.setOptions(options);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  // The free list of pages ("1,3-4") of Qt 6.4's dialogue refuses every
+  // entry as "Invalid Pages Definition"; "Pages from ... to" does the job.
+  for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+    if (QWidget* field = dialog.findChild<QWidget*>(name)) field->hide();
+  }
+#endif
   if (!request.summary.empty()) {
     auto* summary = new QLabel(QString::fromUtf8(request.summary), &dialog);
     summary->setObjectName("PrintSummaryLabel");

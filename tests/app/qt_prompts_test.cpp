@@ -105,6 +105,10 @@ TEST(QtPromptsTest, ThePrintDialogueOffersPagesAndSaysWhatMultipleFormsWillPrint
     auto* from = dialog->findChild<QSpinBox*>("from");
     auto* to = dialog->findChild<QSpinBox*>("to");
     ASSERT_TRUE(range && from && to);
+    if (QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
+      auto* list = dialog->findChild<QWidget*>("pagesLineEdit");
+      EXPECT_TRUE(list == nullptr || list->isHidden()) << "a field that refuses every entry";
+    }
     range->setChecked(true);
     from->setValue(2);
     to->setValue(3);
