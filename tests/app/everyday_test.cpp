@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
@@ -450,6 +452,49 @@ TEST_F(EverydayTest, ShortcutsActOnThePageShown) {
   EXPECT_EQ(CellText(1, 1), "word1");
   Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(CellText(1, 1), "changed");
+}
+
+}  // namespace
+}  // namespace lexi::testing
+
+namespace lexi::testing {
+namespace {
+
+// The print dialogue on a real print queue: run by tests/e2e with a private
+// cupsd (LEXI_CUPS_QUEUE names its cups-pdf queue), which then checks what
+// the queue printed: page 2 of the quiz alone.
+TEST_F(EverydayTest, CupsQueueThroughThePrintDialogue) {
+  const QString queue = qEnvironmentVariable("LEXI_CUPS_QUEUE");
+  if (queue.isEmpty()) GTEST_SKIP() << "set LEXI_CUPS_QUEUE (tests/e2e does)";
+  WriteText(folders.DefaultWordListFolder / "list.wlc", NumberedWlc(30));
+  TMainForm::Options options;
+  options.folders = folders;
+  options.commandLineFile = folders.DefaultWordListFolder / "list.wlc";
+  window = std::make_unique<TMainForm>(options);  // the program's own dialogues
+  window->show();
+  window->ActivateFirstTime();
+  QApplication::processEvents();
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPrinterName(queue);
+  Page().UsePrinter(std::move(printer));
+  S().settings.PrnAlways = 1;
+  S().settings.MatchFontSize = 24;
+  ChooseByKey(Qt::Key_F);
+  ASSERT_GE(S().canvas.PageCount, 2);
+
+  bool asked = false;
+  QTimer::singleShot(0, [&asked] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    asked = true;
+    dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+    dialog->findChild<QSpinBox*>("from")->setValue(2);
+    dialog->findChild<QSpinBox*>("to")->setValue(2);
+    dialog->accept();
+  });
+  Key(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(window->findChild<QLabel*>("StatusPane4")->text().contains("rror"), false);
 }
 
 }  // namespace
