@@ -14,8 +14,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -43,18 +43,30 @@ QString Text(std::string_view text) {
 // The full name of each activity button, whose caption is cut short ("Bin").
 QString ToolName(int type) {
   switch (type) {
-    case kBingo: return "Bingo";
-    case kCryptoList: return "Crypto List";
-    case kFillIn: return "Fill-in-the-Blank";
-    case kFlashCards: return "Flash Cards";
-    case kJuggle: return "Juggle Letters";
-    case kMagicSquares: return "Magic Squares";
-    case kMatching: return "Matching Quiz";
-    case kMultipleChoice: return "Multiple Choice";
-    case kSearchClues: return "Word Search with Clues";
-    case kSearchFirstLetter: return "Word Search First Letter";
-    case kSearchWords: return "Word Search with Words";
-    default: return QString();
+    case kBingo:
+      return "Bingo";
+    case kCryptoList:
+      return "Crypto List";
+    case kFillIn:
+      return "Fill-in-the-Blank";
+    case kFlashCards:
+      return "Flash Cards";
+    case kJuggle:
+      return "Juggle Letters";
+    case kMagicSquares:
+      return "Magic Squares";
+    case kMatching:
+      return "Matching Quiz";
+    case kMultipleChoice:
+      return "Multiple Choice";
+    case kSearchClues:
+      return "Word Search with Clues";
+    case kSearchFirstLetter:
+      return "Word Search First Letter";
+    case kSearchWords:
+      return "Word Search with Words";
+    default:
+      return QString();
   }
 }
 
@@ -236,8 +248,8 @@ QToolBar* ActivityPage::BuildPreviewBar() {
               "Next Page|Display next page", &ActivityPage::ProgNextPageBtnClick);
   AddTool(bar, "ProgPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
           "Change Preview Width", "Change Preview Width", &ActivityPage::ProgPreviewBtnClick);
-  wholePageAction_ = bar->addAction(style->standardIcon(QStyle::SP_FileDialogContentsView),
-                                    "Whole Page");
+  wholePageAction_ =
+      bar->addAction(style->standardIcon(QStyle::SP_FileDialogContentsView), "Whole Page");
   wholePageAction_->setObjectName("ProgWholePageBtn");
   wholePageAction_->setCheckable(true);
   SetHint(wholePageAction_, "Whole Page|Show one whole page in the preview");
@@ -331,8 +343,8 @@ void ActivityPage::PreviewSizeChanged(int width, int height) {
   PreviewInputs& inputs = session_.previewInputs;
   const int mode = session_.geometry.ActivityPreview.SizeMode;
   // Only the whole page follows the panel's height.
-  const bool changed =
-      inputs.ActivityPanelWidth != width || (mode == kPreviewWholePage && inputs.ActivityPanelHeight != height);
+  const bool changed = inputs.ActivityPanelWidth != width ||
+                       (mode == kPreviewWholePage && inputs.ActivityPanelHeight != height);
   inputs.ActivityPanelWidth = width;
   inputs.ActivityPanelHeight = height;
   if (!changed) return;

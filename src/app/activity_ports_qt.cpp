@@ -29,7 +29,7 @@ class NoPrinterSink : public PageSink {
 }  // namespace
 
 Surface* PreviewBitmap::Get(int width, int height, int pixelsPerInchX, int pixelsPerInchY,
-                           qreal devicePixelRatio) {
+                            qreal devicePixelRatio) {
   const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
   const int deviceWidth = static_cast<int>(std::lround(width * ratio));
   const int deviceHeight = static_cast<int>(std::lround(height * ratio));

@@ -77,8 +77,9 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-  const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
-                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool typed =
+      !event->text().isEmpty() && event->text().at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (typed && state() != EditingState && !IsEditable(currentIndex())) {
     // The key goes into a cell that takes it, never into the row numbers.
     MakeCurrent(currentIndex().isValid() ? EditableInRow(currentIndex()) : FirstEditable());

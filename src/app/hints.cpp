@@ -41,7 +41,9 @@ void NameToolButtons(QToolBar* bar) {
   }
 }
 
-void SetTipAlways(QWidget* widget) { widget->setProperty(kTipAlways, true); }
+void SetTipAlways(QWidget* widget) {
+  widget->setProperty(kTipAlways, true);
+}
 
 bool ShowsTipAlways(const QObject* watched) {
   return watched && watched->property(kTipAlways).toBool();

@@ -42,9 +42,8 @@ void TMainForm::RefreshRecentFilesMenu() {
     action->setStatusTip(recent.missing ? path + " can no longer be found: choose it to remove it"
                                         : path);
     action->setToolTip(path);
-    connect(action, &QAction::triggered, this, [this, file = recent.file] {
-      session_->OpenRecentWordList(file);
-    });
+    connect(action, &QAction::triggered, this,
+            [this, file = recent.file] { session_->OpenRecentWordList(file); });
     fileMenu_->insertAction(recentEnd_, action);
     recentActions_.push_back(action);
   }
@@ -91,14 +90,24 @@ bool TMainForm::HandleDrag(QEvent* event) {
   }
 }
 
-bool TMainForm::printingActivity() const { return activityPage_ && activityPage_->Printing(); }
+bool TMainForm::printingActivity() const {
+  return activityPage_ && activityPage_->Printing();
+}
 
 void TMainForm::PrintShownPage() {
   switch (shownPage_) {
-    case Page::PrintAct: activityPage_->ProgPrnSingleBtnClick(); break;
-    case Page::WordListPrint: wlPrintPage_->WLPrintBtnClick(); break;
-    case Page::WordLists: PrintWLBtnClick(); break;
-    default: prompts_->Beep(); break;
+    case Page::PrintAct:
+      activityPage_->ProgPrnSingleBtnClick();
+      break;
+    case Page::WordListPrint:
+      wlPrintPage_->WLPrintBtnClick();
+      break;
+    case Page::WordLists:
+      PrintWLBtnClick();
+      break;
+    default:
+      prompts_->Beep();
+      break;
   }
 }
 

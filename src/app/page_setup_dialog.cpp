@@ -28,8 +28,8 @@ PageSetupDialog::PageSetupDialog(QPrinter& printer, QWidget* parent)
   form->addRow("&Printer:", printers_);
   form->addRow("Paper &size:", papers_);
   layout->addLayout(form);
-  auto* note = new QLabel("Margins are set on the activities page, under \"Margins in Inches\".",
-                          this);
+  auto* note =
+      new QLabel("Margins are set on the activities page, under \"Margins in Inches\".", this);
   note->setObjectName("MarginsNote");
   note->setWordWrap(true);
   layout->addWidget(note);
@@ -44,9 +44,11 @@ PageSetupDialog::PageSetupDialog(QPrinter& printer, QWidget* parent)
 void PageSetupDialog::FillPaperSizes() {
   const QPageSize current = printer_.pageLayout().pageSize();
   QList<QPageSize> sizes;
-  if (printers_->count() > 0) sizes = QPrinterInfo::printerInfo(printers_->currentText()).supportedPageSizes();
+  if (printers_->count() > 0)
+    sizes = QPrinterInfo::printerInfo(printers_->currentText()).supportedPageSizes();
   if (sizes.isEmpty()) {
-    for (QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::Legal, QPageSize::A4, QPageSize::A5}) {
+    for (QPageSize::PageSizeId id :
+         {QPageSize::Letter, QPageSize::Legal, QPageSize::A4, QPageSize::A5}) {
       sizes.append(QPageSize(id));
     }
   }

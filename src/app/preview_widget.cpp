@@ -56,7 +56,8 @@ PreviewWidget::PreviewWidget(const QString& scrollName, const QString& boxName, 
 void PreviewWidget::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   if (event->oldSize().width() != event->size().width()) emit WidthChanged(event->size().width());
-  if (event->oldSize() != event->size()) emit SizeChanged(event->size().width(), event->size().height());
+  if (event->oldSize() != event->size())
+    emit SizeChanged(event->size().width(), event->size().height());
 }
 
 }  // namespace lexi

@@ -13,9 +13,8 @@ constexpr int kWordsUsedPane = 3;
 // "12 of 20 wanted" when a build used fewer than the teacher asked for.
 void ShowUsedOfWanted(Label& label, int used, int wanted) {
   label.Visible = used != wanted;
-  label.Caption = label.Visible
-                      ? std::to_string(used) + " of " + std::to_string(wanted) + " wanted"
-                      : std::string();
+  label.Caption = label.Visible ? std::to_string(used) + " of " + std::to_string(wanted) + " wanted"
+                                : std::string();
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kLargestPreviewSize = 2;
 
-std::string RecentKey(int n) { return "Recent" + std::to_string(n); }
+std::string RecentKey(int n) {
+  return "Recent" + std::to_string(n);
+}
 
 bool FitsOnOneLine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;

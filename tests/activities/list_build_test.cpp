@@ -40,7 +40,7 @@ TEST(BuildListActivity, AShortListLowersTheCountUsedNotTheCountWanted) {
       {kFillIn, 10, 50, 50, 10, &Settings::ActBlank},
       {kJuggle, 5, 3, 3, 3, &Settings::ActJuggle},
       {kMultipleChoice, 4, 10, 10, 4, &Settings::ActMult},
-      {kMultipleChoice, 30, 2, 4, 4, &Settings::ActMult},  // the control's least value
+      {kMultipleChoice, 30, 2, 4, 4, &Settings::ActMult},   // the control's least value
       {kCryptoList, 80, 70, 50, 50, &Settings::ActCrypto},  // ... and its largest
   };
   for (const auto& c : cases) {
@@ -67,8 +67,8 @@ TEST(BuildListActivity, ALongerListGetsTheWantedCountBack) {
     const ListBuildInput asked = ListBuildInputFromSettings(type, settings);
     ASSERT_TRUE(BuildListActivity(state, settings, NumberedList(2), random, asked).Built);
     EXPECT_EQ(state.WordsUsed, 2);
-    const ListBuildOutcome again = BuildListActivity(
-        state, settings, NumberedList(25), random, ListBuildInputFromSettings(type, settings));
+    const ListBuildOutcome again = BuildListActivity(state, settings, NumberedList(25), random,
+                                                     ListBuildInputFromSettings(type, settings));
     ASSERT_TRUE(again.Built);
     EXPECT_EQ(state.WordsUsed, 25);
   }
@@ -134,8 +134,9 @@ TEST(BuildListActivity, MagicSizeDecidesTheWordsNeeded) {
   settings.MagicSize = 4;
   Build five = RunBuild(kMagicSquares, NumberedList(20), {5, 0}, settings);
   EXPECT_FALSE(five.outcome.Built);
-  EXPECT_EQ(five.outcome.Message,
-            "Error - Not Enough Words\rMagic Squares needs at least 25 words; the word list has 20.");
+  EXPECT_EQ(
+      five.outcome.Message,
+      "Error - Not Enough Words\rMagic Squares needs at least 25 words; the word list has 20.");
   EXPECT_EQ(five.settings.MagicSize, 5);
 
   // The same state, the size lowered: builds without choosing the activity again.

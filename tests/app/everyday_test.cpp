@@ -72,7 +72,8 @@ class EverydayTest : public WindowTest {
   void ChooseByKey(Qt::Key accessKey) { Key(accessKey, Qt::ControlModifier | Qt::ShiftModifier); }
 
   void Click(QWidget* widget, QPoint at = QPoint()) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      at.isNull() ? widget->rect().center() : at);
     QApplication::processEvents();
   }
   void ClickCell(int gridRow, int col) {
@@ -215,7 +216,8 @@ TEST_F(EverydayTest, ToolButtonsAreNamedInFullWhateverThePopUpHintSetting) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), name);
     EXPECT_EQ(button->accessibleName(), name);
-    window->ShowPage(action == std::string("UndoBtn") ? lexi::Page::WordLists : lexi::Page::PrintAct);
+    window->ShowPage(action == std::string("UndoBtn") ? lexi::Page::WordLists
+                                                      : lexi::Page::PrintAct);
     EXPECT_TRUE(TooltipShows(button));
   }
   // Every button of every tool bar has a name of its own for screen readers.
@@ -233,7 +235,8 @@ TEST_F(EverydayTest, ToolButtonsAreNamedInFullWhateverThePopUpHintSetting) {
   window->ShowPage(lexi::Page::Preferences);
   for (const char* name : {"CapitalizeCB", "DuplicatesCB"}) {
     auto* box = Find<QCheckBox>(name);
-    EXPECT_TRUE(box->toolTip().startsWith("Kept for the other programs that share the settings file"));
+    EXPECT_TRUE(
+        box->toolTip().startsWith("Kept for the other programs that share the settings file"));
     EXPECT_TRUE(TooltipShows(box)) << name;
   }
   window->ShowPage(lexi::Page::WordLists);
@@ -336,9 +339,11 @@ TEST_F(EverydayTest, ThePreviewIsDrawnAtTheScreensPixelRatio) {
   PreviewPaintBox* box = Page().Preview()->PaintBox();
   EXPECT_EQ(box->size(), QSize(preview.BitmapWidth + 2, preview.BitmapHeight + 2));
   const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
-  const QImage page = image.scaled(QSizeF(image.deviceIndependentSize() * shown.devicePixelRatio()).toSize(),
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_Grayscale8);
+  const QImage page =
+      image
+          .scaled(QSizeF(image.deviceIndependentSize() * shown.devicePixelRatio()).toSize(),
+                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_Grayscale8);
   const int inset = static_cast<int>(shown.devicePixelRatio());
   long difference = 0;
   for (int y = 0; y < page.height(); y += 3) {
@@ -384,7 +389,8 @@ TEST_F(EverydayTest, AFileDroppedOnTheWindowOpensOrIsImported) {
   const auto mime = [this](std::vector<std::string> names) {
     auto* data = new QMimeData;
     QList<QUrl> urls;
-    for (const auto& n : names) urls << QUrl::fromLocalFile(QString::fromStdString((root / "drop" / n).string()));
+    for (const auto& n : names)
+      urls << QUrl::fromLocalFile(QString::fromStdString((root / "drop" / n).string()));
     data->setUrls(urls);
     return data;
   };

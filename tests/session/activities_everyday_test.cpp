@@ -127,7 +127,8 @@ TEST_F(ActivitiesTest, TheExportChooserIsToldTheNamesBeforeAnythingIsWritten) {
   EXPECT_EQ(request.describe(out / "list.jpeg"), "Unrecognized file type extension.");
   session->settings.WhichForm = 3;
   EXPECT_EQ(request.describe(out / "unit.txt"), "Will write:\nunit-MA-T.txt");
-  EXPECT_EQ(request.describe(out / "unit.bmp"), "Will write 2 files:\nunit-MA-S.bmp\nunit-MA-T.bmp");
+  EXPECT_EQ(request.describe(out / "unit.bmp"),
+            "Will write 2 files:\nunit-MA-S.bmp\nunit-MA-T.bmp");
   EXPECT_FALSE(std::filesystem::exists(out / "matching-MA.pdf")) << "nothing written yet";
 
   // Saved: the status bar names what was written; the chooser then says

@@ -22,8 +22,7 @@ TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   fs::create_directories(dir);
   const fs::path ini = dir / "ORVANE.INI";
   // Another program's keys and our settings, with Windows line ends.
-  const std::string before =
-      "[Preferences]\r\nShowTips=0\r\n[Crossword]\r\nGrid=15 ; theirs\r\n";
+  const std::string before = "[Preferences]\r\nShowTips=0\r\n[Crossword]\r\nGrid=15 ; theirs\r\n";
   std::ofstream(ini, std::ios::binary) << before;
 
   ProgramState state;
