@@ -42,7 +42,7 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
   // smaller square builds without choosing the activity again.
   s.BuildStatus = kBuildReady;
   PrepareWords(s, list, settings, random);
-  if (s.BuildStatus != kBuildReady) return Failed(s, BuildStatusMessage(s.BuildStatus));
+  if (s.BuildStatus != kBuildReady) return Failed(s, BuildStatusMessage(s));
 
   ListBuildOutcome out;
   switch (type) {
@@ -58,26 +58,22 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
       break;
     case kMatching: {
       s.WordsUsed = std::min(maxWords, s.PreparedCount);
-      out.MaxWords = s.WordsUsed;
-      settings.ActMatch = s.WordsUsed;
+      settings.ActMatch = maxWords;
       settings.ActExtra = std::clamp(input.ExtraClues, 0, kMaxExtraClues);
-      s.MatchTotal = s.WordsUsed + settings.ActExtra;
-      int maximum = kMaxExtraClues;
-      if (s.PreparedCount < s.MatchTotal) {
-        s.MatchTotal = s.PreparedCount;
-        settings.ActExtra = std::max(0, s.MatchTotal - s.WordsUsed);
-        maximum = settings.ActExtra;
-      }
+      // Extra clues come from the words left over.
+      out.ExtraUsed = std::clamp(s.PreparedCount - s.WordsUsed, 0, settings.ActExtra);
+      s.MatchTotal = s.WordsUsed + out.ExtraUsed;
+      out.MaxWords = maxWords;
       out.ExtraClues = settings.ActExtra;
-      out.ExtraCluesMaximum = maximum;
       break;
     }
     default:  // crypto list, fill-in, juggle letters, multiple choice
       s.WordsUsed = std::min(maxWords, s.PreparedCount);
-      out.MaxWords = s.WordsUsed;
-      settings.*control.Option = s.WordsUsed;
+      out.MaxWords = maxWords;
+      settings.*control.Option = maxWords;
       break;
   }
+  out.WordsWanted = control.Option && type != kMagicSquares ? maxWords : s.WordsUsed;
 
   Shuffle(s, random);
   bool made = true;

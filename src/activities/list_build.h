@@ -34,11 +34,15 @@ struct ListBuildOutcome {
   // Words" ...) to show in a message box. Empty on success.
   std::string Message;
   // Values the controls must show afterwards; unset means leave the control.
+  // They are the teacher's wanted counts (brought into the controls'
+  // ranges), not the counts this build could use.
   std::optional<int> MaxWords;
   std::optional<int> ExtraClues;
-  // Matching quiz: the "Extra Clues" maximum, lowered when there are not
-  // enough prepared words for the asked extra clues, else back to 4.
-  std::optional<int> ExtraCluesMaximum;
+  // What this build used of them: the words (WordsUsed) and, for the
+  // matching quiz, the extra clues (MatchTotal - WordsUsed). Lower than
+  // the wanted counts when the list is short.
+  int WordsWanted = 0;
+  int ExtraUsed = 0;
   // Bingo with exactly 24 words: "Include Free Space" must be checked and
   // disabled (BingoFree is already 1). False on other bingo builds, where the
   // box may be enabled again.
@@ -48,9 +52,11 @@ struct ListBuildOutcome {
 };
 
 // Builds types 1, 2, 3, 4, 6, 9, 10 and 11 (state.ActivityType) from the
-// word list. Writes the count actually used back into the settings
-// (ActCrypto, ActBlank, ActJuggle, ActMult, ActMatch and ActExtra,
-// MagicSize) and, for 24-word bingo, BingoFree := 1.
+// word list. Writes the wanted counts into the settings (ActCrypto,
+// ActBlank, ActJuggle, ActMult, ActMatch and ActExtra, MagicSize) and, for
+// 24-word bingo, BingoFree := 1. A short list lowers only the counts this
+// build uses (WordsUsed, MatchTotal): the wanted counts stay, so a longer
+// list gets them back.
 //
 // On failure the prepared and shuffled lists are empty and WordsUsed is 0,
 // so nothing of an earlier activity is drawn.

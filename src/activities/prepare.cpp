@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/catalogue.h"
 #include "text/text.h"
 
 namespace lexi {
@@ -132,6 +133,17 @@ std::string BuildStatusMessage(int status) {
     case kBuildMissingClue: return "Error - All Words Must Have Clues";
     default: return std::string();
   }
+}
+
+std::string BuildStatusMessage(const ActivityState& s) {
+  std::string message = BuildStatusMessage(s.BuildStatus);
+  if (s.BuildStatus == kBuildNotEnoughWords && s.PreparedCount < s.MinimumWords) {
+    const std::string_view name = ActivityTypeName(s.ActivityType);
+    message += "\r" + std::string(name.empty() ? "This activity" : name) + " needs at least " +
+               std::to_string(s.MinimumWords) + " words; the word list has " +
+               std::to_string(s.PreparedCount) + ".";
+  }
+  return message;
 }
 
 void ClearActivityLists(ActivityState& s) {

@@ -30,6 +30,11 @@ void Shuffle(ActivityState& state, Random& random);
 // an empty text for 1.
 std::string BuildStatusMessage(int buildStatus);
 
+// The same for a failed preparation; "Error - Not Enough Words" goes on to
+// say how many words the activity needs and how many the list gave, so the
+// teacher knows what to add.
+std::string BuildStatusMessage(const ActivityState& state);
+
 // Empties the working lists derived from the word list (on clear and load).
 void ClearActivityLists(ActivityState& state);
 

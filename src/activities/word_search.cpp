@@ -551,7 +551,7 @@ WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
   PrepareWords(state, list, settings, random);
   if (state.BuildStatus == kBuildNoWords || state.BuildStatus == kBuildNotEnoughWords ||
       state.BuildStatus == kBuildMissingClue) {
-    outcome.Message = BuildStatusMessage(state.BuildStatus);
+    outcome.Message = BuildStatusMessage(state);
     return outcome;
   }
   outcome.Built = true;

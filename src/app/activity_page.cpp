@@ -9,13 +9,16 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "activities/catalogue.h"
 #include "app/app_icons.h"
@@ -36,6 +39,47 @@ constexpr int kColumnWidth = 236;
 QString Text(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The full name of each activity button, whose caption is cut short ("Bin").
+QString ToolName(int type) {
+  switch (type) {
+    case kBingo:
+      return "Bingo";
+    case kCryptoList:
+      return "Crypto List";
+    case kFillIn:
+      return "Fill-in-the-Blank";
+    case kFlashCards:
+      return "Flash Cards";
+    case kJuggle:
+      return "Juggle Letters";
+    case kMagicSquares:
+      return "Magic Squares";
+    case kMatching:
+      return "Matching Quiz";
+    case kMultipleChoice:
+      return "Multiple Choice";
+    case kSearchClues:
+      return "Word Search with Clues";
+    case kSearchFirstLetter:
+      return "Word Search First Letter";
+    case kSearchWords:
+      return "Word Search with Words";
+    default:
+      return QString();
+  }
+}
+
+// The menu's shortcut for an activity: Ctrl+Shift and the item's access key.
+QKeySequence ActivityShortcut(std::string_view menuCaption) {
+  const size_t amp = menuCaption.find('&');
+  if (amp == std::string_view::npos || amp + 1 >= menuCaption.size()) return {};
+  return QKeySequence(Qt::CTRL | Qt::SHIFT | QChar(menuCaption[amp + 1]).toUpper().unicode());
+}
+
+// How long "Tot.Columns", "Total Rows" and the hidden phrase wait after the
+// last change before the word search is built anew.
+constexpr int kSearchRebuildDelayMs = 500;
 
 }  // namespace
 
@@ -74,12 +118,23 @@ ActivityPage::ActivityPage(Session& session, QWidget* parent)
   preview_ = new PreviewWidget("PActScrollBox", "PActPaintBox", this);
   preview_->PaintBox()->SetImage(&view_.Image());
   preview_->PaintBox()->SetShown([this] { return session_.activity.WordsUsed > 0; });
-  connect(preview_, &PreviewWidget::WidthChanged, this, &ActivityPage::PreviewWidthChanged);
+  connect(preview_, &PreviewWidget::SizeChanged, this, &ActivityPage::PreviewSizeChanged);
+  // The page is drawn at the screen's own pixel density, so it is as sharp
+  // as the rest of the window.
+  view_.devicePixelRatio = [this] { return preview_->devicePixelRatioF(); };
   body->addWidget(preview_, 1);
 
   options_ = new OptionsPanelWidget(session_);
   connect(options_, &OptionsPanelWidget::MultipleFormsClicked, this,
           &ActivityPage::ProgPrnMultiBtnClick);
+  searchRebuild_ = new QTimer(this);
+  searchRebuild_->setObjectName("SearchRebuildTimer");
+  searchRebuild_->setSingleShot(true);
+  searchRebuild_->setInterval(kSearchRebuildDelayMs);
+  connect(searchRebuild_, &QTimer::timeout, this, &ActivityPage::RebuildChangedWordSearch);
+  connect(options_, &OptionsPanelWidget::SearchGridChanged, this, [this] {
+    if (session_.SearchRebuildPending()) searchRebuild_->start();
+  });
   // The column scrolls when the window is too low for the longest page.
   auto* column = new QScrollArea(this);
   column->setObjectName("PActOptionsScroll");
@@ -115,6 +170,7 @@ QToolBar* ActivityPage::BuildActivityBar() {
     action->setObjectName(Text(info.ToolCaption) + "Btn");
     action->setData(info.Type);
     SetHint(action, Text(info.ToolHint));
+    action->setToolTip(ToolName(info.Type));
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) bar->addSeparator();
   }
@@ -137,6 +193,10 @@ QToolBar* ActivityPage::BuildActivityBar() {
   }
   bar->addSeparator();
   AddTool(bar, "ProgHelpBtn", ToolIcon("help"), "Help", "Help", &ActivityPage::ProgHelpBtnClick);
+  // The two copies share a caption-free hint; their names tell them apart.
+  findChild<QAction*>("ProgCopyBmpBtn")->setToolTip("Copy Picture");
+  findChild<QAction*>("ProgCopyTxtBtn")->setToolTip("Copy Text");
+  NameToolButtons(bar);
   return bar;
 }
 
@@ -188,6 +248,12 @@ QToolBar* ActivityPage::BuildPreviewBar() {
               "Next Page|Display next page", &ActivityPage::ProgNextPageBtnClick);
   AddTool(bar, "ProgPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
           "Change Preview Width", "Change Preview Width", &ActivityPage::ProgPreviewBtnClick);
+  wholePageAction_ =
+      bar->addAction(style->standardIcon(QStyle::SP_FileDialogContentsView), "Whole Page");
+  wholePageAction_->setObjectName("ProgWholePageBtn");
+  wholePageAction_->setCheckable(true);
+  SetHint(wholePageAction_, "Whole Page|Show one whole page in the preview");
+  connect(wholePageAction_, &QAction::triggered, this, &ActivityPage::ProgWholePageBtnClick);
   bar->addSeparator();
   AddTool(bar, "ProgPrnSingleBtn", ToolIcon("print"), "Print Page", "Print Page",
           &ActivityPage::ProgPrnSingleBtnClick);
@@ -195,6 +261,7 @@ QToolBar* ActivityPage::BuildPreviewBar() {
                          "Abort Printing", "Abort Printing", &ActivityPage::ProgPrnAbortBtnClick);
   AddTool(bar, "ProgPrnSetBtn", ToolIcon("printsetup"), "Print SetUp", "Print SetUp",
           &ActivityPage::ProgPrnSetBtnClick);
+  NameToolButtons(bar);
   return bar;
 }
 
@@ -204,6 +271,7 @@ void ActivityPage::AddActivityMenuItems(QMenu* menu) {
     action->setObjectName(Text(info.MenuItem));
     action->setData(info.Type);  // the item's Tag
     SetHint(action, Text(info.ToolHint));
+    action->setShortcut(ActivityShortcut(info.MenuCaption));
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) menu->addSeparator();
     menuActions_.push_back(action);
@@ -228,6 +296,7 @@ void ActivityPage::MirrorPanel() {
   newAction_->setEnabled(p.ProgNewActBtn.Enabled && !printing_);
   prevAction_->setEnabled(p.ProgPrevPageBtn.Enabled && !printing_);
   nextAction_->setEnabled(p.ProgNextPageBtn.Enabled && !printing_);
+  wholePageAction_->setChecked(session_.geometry.ActivityPreview.SizeMode == kPreviewWholePage);
 
   const QString font = ToQString(p.ProgFontName);
   if (fontName_->currentText() != font) {
@@ -257,6 +326,10 @@ void ActivityPage::MirrorPanel() {
 
 void ActivityPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (QWindow* window = this->window()->windowHandle(); window && !screenWatched_) {
+    screenWatched_ = true;
+    connect(window, &QWindow::screenChanged, this, &ActivityPage::ScreenChanged);
+  }
   if (!session_.activity.PanelReady) {
     // Before any activity: the margins and font as the settings hold them.
     session_.panel.ProgFontName = session_.settings.WLFontName;
@@ -266,27 +339,52 @@ void ActivityPage::showEvent(QShowEvent* event) {
   MirrorPanel();
 }
 
-void ActivityPage::PreviewWidthChanged(int width) {
-  if (session_.previewInputs.ActivityPanelWidth == width) return;
-  session_.previewInputs.ActivityPanelWidth = width;
-  // A print job draws on the preview itself; it picks the width up after.
+void ActivityPage::PreviewSizeChanged(int width, int height) {
+  PreviewInputs& inputs = session_.previewInputs;
+  const int mode = session_.geometry.ActivityPreview.SizeMode;
+  // Only the whole page follows the panel's height.
+  const bool changed = inputs.ActivityPanelWidth != width ||
+                       (mode == kPreviewWholePage && inputs.ActivityPanelHeight != height);
+  inputs.ActivityPanelWidth = width;
+  inputs.ActivityPanelHeight = height;
+  if (!changed) return;
+  // A print job draws on the preview itself; it picks the size up after.
   if (printing_ || !session_.activity.PanelReady) return;
-  if (session_.geometry.ActivityPreview.SizeMode == kPreviewActualSize) return;
-  // The page shown stays shown at the new width.
+  if (mode == kPreviewActualSize) return;
+  RedrawKeepingPage();
+}
+
+void ActivityPage::RedrawKeepingPage() {
+  // The page shown stays shown at the new size.
   const int page = session_.canvas.ShowPage;
   session_.RedrawActivityPreview();
   if (page > 1 && page <= session_.canvas.PageCount) session_.ShowActivityPage(page);
+}
+
+void ActivityPage::ScreenChanged() {
+  if (view_.Image().devicePixelRatio() == preview_->devicePixelRatioF()) return;
+  if (!printing_ && session_.activity.PanelReady) RedrawKeepingPage();
+}
+
+void ActivityPage::RebuildChangedWordSearch() {
+  searchRebuild_->stop();
+  if (printing_) return;
+  session_.RebuildChangedWordSearch();
 }
 
 // ---- Handlers ----
 
 void ActivityPage::ChooseActivity(int type) {
   if (printing_) return;
+  RebuildChangedWordSearch();
   session_.ChooseActivity(type);
 }
 
 void ActivityPage::ProgNewActBtnClick() {
-  if (!printing_) session_.ProgNewActBtnClick();
+  if (printing_) return;
+  // "New" builds anew anyway; a pending rebuild would only repeat it.
+  searchRebuild_->stop();
+  session_.ProgNewActBtnClick();
 }
 
 void ActivityPage::ProgPrevPageBtnClick() {
@@ -299,6 +397,11 @@ void ActivityPage::ProgNextPageBtnClick() {
 
 void ActivityPage::ProgPreviewBtnClick() {
   if (!printing_) session_.ProgPreviewBtnClick();
+}
+
+void ActivityPage::ProgWholePageBtnClick(bool checked) {
+  if (!printing_) session_.ProgWholePageBtnClick(checked);
+  MirrorPanel();
 }
 
 void ActivityPage::ProgHelpBtnClick() {
@@ -329,6 +432,7 @@ void ActivityPage::ProgPrnSingleBtnClick() {
   if (printing_) return;
   // Without an activity the session says so; a printer is asked for only
   // when there is something to print.
+  RebuildChangedWordSearch();
   const bool built = session_.activity.PanelReady && session_.activity.WordsUsed > 0;
   if (built && !EnsurePrinter()) return;
   SetPrinting(true);
@@ -338,6 +442,7 @@ void ActivityPage::ProgPrnSingleBtnClick() {
 
 void ActivityPage::ProgPrnMultiBtnClick() {
   if (printing_) return;
+  RebuildChangedWordSearch();
   const bool built = session_.activity.PanelReady && session_.activity.WordsUsed > 0;
   if (built && !EnsurePrinter()) return;
   SetPrinting(true);
@@ -357,15 +462,21 @@ void ActivityPage::ProgPrnSetBtnClick() {
 }
 
 void ActivityPage::ProgSaveActBtnClick() {
-  if (!printing_) session_.ProgSaveActBtnClick();
+  if (printing_) return;
+  RebuildChangedWordSearch();
+  session_.ProgSaveActBtnClick();
 }
 
 void ActivityPage::ProgCopyBmpBtnClick() {
-  if (!printing_) session_.ProgCopyBmpBtnClick();
+  if (printing_) return;
+  RebuildChangedWordSearch();
+  session_.ProgCopyBmpBtnClick();
 }
 
 void ActivityPage::ProgCopyTxtBtnClick() {
-  if (!printing_) session_.ProgCopyTxtBtnClick();
+  if (printing_) return;
+  RebuildChangedWordSearch();
+  session_.ProgCopyTxtBtnClick();
 }
 
 }  // namespace lexi

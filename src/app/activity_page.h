@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QSpinBox;
+class QTimer;
 class QToolBar;
 
 namespace lexi {
@@ -43,6 +44,7 @@ class ActivityPage : public QWidget {
   QtActivityView& View() { return view_; }
   OptionsPanelWidget* Options() const { return options_; }
   PreviewWidget* Preview() const { return preview_; }
+  QTimer* SearchRebuildTimer() const { return searchRebuild_; }
   bool Printing() const { return printing_; }
 
   // Handlers of the tool bars and the column's buttons.
@@ -51,6 +53,7 @@ class ActivityPage : public QWidget {
   void ProgPrevPageBtnClick();
   void ProgNextPageBtnClick();
   void ProgPreviewBtnClick();
+  void ProgWholePageBtnClick(bool checked);
   void ProgHelpBtnClick();
   void ProgPrnSingleBtnClick();
   void ProgPrnMultiBtnClick();
@@ -77,7 +80,12 @@ class ActivityPage : public QWidget {
   QToolBar* BuildPreviewBar();
   QAction* AddTool(QToolBar* bar, const char* name, const QIcon& icon, const QString& caption,
                    const QString& hint, void (ActivityPage::*handler)());
-  void PreviewWidthChanged(int width);
+  void PreviewSizeChanged(int width, int height);
+  void RedrawKeepingPage();
+  // The window moved to a screen of another pixel density.
+  void ScreenChanged();
+  // A change of the word search's size or hidden phrase waiting to be built.
+  void RebuildChangedWordSearch();
   void PreviewChanged(int paintBoxWidth, int paintBoxHeight);
   // True when there is a printer to print on; looks again for one that was
   // installed since the start, and says so when there is none.
@@ -99,6 +107,9 @@ class ActivityPage : public QWidget {
   QAction* prevAction_ = nullptr;
   QAction* nextAction_ = nullptr;
   QAction* abortAction_ = nullptr;
+  QAction* wholePageAction_ = nullptr;
+  QTimer* searchRebuild_ = nullptr;
+  bool screenWatched_ = false;
   QAction* boldAction_ = nullptr;
   QFontComboBox* fontName_ = nullptr;
   QCheckBox* bold_ = nullptr;

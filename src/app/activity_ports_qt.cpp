@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 #include <QWidget>
+#include <cmath>
 
 #include "app/qt_prompts.h"
 #include "render/clipboard.h"
@@ -28,11 +29,21 @@ class NoPrinterSink : public PageSink {
 
 }  // namespace
 
-Surface* PreviewBitmap::Get(int width, int height, int pixelsPerInchX, int pixelsPerInchY) {
-  if (!surface_ || image_.width() != width || image_.height() != height) {
+Surface* PreviewBitmap::Get(int width, int height, int pixelsPerInchX, int pixelsPerInchY,
+                            qreal devicePixelRatio) {
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+  const int deviceWidth = static_cast<int>(std::lround(width * ratio));
+  const int deviceHeight = static_cast<int>(std::lround(height * ratio));
+  if (!surface_ || ratio_ != ratio || image_.width() != deviceWidth ||
+      image_.height() != deviceHeight) {
     // The painter on the old bitmap ends before the bitmap goes.
     surface_.reset();
-    image_ = MakePageBitmap(width, height, pixelsPerInchX, pixelsPerInchY);
+    ratio_ = ratio;
+    image_ = MakePageBitmap(deviceWidth, deviceHeight,
+                            static_cast<int>(std::lround(pixelsPerInchX * ratio)),
+                            static_cast<int>(std::lround(pixelsPerInchY * ratio)));
+    // The painter scales the page's units to the device pixels.
+    image_.setDevicePixelRatio(ratio);
     surface_ = std::make_unique<QtSurface>(image_, fontDpi_);
   }
   return surface_.get();
@@ -43,7 +54,8 @@ QtActivityView::QtActivityView(const PageGeometry& geometry, int screenPixelsPer
 
 Surface* QtActivityView::PreviewSurface(int width, int height) {
   const lexi::PreviewSurface& preview = geometry_.ActivityPreview;
-  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY);
+  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY,
+                     DevicePixelRatio());
 }
 
 void QtActivityView::PreviewChanged(int paintBoxWidth, int paintBoxHeight) {
@@ -67,7 +79,8 @@ QtWordListView::QtWordListView(const PageGeometry& geometry, int screenPixelsPer
 
 Surface* QtWordListView::PreviewSurface(int width, int height) {
   const lexi::PreviewSurface& preview = geometry_.WordListPreview;
-  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY);
+  return bitmap_.Get(width, height, preview.PixelsPerInchX, preview.PixelsPerInchY,
+                     devicePixelRatio ? devicePixelRatio() : 1.0);
 }
 
 void QtWordListView::PreviewChanged(int paintBoxWidth, int paintBoxHeight) {

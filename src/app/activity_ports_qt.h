@@ -37,8 +37,11 @@ class PreviewBitmap {
   explicit PreviewBitmap(int fontDpi) : fontDpi_(fontDpi) {}
 
   // The bitmap as a surface of exactly width x height pixels; a new white
-  // bitmap when the size differs from the last.
-  Surface* Get(int width, int height, int pixelsPerInchX, int pixelsPerInchY);
+  // bitmap when the size differs from the last. With a device pixel ratio
+  // above 1 the bitmap holds that many times the pixels in each direction
+  // and the surface still draws in width x height units, only sharper.
+  Surface* Get(int width, int height, int pixelsPerInchX, int pixelsPerInchY,
+               qreal devicePixelRatio = 1);
   const QImage& Image() const { return image_; }
   bool IsNull() const { return image_.isNull(); }
   int FontDpi() const { return fontDpi_; }
@@ -47,6 +50,7 @@ class PreviewBitmap {
   int fontDpi_;
   QImage image_;
   std::unique_ptr<QtSurface> surface_;
+  qreal ratio_ = 1;
 };
 
 // The activity preview: the session draws on the bitmap, the page paints it.
@@ -62,8 +66,11 @@ class QtActivityView : public ActivityView {
   void ShowHelp(int context) override;
 
   const QImage& Image() const { return bitmap_.Image(); }
+  // The screen's device pixel ratio the next bitmap is made for.
+  qreal DevicePixelRatio() const { return devicePixelRatio ? devicePixelRatio() : 1.0; }
 
   // What the page does when the session calls; each may be empty.
+  std::function<qreal()> devicePixelRatio;
   std::function<void(int, int)> onPreviewChanged;
   std::function<void()> onPanelChanged;
   std::function<void(const std::string&)> onListFontNameChanged;
@@ -87,6 +94,8 @@ class QtWordListView : public WordListPrintView {
 
   const QImage& Image() const { return bitmap_.Image(); }
 
+  // The screen's device pixel ratio the next bitmap is made for.
+  std::function<qreal()> devicePixelRatio;
   std::function<void(int, int)> onPreviewChanged;
   std::function<void(bool)> onPageButtonsEnabled;
   std::function<void(const std::string&, int)> onFontChanged;

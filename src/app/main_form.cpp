@@ -26,6 +26,7 @@
 #include "app/app_icons.h"
 #include "app/cell_delegate.h"
 #include "app/help_window.h"
+#include "app/hints.h"
 #include "app/instruction_model.h"
 #include "app/qt_prompts.h"
 #include "app/tip_dialog.h"
@@ -87,6 +88,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl");
   setCentralWidget(pages_);
+  // Word lists are opened by dropping them on the window (see HandleDrag).
+  setAcceptDrops(true);
   BuildMenus();
   BuildStatusBar();
   BuildWelcomePage();
@@ -176,10 +179,26 @@ void TMainForm::BuildMenus() {
   add(file, "Sa&ve As", "SaveAs1", &TMainForm::SaveAsClick);
   add(file, "&Close", "Close1", &TMainForm::CloseWLClick);
   file->addSeparator();
-  add(file, "&Print Word &List", "PrintWordList1", &TMainForm::PrintWLBtnClick, QKeySequence::Print);
+  // Ctrl+P prints whatever page is shown (PrintShownPage), this one included.
+  add(file, "&Print Word &List", "PrintWordList1", &TMainForm::PrintWLBtnClick);
   add(file, "Printer SetUp", "PrinterSetUp1", &TMainForm::PrnSetWLBtnClick);
   file->addSeparator();
-  add(file, "E&xit", "Exit1", &TMainForm::ExitClick);
+  // The recent word lists go here, before "E&xit" (RefreshRecentFilesMenu).
+  recentEnd_ = add(file, "E&xit", "Exit1", &TMainForm::ExitClick);
+  fileMenu_ = file;
+  connect(file, &QMenu::aboutToShow, this, &TMainForm::RefreshRecentFilesMenu);
+
+  // Keys that act on the page shown rather than on one menu item.
+  auto windowKey = [this](const char* name, QKeySequence key, void (TMainForm::*handler)()) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  };
+  windowKey("PrintShownPage", QKeySequence::Print, &TMainForm::PrintShownPage);
+  windowKey("ExportShownPage", QKeySequence(Qt::CTRL | Qt::Key_E), &TMainForm::ExportShownPage);
 
   QMenu* edit = menuBar()->addMenu("&Edit");
   edit->setObjectName("EditMenu");
@@ -221,6 +240,9 @@ void TMainForm::BuildStatusBar() {
       panes_[i]->setMinimumWidth(widths[i]);
       statusBar()->addWidget(panes_[i]);
     } else {
+      // A long notice ("Saved 4 files: ...") is cut, not given room taken
+      // from the other panes.
+      panes_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       statusBar()->addWidget(panes_[i], 1);
     }
   }
@@ -370,6 +392,15 @@ void TMainForm::ActivateFirstTime() {
   if (session_->TakeStartupTip()) ShowTipWindow();
   session_->LoadStartupWordList();
   session_->OfferCrashCopies();
+  // Whatever is typed first goes somewhere: "Topic:" for a new list, the
+  // grid for a loaded one.
+  if (shownPage_ == Page::WordLists) {
+    if (session_->list.WordCount == 0) {
+      topicEdit_->setFocus(Qt::OtherFocusReason);
+    } else {
+      FocusGridCell(1, 1);
+    }
+  }
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -393,6 +424,8 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
   closing_ = true;
   FlushPendingEdits();
+  // What the Preferences page shows is what is saved on exit.
+  if (session_->settings.AutoSave == 1 && session_->SettingsApplied) TakePreferences();
   session_->CloseQuery();
   if (!session_->Close()) {
     event->ignore();
@@ -415,7 +448,13 @@ bool TMainForm::event(QEvent* event) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ToolTip && !hintsEnabled_) return true;
+  if (event->type() == QEvent::ToolTip && !hintsEnabled_ && !ShowsTipAlways(watched)) return true;
+  // A file dragged anywhere over the window, a text box included.
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+      event->type() == QEvent::Drop) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && HandleDrag(event)) return true;
+  }
   // Leaving a grid marks its current cell as the place for special characters.
   if (event->type() == QEvent::FocusOut) {
     if (watched == wlTable_ && wlTable_->currentIndex().isValid()) {

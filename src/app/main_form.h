@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/grid_search.h"
 #include "session/session.h"
@@ -18,6 +19,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -132,6 +134,12 @@ class TMainForm : public QMainWindow, public SessionView {
   bool ReplaceNext(const SearchOptions& options);
   int ReplaceAll(const SearchOptions& options);
 
+  // The File menu's recent word lists, made anew each time it opens.
+  void RefreshRecentFilesMenu();
+  // Ctrl+P and Ctrl+E: print or export what the page shown holds.
+  void PrintShownPage();
+  void ExportShownPage();
+
   // Shows the help window at a topic (1000, 3010, 4000-4090, 7010, 7060).
   void ShowHelpTopic(int topic);
   // Shows pane four's text as for a hint.
@@ -165,6 +173,12 @@ class TMainForm : public QMainWindow, public SessionView {
   QAction* AddTool(QToolBar* bar, const QString& name, const QString& icon, const QString& caption,
                    const QString& hint, void (TMainForm::*handler)());
   Page PageAt(int index) const;
+  // A single word list or .csv/.txt file dragged over the window.
+  std::optional<QString> DroppedFile(const QMimeData* mime) const;
+  bool HandleDrag(QEvent* event);
+  bool printingActivity() const;
+  // "Save Settings on Exit": the Preferences page's controls into the settings.
+  void TakePreferences();
 
   std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_ = nullptr;
@@ -182,6 +196,9 @@ class TMainForm : public QMainWindow, public SessionView {
   QAction* editCopy_ = nullptr;
   QAction* editCut_ = nullptr;
   QAction* editPaste_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QAction* recentEnd_ = nullptr;  // "E&xit": the recent lists go before it
+  std::vector<QAction*> recentActions_;
 
   // Word list page.
   QUndoStack* undo_ = nullptr;

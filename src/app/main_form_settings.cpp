@@ -45,6 +45,7 @@ void TMainForm::BuildPreferencesPage() {
   help->setObjectName("PrefHelpBtn");
   help->setStatusTip("Help");
   connect(help, &QAction::triggered, this, [this] { ShowHelpTopic(7010); });
+  NameToolButtons(bar);
   layout->addWidget(bar);
 
   auto textBox = [this](QWidget* parent, const char* name, int maxLength) {
@@ -105,6 +106,15 @@ void TMainForm::BuildPreferencesPage() {
   };
   capitalize_ = check("Capitalize Entered Words", "CapitalizeCB");
   duplicates_ = check("Allow Duplicate Words", "DuplicatesCB");
+  // Stored only: applied, they would change what teachers type ("pH", "iPad").
+  capitalize_->setToolTip(
+      "Kept for the other programs that share the settings file: Lexiforge never changes "
+      "the case of the words you type.");
+  duplicates_->setToolTip(
+      "Kept for the other programs that share the settings file: Lexiforge keeps every word "
+      "you type, repeated words too.");
+  SetTipAlways(capitalize_);
+  SetTipAlways(duplicates_);
   missingClues_ = check("Ignore Missing Clues", "MissingCluesCB");
   autoSave_ = check("Save Settings on Exit", "AutoSaveCB");
   reviewPrn_ = check("Review Printer SetUp Once", "ReviewPrnCB");
@@ -137,6 +147,9 @@ void TMainForm::BuildPreferencesPage() {
     session_->SetAlwaysCheckPrinter(on);
     if (on) reviewPrn_->setChecked(false);
   });
+  // Takes effect at once: closing the window is when it counts.
+  connect(autoSave_, &QCheckBox::clicked, this,
+          [this](bool on) { session_->settings.AutoSave = on ? 1 : 0; });
   connect(showHints_, &QCheckBox::clicked, this, [this](bool on) {
     session_->settings.ShowHints = on ? 1 : 0;
     SetHintsEnabled(on);
@@ -184,6 +197,7 @@ void TMainForm::BuildInstructionsPage() {
       "Special Characters|Insert Special Characters at Current Cursor Position",
       &TMainForm::InstLangCharBtnClick);
   add("InstHelpBtn", "help", "Help", "Help", [this] { ShowHelpTopic(7060); });
+  NameToolButtons(bar);
   layout->addWidget(bar);
 
   instModel_ = new InstructionModel(session_->instGrid, this);
@@ -243,6 +257,11 @@ void TMainForm::ApplySettingsToControls() {
 }
 
 void TMainForm::PrefSaveBtnClick() {
+  TakePreferences();
+  session_->SaveAllSettings();
+}
+
+void TMainForm::TakePreferences() {
   Settings& s = session_->settings;
   s.WhichHeading = headingSchool_->isChecked() ? 0 : 1;
   s.TopLeft = FromQString(topLeft_->text());
@@ -258,7 +277,6 @@ void TMainForm::PrefSaveBtnClick() {
   s.Margins = margins_->isChecked() ? 1 : 0;
   s.FormLocation = formLocation_->isChecked() ? 1 : 0;
   s.ShowTips = showTips_->isChecked() ? 1 : 0;
-  session_->SaveAllSettings();
 }
 
 void TMainForm::WLFolderBtnClick() {

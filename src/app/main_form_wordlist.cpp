@@ -19,6 +19,7 @@
 #include "app/cell_delegate.h"
 #include "app/cp1252_input.h"
 #include "app/find_dialog.h"
+#include "app/grid_view.h"
 #include "app/hints.h"
 #include "app/main_form.h"
 #include "app/word_grid_model.h"
@@ -67,7 +68,7 @@ void TMainForm::BuildWordListPage() {
   QAction* copy = AddTool(bar, "CopyBtn", "copy", "Copy", "Copy to Clipboard", &TMainForm::CopyBtnClick);
   QAction* cut = AddTool(bar, "CutBtn", "cut", "Cut", "Cut", &TMainForm::CutBtnClick);
   QAction* paste = AddTool(bar, "PasteBtn", "paste", "Paste", "Paste to Clipboard", &TMainForm::PasteBtnClick);
-  QAction* undo = AddTool(bar, "UndoBtn", "undo", "UnDo", "UdDo|UnDo Editing Changes", &TMainForm::UndoBtnClick);
+  QAction* undo = AddTool(bar, "UndoBtn", "undo", "UnDo", "UnDo|UnDo Editing Changes", &TMainForm::UndoBtnClick);
   QAction* redo = AddTool(bar, "RedoBtn", "redo", "ReDo", "ReDo Editing Change", &TMainForm::RedoBtnClick);
   QAction* find = AddTool(bar, "FindBtn", "find", "Find", "Find", &TMainForm::FindBtnClick);
   QAction* replace =
@@ -94,6 +95,7 @@ void TMainForm::BuildWordListPage() {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     editPage->addAction(action);  // the page, not only the toolbar, carries the key
   }
+  NameToolButtons(bar);
   auto* spacer = new QWidget(bar);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
@@ -132,7 +134,7 @@ void TMainForm::BuildWordListPage() {
 
   wlModel_ = new WordGridModel(session_->grid, *undo_, this);
   connect(wlModel_, &WordGridModel::CharactersRefused, this, &TMainForm::ShowRefused);
-  wlTable_ = new QTableView(editPage);
+  wlTable_ = new GridView(editPage);
   wlTable_->setObjectName("WLTable");
   wlTable_->setModel(wlModel_);
   wlDelegate_ = new CellDelegate({{kWordColumn, kWordCellLimit}, {kClueColumn, kClueCellLimit}}, this);
@@ -141,9 +143,6 @@ void TMainForm::BuildWordListPage() {
   wlTable_->verticalHeader()->hide();
   wlTable_->verticalHeader()->setDefaultSectionSize(wlTable_->fontMetrics().height() + 6);
   wlTable_->horizontalHeader()->setStretchLastSection(true);
-  wlTable_->setTabKeyNavigation(true);
-  wlTable_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   wlTable_->setColumnWidth(kCntColumn, 40);
   wlTable_->setColumnWidth(kWordColumn, 160);
   wlTable_->installEventFilter(this);
@@ -151,6 +150,10 @@ void TMainForm::BuildWordListPage() {
           [this](const QModelIndex& current) { RecordCurrentCell(current); });
   connect(wlTable_, &QTableView::pressed, this, [this](const QModelIndex& i) { RecordCurrentCell(i); });
   layout->addWidget(wlTable_, 1);
+  // Typing a list with the keyboard alone: "Topic:", "Extra Info:", then the
+  // grid's cells (GridView walks them).
+  QWidget::setTabOrder(topicEdit_, extraInfoEdit_);
+  QWidget::setTabOrder(extraInfoEdit_, wlTable_);
   wlPages_->addTab(editPage, "Word List");
 
   auto* printPage = new QWidget;

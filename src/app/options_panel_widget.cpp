@@ -291,17 +291,28 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
   }
 
   QGridLayout* grid = AddSpinGrid(page, layout);
+  // "12 of 20 wanted" under a count a short list could not give in full.
+  const auto usedLabel = [page, grid](const char* name, int row) {
+    auto* label = new QLabel(page);
+    label->setObjectName(name);
+    label->setIndent(4);
+    label->hide();
+    grid->addWidget(label, row, 0, 1, 2);
+    return label;
+  };
   maxWords_ = AddSpin(grid, 0, 0, "PActMaxWords", "Max Words", &Session::PActMaxWordsChange);
+  wordsUsed_ = usedLabel("PActWordsUsedLbl", 1);
   listGutter_ =
-      AddInch(grid, 1, 0, "PActColGutter", "Gutter Width", 1, 0.1, &Session::PActColGutterChange);
+      AddInch(grid, 2, 0, "PActColGutter", "Gutter Width", 1, 0.1, &Session::PActColGutterChange);
   // "Help Letters" and "Extra Clues" are never shown together (the matching
   // quiz has no help letters): they share a row.
   helpLetters_ =
-      AddSpin(grid, 2, 0, "PActHelpSpinner", "Help Letters", &Session::PActHelpSpinnerChange);
+      AddSpin(grid, 3, 0, "PActHelpSpinner", "Help Letters", &Session::PActHelpSpinnerChange);
   extraClues_ =
-      AddSpin(grid, 2, 0, "PActExtraSpinner", "Extra Clues", &Session::PActExtraSpinnerChange);
-  clueColumns_ = AddSpin(grid, 3, 0, "PActClueCol", "Clue Columns", &Session::PActClueColChange);
-  listLine_ = AddSpin(grid, 4, 0, "PActLineWidthSpinner", "Line Width",
+      AddSpin(grid, 3, 0, "PActExtraSpinner", "Extra Clues", &Session::PActExtraSpinnerChange);
+  extraUsed_ = usedLabel("PActExtraUsedLbl", 4);
+  clueColumns_ = AddSpin(grid, 5, 0, "PActClueCol", "Clue Columns", &Session::PActClueColChange);
+  listLine_ = AddSpin(grid, 6, 0, "PActLineWidthSpinner", "Line Width",
                       &Session::PActLineWidthSpinnerChange);
   layout->addStretch(1);
   return page;
@@ -384,6 +395,9 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   totalColumns_ =
       AddSpin(grid, 3, 0, "SeaTotalColumns", "Tot.Columns", &Session::SeaTotalColumnsChange);
   totalRows_ = AddSpin(grid, 4, 0, "SeaTotalRows", "Total Rows", &Session::SeaTotalRowsChange);
+  for (QSpinBox* box : {totalColumns_.box, totalRows_.box}) {
+    connect(box, &QSpinBox::valueChanged, this, &OptionsPanelWidget::SearchGridChanged);
+  }
   searchLine_ =
       AddSpin(grid, 5, 0, "SeaLineWidthSpinner", "Line Width", &Session::SeaLineWidthSpinnerChange);
 
@@ -401,8 +415,10 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
     QApplication::sendEvent(window(), &tip);
   });
   hiddenLabel->setBuddy(hidden_);
-  connect(hidden_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { session_.HiddenEditChange(FromQString(text)); });
+  connect(hidden_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    session_.HiddenEditChange(FromQString(text));
+    emit SearchGridChanged();
+  });
   layout->addSpacing(3);
   layout->addWidget(hiddenLabel);
   layout->addWidget(hidden_);
@@ -446,6 +462,10 @@ void OptionsPanelWidget::Mirror(const OptionsPanel& p) {
   lexi::Mirror(clueColumns_.box, clueColumns_.label, p.PActClueCol);
   lexi::Mirror(listLine_.box, listLine_.label, p.PActLineWidthSpinner);
   lexi::Mirror(extraClues_.box, extraClues_.label, p.PActExtraSpinner);
+  lexi::Mirror(wordsUsed_, p.PActWordsUsedLbl);
+  // Shown only while its box is.
+  lexi::Mirror(extraUsed_, p.PActExtraUsedLbl);
+  if (!p.PActExtraSpinner.Visible) extraUsed_->hide();
 
   // FlashPg
   lexi::Mirror(flashType_, p.FlashPrintOptions);

@@ -38,6 +38,8 @@ class OptionsPanelWidget : public QWidget {
  signals:
   // "Multiple Forms": the page checks for a printer first.
   void MultipleFormsClicked();
+  // "Tot.Columns", "Total Rows" or the hidden phrase changed.
+  void SearchGridChanged();
 
  private:
   struct Spin {
@@ -83,6 +85,8 @@ class OptionsPanelWidget : public QWidget {
   QCheckBox* bodySpacing_ = nullptr;
   QCheckBox* juggleClues_ = nullptr;
   Spin maxWords_, helpLetters_, clueColumns_, listLine_, extraClues_;
+  QLabel* wordsUsed_ = nullptr;
+  QLabel* extraUsed_ = nullptr;
   InchBox listGutter_;
 
   // FlashPg

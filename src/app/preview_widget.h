@@ -45,6 +45,8 @@ class PreviewWidget : public QScrollArea {
  signals:
   // The panel holding the preview changed width: the page metrics follow.
   void WidthChanged(int width);
+  // ... or its width or height (the whole page follows both).
+  void SizeChanged(int width, int height);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

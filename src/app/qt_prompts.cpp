@@ -1,16 +1,23 @@
 #include "app/qt_prompts.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include "app/lang_form.h"
 #include "app/manipulate_dialog.h"
+#include "app/page_setup_dialog.h"
 #include "app/spell_dialog.h"
 #include "settings/settings_values.h"
 
@@ -102,6 +109,10 @@ static QString FilterSuffix(const QString& filter) {
 }
 
 std::optional<std::filesystem::path> QtPrompts::ChooseSaveWordList(const FileRequest& request) {
+  return ChooseSaveFile(request);
+}
+
+std::optional<std::filesystem::path> QtPrompts::ChooseSaveFile(const FileRequest& request) {
   QFileDialog dialog(parent_, QString::fromUtf8(request.title), StartPath(request),
                      QString::fromUtf8(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -111,6 +122,38 @@ std::optional<std::filesystem::path> QtPrompts::ChooseSaveWordList(const FileReq
   dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+  if (request.describe) {
+    // The files written are named from the typed name (an activity code, a
+    // form mark, page numbers): they show before anything is written, and
+    // the list says which of them replace a file, so Qt's own question about
+    // the typed name, which is not written, is left out.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    auto* names = new QLabel(&dialog);
+    names->setObjectName("ExportNamesLabel");
+    names->setTextFormat(Qt::PlainText);
+    names->setWordWrap(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(names, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    const auto update = [&dialog, names, nameEdit, &request] {
+      QString typed = nameEdit ? nameEdit->text().trimmed() : QString();
+      if (typed.isEmpty()) {
+        names->clear();
+        return;
+      }
+      if (QFileInfo(typed).suffix().isEmpty() && !dialog.defaultSuffix().isEmpty()) {
+        typed += "." + dialog.defaultSuffix();
+      }
+      const QString path = QFileInfo(typed).isAbsolute() ? typed : dialog.directory().filePath(typed);
+      names->setText(QString::fromUtf8(request.describe(std::filesystem::path(path.toStdString()))));
+    };
+    if (nameEdit) QObject::connect(nameEdit, &QLineEdit::textChanged, &dialog, update);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, update);
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, update);
+    update();
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToPath(dialog.selectedFiles().first());
 }
@@ -120,7 +163,7 @@ std::optional<std::filesystem::path> QtPrompts::ChooseImportWordList(const FileR
 }
 
 std::optional<std::filesystem::path> QtPrompts::ChooseExportFile(const FileRequest& request) {
-  return ChooseSaveWordList(request);
+  return ChooseSaveFile(request);
 }
 
 QPrinter* QtPrompts::Printer() {
@@ -130,8 +173,58 @@ QPrinter* QtPrompts::Printer() {
 }
 
 bool QtPrompts::PrinterSetup() {
-  QPageSetupDialog dialog(Printer(), parent_);
+  PageSetupDialog dialog(*Printer(), parent_);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<PrintChoice> QtPrompts::ChoosePrint(const PrintRequest& request) {
+  QPrinter* printer = Printer();
+  QPrintDialog dialog(printer, parent_);
+  dialog.setObjectName("PrintDialog");
+  if (!request.title.empty()) dialog.setWindowTitle(QString::fromUtf8(request.title));
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                     QAbstractPrintDialog::PrintShowPageSize |
+                                                     QAbstractPrintDialog::PrintCollateCopies;
+  // The range is offered where the pages of a copy can be chosen; the
+  // program then prints only those (the printer is sent what it prints).
+  printer->setPrintRange(QPrinter::AllPages);
+  if (request.pageCount > 0) {
+    options |= QAbstractPrintDialog::PrintPageRange;
+    dialog.setMinMax(1, request.pageCount);
+  }
+  dialog.setOptions(options);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  // The free list of pages ("1,3-4") of Qt 6.4's dialogue refuses every
+  // entry as "Invalid Pages Definition"; "Pages from ... to" does the job.
+  for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+    if (QWidget* field = dialog.findChild<QWidget*>(name)) field->hide();
+  }
+#endif
+  if (!request.summary.empty()) {
+    auto* summary = new QLabel(QString::fromUtf8(request.summary), &dialog);
+    summary->setObjectName("PrintSummaryLabel");
+    summary->setWordWrap(true);
+    QFont bold = summary->font();
+    bold.setBold(true);
+    summary->setFont(bold);
+    if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout())) {
+      box->insertWidget(0, summary);
+    } else {
+      dialog.setWindowTitle(dialog.windowTitle() + " - " + summary->text());
+    }
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrintChoice choice;
+  if (request.pageCount > 0 && printer->printRange() == QPrinter::PageRange) {
+    for (const QPageRanges::Range& span : printer->pageRanges().toRangeList()) {
+      choice.pages.emplace_back(span.from, span.to);
+    }
+    if (choice.pages.empty()) choice.pages.emplace_back(printer->fromPage(), printer->toPage());
+  }
+  choice.toFile = printer->outputFormat() == QPrinter::PdfFormat;
+  printer->setPrintRange(QPrinter::AllPages);
+  printer->setPageRanges(QPageRanges());
+  return choice;
 }
 
 void QtPrompts::Beep() { QApplication::beep(); }

@@ -9,6 +9,7 @@
 
 class QWidget;
 class QPrinter;
+class QFileDialog;
 
 namespace lexi {
 
@@ -31,6 +32,7 @@ class QtPrompts : public Prompts {
   std::optional<std::filesystem::path> ChooseImportWordList(const FileRequest& request) override;
   std::optional<std::filesystem::path> ChooseExportFile(const FileRequest& request) override;
   bool PrinterSetup() override;
+  std::optional<PrintChoice> ChoosePrint(const PrintRequest& request) override;
   void Beep() override;
   void ProcessPendingEvents() override;
   int ChooseManipulation() override;
@@ -43,6 +45,10 @@ class QtPrompts : public Prompts {
   // drawing side hands in the shared printer.
   void SetPrinter(QPrinter* printer) { printer_ = printer; }
   QPrinter* Printer();
+
+  // The save chooser of word lists and exports; with a request that can
+  // describe what a name writes, the names show under the file name.
+  std::optional<std::filesystem::path> ChooseSaveFile(const FileRequest& request);
 
  private:
   QWidget* parent_;

@@ -85,11 +85,13 @@ WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWid
           &WordListPrintPage::EditWLBtnClick);
   AddTool(bar_, "RzToolbarButton24", ToolIcon("help"), "Help", "Help",
           &WordListPrintPage::ProgHelpBtnClick);
+  NameToolButtons(bar_);
   layout->addWidget(bar_);
 
   preview_ = new PreviewWidget("WLScrollBox", "WLPaintBox", this);
   preview_->PaintBox()->SetImage(&view_.Image());
   preview_->PaintBox()->SetShown([this] { return session_.wordListPage.WLPageCount > 0; });
+  view_.devicePixelRatio = [this] { return preview_->devicePixelRatioF(); };
   connect(preview_, &PreviewWidget::WidthChanged, this, &WordListPrintPage::PreviewWidthChanged);
   layout->addWidget(preview_, 1);
 

@@ -9,6 +9,8 @@ void ConnectCanvas(PageCanvas& canvas, TPrintObject& printer, const PageGeometry
   canvas.Env.ScreenPixelsPerInch = geometry.ScreenPixelsPerInch;
   canvas.Env.FullHeadSpacing = settings.HeadSpacing == 1;
   canvas.Env.FullBodySpacing = settings.BodySpacing == 1;
+  canvas.Env.LeastFontSize =
+      geometry.ActivityPreview.SizeMode == kPreviewWholePage ? 1 : kMinimumFontSize;
 }
 
 PageBox PageBoxOf(const LayoutContext& ctx) {

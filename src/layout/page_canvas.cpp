@@ -98,7 +98,7 @@ void PageCanvas::SetActivityFont(const std::string& name, bool bold, int size) {
   int targetSize = size;
   if (ScalesFonts()) {
     const int screenPpi = Env.ScreenPixelsPerInch > 0 ? Env.ScreenPixelsPerInch : 96;
-    targetSize = std::max(kMinimumFontSize,
+    targetSize = std::max(Env.LeastFontSize,
                           RoundToInt(static_cast<double>(PixelsPerInchY) / screenPpi * size));
   }
   SelectTargetFont(name, bold, targetSize);

@@ -43,6 +43,9 @@ struct FontEnvironment {
   int ScreenPixelsPerInch = 96;
   bool FullHeadSpacing = true;   // HeadSpacing
   bool FullBodySpacing = true;   // BodySpacing
+  // Least font size on a scaled surface. A whole-page overview lets its fonts
+  // shrink with the page, so that they keep to their line spacing.
+  int LeastFontSize = kMinimumFontSize;
 };
 
 class PageCanvas {

@@ -27,9 +27,22 @@ int LeastPreviewPixelsPerInch(int screenPixelsPerInch) {
          1;
 }
 
-void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight, int panelWidth,
-                        int screenPixelsPerInch) {
-  if (preview.SizeMode == kPreviewActualSize) {
+void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight,
+                        int panelWidth, int screenPixelsPerInch, int panelHeight) {
+  if (preview.SizeMode == kPreviewWholePage && panelHeight > 0 && pageWidth > 0 &&
+      pageHeight > 0) {
+    // The paper's proportions inside the panel, less the room the fitted
+    // width leaves for a frame and a scroll bar.
+    const double room = 30;
+    // An overview: its fonts shrink with it (the canvas's LeastFontSize),
+    // so it needs no least scale.
+    const double width = std::min(static_cast<double>(panelWidth) - room,
+                                  (panelHeight - room) * static_cast<double>(pageWidth) / pageHeight);
+    preview.BitmapWidth = RoundToInt(width);
+    preview.BitmapHeight = RoundToInt(width * pageHeight / pageWidth);
+    preview.PaintBoxWidth = preview.BitmapWidth;
+    preview.PaintBoxHeight = preview.BitmapHeight;
+  } else if (preview.SizeMode == kPreviewActualSize) {
     preview.PaintBoxWidth = RoundToInt(static_cast<double>(screenPixelsPerInch) * pageWidth);
     preview.PaintBoxHeight = RoundToInt(static_cast<double>(screenPixelsPerInch) * pageHeight);
     preview.BitmapWidth = preview.PaintBoxWidth;
@@ -79,9 +92,11 @@ LayoutOutcome SetUpPageMetrics(TPrintObject& printer, Settings& settings, PageGe
   geometry.ScreenPixelsPerInch = inputs.ScreenPixelsPerInch > 0 ? inputs.ScreenPixelsPerInch : 96;
 
   SizePreviewSurface(geometry.ActivityPreview, geometry.PageWidth, geometry.PageHeight,
-                     inputs.ActivityPanelWidth, geometry.ScreenPixelsPerInch);
+                     inputs.ActivityPanelWidth, geometry.ScreenPixelsPerInch,
+                     inputs.ActivityPanelHeight);
   SizePreviewSurface(geometry.WordListPreview, geometry.PageWidth, geometry.PageHeight,
-                     inputs.WordListPanelWidth, geometry.ScreenPixelsPerInch);
+                     inputs.WordListPanelWidth, geometry.ScreenPixelsPerInch,
+                     inputs.WordListPanelHeight);
   return outcome;
 }
 

@@ -20,6 +20,8 @@ inline constexpr double kGutterMaximum = 2.0;
 // Preview size modes.
 inline constexpr int kPreviewFitToPanel = 0;
 inline constexpr int kPreviewActualSize = 1;
+// One whole page fitted into the panel, its height as well as its width.
+inline constexpr int kPreviewWholePage = 2;
 
 // The least scale of a preview fitted to its panel. Fonts on a bitmap are
 // scaled with the page but never set below 5 points, while the line spacing
@@ -60,6 +62,10 @@ struct PreviewInputs {
   int ActivityPanelWidth = 0;
   int WordListPanelWidth = 0;
   int ScreenPixelsPerInch = 96;
+  // Heights of the two panels, for the whole-page size; 0: not known, and a
+  // whole page is then fitted to the width alone.
+  int ActivityPanelHeight = 0;
+  int WordListPanelHeight = 0;
 };
 
 // Reads the printer, raises margins below the unprintable edges (and the
@@ -69,7 +75,7 @@ LayoutOutcome SetUpPageMetrics(TPrintObject& printer, Settings& settings, PageGe
                                const PreviewInputs& inputs);
 
 // Sizes one preview for the page size and the preview's size mode.
-void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight, int panelWidth,
-                        int screenPixelsPerInch);
+void SizePreviewSurface(PreviewSurface& preview, float pageWidth, float pageHeight,
+                        int panelWidth, int screenPixelsPerInch, int panelHeight = 0);
 
 }  // namespace lexi

@@ -1,5 +1,7 @@
 #include "output/export_names.h"
 
+#include <algorithm>
+
 #include "activities/activity_state.h"
 #include "text/text.h"
 
@@ -148,6 +150,47 @@ std::string ImageExportName(const ImageNaming& n, int form, int copy, int page) 
     return name;
   }
   return name;
+}
+
+std::vector<std::filesystem::path> ExportFilePaths(const ExportTarget& target,
+                                                   const ImageNaming& n) {
+  std::vector<std::filesystem::path> paths;
+  const int type = n.activityType;
+  switch (target.format) {
+    case ExportFormat::Pdf:
+      paths.push_back(ExportPath(target, PdfExportName(target.base, type, n.actFileName)));
+      return paths;
+    case ExportFormat::Txt:
+      if (type != kBingo && type != kFlashCards) {
+        paths.push_back(
+            ExportPath(target, TextExportName(target.base, type, n.whichForm, n.actFileName)));
+      }
+      return paths;
+    default:
+      break;
+  }
+  const auto add = [&](int form, int copy, int page) {
+    paths.push_back(ExportPath(target, ImageExportName(n, form, copy, page)));
+  };
+  const std::vector<int> copies =
+      n.whichForm == 3 ? std::vector<int>{1, 2} : std::vector<int>{n.whichForm == 2 ? 2 : 1};
+  const int pages = std::max(n.pageCount, 1);
+  if (type == kBingo) {
+    for (int i = 1; i <= std::max(n.bingoForms, 1); ++i) add(i, 1, 1);
+  } else if (type == kFlashCards) {
+    for (int p = 1; p <= pages; ++p) add(1, 1, p);
+  } else if (IsListActivity(type)) {
+    for (int copy : copies) {
+      for (int p = 1; p <= pages; ++p) add(1, copy, p);
+    }
+  } else if (IsWordSearch(type)) {
+    for (int f = 1; f <= std::max(n.wsForms, 1); ++f) {
+      for (int copy : copies) {
+        for (int p = 1; p <= pages; ++p) add(f, copy, p);
+      }
+    }
+  }
+  return paths;
 }
 
 }  // namespace lexi

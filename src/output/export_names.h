@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lexi {
 
@@ -82,5 +83,12 @@ struct ImageNaming {
 // for a word search of one form, its form number) is kept so that no image
 // replaces another.
 std::string ImageExportName(const ImageNaming& naming, int form, int copy, int page);
+
+// Every file an export to target would write, in the order written, for
+// the activity as it stands (naming.pageCount pages to a copy; a word
+// search of several forms is named as if each new grid had as many). The
+// text export of bingo and flash cards writes nothing: empty.
+std::vector<std::filesystem::path> ExportFilePaths(const ExportTarget& target,
+                                                   const ImageNaming& naming);
 
 }  // namespace lexi

@@ -141,10 +141,12 @@ void AfterPrintJob(OutputDriver& d) {
   d.ShowPreviewPage(1);
 }
 
-// Every page of the current form, printed with an abort test before each.
+// Every page of the current form within the chosen range, printed with an
+// abort test before each.
 bool PrintPages(OutputDriver& d, Job& job) {
+  const PageRange range = d.PrintRange();
   return WritePages(d, job, job.Count(dmPrinter), true, BreaksByItems(d.State().ActivityType),
-                    [&](int p) { return job.Print(p); });
+                    [&](int p) { return !range.Contains(p) || job.Print(p); });
 }
 
 void PrintPageBody(OutputDriver& d, Job& job) {
@@ -175,7 +177,9 @@ void PrintPageBody(OutputDriver& d, Job& job) {
         d.FillEmptyCells();
         d.BuildSearchClueList();
         d.RedrawActivityPreview();
+        const PageRange range = d.PrintRange();
         WritePages(d, job, job.Count(dmPrinter), true, true, [&](int p) {
+          if (!range.Contains(p)) return true;
           ShowOnPreview(d, p);
           return job.Print(p);
         });

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/activity_state.h"
@@ -18,6 +19,19 @@
 #include "settings/settings_values.h"
 
 namespace lexi {
+
+// The pages of each copy a print job takes (the print dialogue's range):
+// spans of first and last page; none means every page.
+struct PageRange {
+  std::vector<std::pair<int, int>> spans;
+  bool Contains(int page) const {
+    if (spans.empty()) return true;
+    for (const auto& [first, last] : spans) {
+      if (page >= first && page <= last) return true;
+    }
+    return false;
+  }
+};
 
 class OutputDriver {
  public:
@@ -32,8 +46,10 @@ class OutputDriver {
   virtual int PageCount() = 0;
   virtual int ShownPage() = 0;
 
-  // The printer set-up dialogue; false when the user cancelled it.
+  // The printer set-up (print) dialogue; false when the user cancelled it.
   virtual bool PrinterSetupDialog() = 0;
+  // The pages of each copy "Print Page" prints, as chosen in that dialogue.
+  virtual PageRange PrintRange() { return {}; }
   // Lets pending window events run, so that "Abort Printing" can be clicked.
   virtual void ProcessPendingEvents() = 0;
   // PrintAbortRequested.

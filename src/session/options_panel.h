@@ -97,11 +97,15 @@ struct OptionsPanel {
   CheckBox PActRemDirCBox;       // "Remove Directions"
   CheckBox PActBSpacerCBox;      // "Full Body Spacing"
   IntSpin PActMaxWords{25, 1, 50};
+  // "12 of 20 wanted": shown when a short list used fewer words than
+  // "Max Words" asks for (the box keeps the teacher's count).
+  Label PActWordsUsedLbl{"", false};
   InchSpin PActColGutter{0.2, 0.1, 2.0};
   IntSpin PActHelpSpinner{0, 0, 3};        // "Help Letters"
   IntSpin PActClueCol{1, 1, 4};            // "Clue Columns"
   IntSpin PActLineWidthSpinner{1, 1, 4};
   IntSpin PActExtraSpinner{0, 0, 4};       // "Extra Clues"
+  Label PActExtraUsedLbl{"", false};       // "1 of 4 wanted", as for "Max Words"
   CheckBox PActJuggleCluesCBox;            // "Use with Clues"
 
   // ---- FlashPg ----

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wordlist/answer.h"
@@ -19,6 +21,25 @@ struct FileRequest {
   std::string filter;
   std::filesystem::path startFolder;
   std::string proposedName;  // empty: propose nothing
+  // Save choosers: what the name being typed would write (UTF-8 text, one
+  // line per file), shown before anything is written; may be empty.
+  std::function<std::string(const std::filesystem::path&)> describe = nullptr;
+};
+
+// What the print dialogue is opened for.
+struct PrintRequest {
+  std::string title;    // the dialogue's title
+  std::string summary;  // what will print ("3 forms will print ..."); may be empty
+  int pageCount = 0;    // pages of one copy, offered as a page range; 0: no range
+};
+
+// What was chosen there besides the printer and the copies, which the
+// printer itself keeps: the pages of each copy, and print to a file.
+struct PrintChoice {
+  // Spans of pages ("2-3", or "1, 4-5"), each first and last page; empty:
+  // every page.
+  std::vector<std::pair<int, int>> pages;
+  bool toFile = false;
 };
 
 // One misspelt word found by the spell check, and what the user decided.
@@ -57,8 +78,15 @@ class Prompts {
   virtual std::optional<std::filesystem::path> ChooseImportWordList(const FileRequest& request) = 0;
   virtual std::optional<std::filesystem::path> ChooseExportFile(const FileRequest& request) = 0;
 
-  // The printer set-up dialogue; false when the user cancels.
+  // The printer set-up dialogue (printer and paper); false when the user cancels.
   virtual bool PrinterSetup() = 0;
+  // The print dialogue (printer, copies, page range, print to file), shown
+  // before a job when the printer review settings ask for it; nothing when
+  // the user cancels. A port without one shows the printer set-up.
+  virtual std::optional<PrintChoice> ChoosePrint(const PrintRequest&) {
+    if (!PrinterSetup()) return std::nullopt;
+    return PrintChoice{};
+  }
   virtual void Beep() = 0;
   // Lets pending window events run (abort buttons during long loops).
   virtual void ProcessPendingEvents() = 0;

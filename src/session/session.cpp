@@ -55,6 +55,8 @@ void Session::Start() {
   list.WLName1 = settings.WLName1;
   list.WordListExt = settings.WordListExt;
   list.Modified = false;
+  programState = ReadProgramState(folders.SettingsFile);
+  geometry.ActivityPreview.SizeMode = programState.PreviewSize;
 }
 
 void Session::SetCommandLineFile(const std::filesystem::path& file) {
@@ -128,12 +130,16 @@ void Session::LoadStartupWordList() {
   UpdateWordListStatus();
   ShowWordList();
   view_.UndoHistoryCleared();
+  ShowListTitle();
+  RememberRecentFile(path);
   const std::string notice = UnmappableNotice(outcome.unmappable);
   if (!notice.empty()) prompts_.Info(notice);
 }
 
 void Session::CloseQuery() {
-  if (settings.FormLocation == 1) SaveAllSettings();
+  // "Save Settings on Exit" keeps every change of the run; "Remember Last
+  // Screen Location" saves them too, as it always has, for the window's place.
+  if (settings.FormLocation == 1 || settings.AutoSave == 1) SaveAllSettings();
 }
 
 bool Session::Close() {

@@ -32,6 +32,7 @@
 #include "session/session_view.h"
 #include "session/wordlist_print_view.h"
 #include "settings/instruction_texts.h"
+#include "settings/program_state.h"
 #include "settings/settings_folders.h"
 #include "settings/settings_values.h"
 #include "wordlist/word_grid.h"
@@ -41,6 +42,13 @@ namespace lexi {
 
 class SpellChecker;
 class Autosave;
+
+// What "Multiple Forms" will print, said before it starts ("3 forms will
+// print (student and teacher copies)."); empty for activities without forms.
+std::string MultipleFormsSummary(const ActivityState& activity, const Settings& settings);
+
+// The status bar's word on what an export wrote ("Saved unit4-MA.pdf").
+std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files);
 
 inline constexpr const char* kNoWordListMessage = "No Word List in Memory";
 inline constexpr const char* kReadErrorMessage = "Word List Read Error";
@@ -57,6 +65,15 @@ inline constexpr const char* kSaveFilterQt =
 inline constexpr const char* kImportFilterQt =
     "Comma Separated Values (*.csv);;Text Files(*.txt);;All Files (*)";
 inline constexpr const char* kSaveDialogTitle = "Save Word List";
+
+// A .wlc or .wl file (the extension in any letter case): what Open reads.
+bool IsWordListFile(const std::filesystem::path& file);
+
+// One entry of the File menu's recent word lists.
+struct RecentWordList {
+  std::filesystem::path file;
+  bool missing = false;  // gone since it was opened or saved
+};
 
 // The instruction grid of the "Instructions" page: column "Instruction" of
 // rows 1 to 36 as edited, apart from the texts in use until "Save".
@@ -87,7 +104,8 @@ class Session {
   bool TakeStartupTip();
   // Loads the command-line file or the last list, the first time only.
   void LoadStartupWordList();
-  // Shut-down: settings saved when the location is remembered, then the
+  // Shut-down: settings saved when "Save Settings on Exit" is ticked or the
+  // location is remembered, then the
   // grid committed and the save question asked. Close is false when the
   // user asked to save and the list was not saved (the save was cancelled
   // or failed): the window then stays open rather than lose the changes.
@@ -108,10 +126,16 @@ class Session {
 
   // ---- Word list (session_wordlist.cpp) ----
   void NewWordList();
-  bool OpenWordList();
+  // Open and Import ask for the file unless one is given (a recent file, a
+  // file dropped on the window); either way the grid is taken in and the
+  // save question asked first.
+  bool OpenWordList(std::optional<std::filesystem::path> file = std::nullopt);
   bool SaveWordList();
   bool SaveWordListAs();
-  bool ImportWordList();
+  bool ImportWordList(std::optional<std::filesystem::path> file = std::nullopt);
+  // A file dropped on the window: a word list is opened, a .csv or .txt
+  // file imported, anything else refused.
+  bool OpenDroppedFile(const std::filesystem::path& file);
   bool MergeWordList();
   void CloseWordList();
   void Exit();
@@ -133,6 +157,16 @@ class Session {
   // is being edited. The new caret after the insertion, or nothing.
   std::optional<int> InsertSpecialCharacter(std::optional<int> caret);
   std::optional<int> InsertInstructionCharacter(std::optional<int> caret);
+
+  // ---- Recent word lists (session_recent.cpp) ----
+  // The last word lists opened or saved, newest first; kept in the settings
+  // file's own section, written at once.
+  std::vector<RecentWordList> RecentWordLists() const;
+  // Opens a recent list as Open does; a list that is gone is offered for
+  // removal from the recent files instead.
+  bool OpenRecentWordList(const std::filesystem::path& file);
+  void ForgetRecentFile(const std::filesystem::path& file);
+  ProgramState programState;
 
   // ---- Pages and settings (session_pages.cpp) ----
   void EnterPage(Page page);
@@ -236,6 +270,11 @@ class Session {
   void SeaTotalRowsChange(int value);
   void SeaLineWidthSpinnerChange(int value);
   void HiddenEditChange(const std::string& text);  // Windows-1252
+  // "Tot.Columns", "Total Rows" and the hidden phrase change the grid itself:
+  // their handlers only note it, and the window calls RebuildChangedWordSearch
+  // a moment after the last change (or before printing or saving).
+  bool SearchRebuildPending() const { return searchRebuildPending_; }
+  void RebuildChangedWordSearch();
   void ProgNewActBtnClick();
 
   bool SetUpActivityPageMetrics();
@@ -253,6 +292,8 @@ class Session {
   void ProgPrevPageBtnClick();
   void ProgNextPageBtnClick();
   void ProgPreviewBtnClick();
+  // "Whole Page": one page fitted into the panel; off, the width is fitted.
+  void ProgWholePageBtnClick(bool checked);
   void ProgFontNameChange(const std::string& name);
   void PActBoldCBoxClick(bool checked);
   void ProgFontSizeChange(int value);
@@ -272,6 +313,10 @@ class Session {
   // The export of the current activity in the target's format, through the
   // sink factory (PDF, images) or straight to a file (text).
   ExportOutcome ExportActivity(const ExportTarget& target);
+  // What an export to the chosen name would write (the save dialogue shows
+  // it while the name is typed), or why it would write nothing.
+  std::string DescribeExport(const std::filesystem::path& chosen);
+  std::vector<std::filesystem::path> ExportFilesFor(const ExportTarget& target);
 
   // ---- Word list print page (session_wordlist_print.cpp) ----
   // Its port is optional and must outlive the session.
@@ -297,7 +342,6 @@ class Session {
   PageCanvas canvas;
   PreviewInputs previewInputs{576, 576, 96};
   bool PrintAbortRequested = false;
-  bool ResizeMessageShown = false;  // "Click Activity button when resizing is finished."
 
   Prompts& prompts() { return prompts_; }
   SessionView& view() { return view_; }
@@ -323,6 +367,9 @@ class Session {
   bool SpellCheckText(std::string& text, const std::function<void()>& show);
   WordListUi& ListPort();
   void SyncListIdentityToSettings();
+  void ShowListTitle();
+  void RememberRecentFile(const std::filesystem::path& file);
+  void SaveProgramState();
   void ShowMessages(const std::vector<std::string>& messages);
   void EmptyGrid();
   bool RunSave(bool proposeName);
@@ -354,11 +401,21 @@ class Session {
   Surface* PreviewTarget();
   void DrawPreviewPage();
   void SelectPreviewFont(int size);
+  void SetActivityPreviewSize(int mode);
   ActivityView* activityView_ = nullptr;
   ClipboardPort* clipboard_ = nullptr;
   SinkFactory* sinks_ = nullptr;
   std::string activityCaption_;
+  bool searchRebuildPending_ = false;
   std::string exportFileName_;
+
+  // The print dialogue of the job being started and what was chosen in it.
+  bool AskPrintOptions();
+  void BeginPrintRequest(const std::string& title, const std::string& summary, int pageCount);
+  void EndPrintRequest();
+  PrintRequest printRequest_;
+  PageRange printRange_;
+  bool printedToFile_ = false;
 
   // Word list print page.
   WordListPageInputs WordListInputs();

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kWordsUsedPane = 3;
 
+// "12 of 20 wanted" when a build used fewer than the teacher asked for.
+void ShowUsedOfWanted(Label& label, int used, int wanted) {
+  label.Visible = used != wanted;
+  label.Caption = label.Visible ? std::to_string(used) + " of " + std::to_string(wanted) + " wanted"
+                                : std::string();
+}
+
 }  // namespace
 
 void Session::ChooseActivity(int type) {
@@ -28,7 +35,8 @@ void Session::ChooseActivity(int type) {
   } else if (IsWordSearchType(type)) {
     view_.SetWindowTitle(activityCaption_);
     activity.ActivityType = type;
-    if (IsWordSearchType(activity.LastBuiltType) && activity.LastBuiltType != type) {
+    if (IsWordSearchType(activity.LastBuiltType) && activity.LastBuiltType != type &&
+        !searchRebuildPending_) {
       // The three word searches share one grid; only the clue list differs.
       panel.ProgTypeLbl.Caption = std::string(info->Name);
       BuildSearchClueList(activity);
@@ -60,14 +68,17 @@ void Session::RunListBuild() {
   const ListBuildInput input{panel.PActMaxWords.Value, panel.PActExtraSpinner.Value};
   const ListBuildOutcome out = BuildListActivity(activity, settings, list, random, input);
   if (!out.Built) {
+    ShowUsedOfWanted(panel.PActWordsUsedLbl, 0, 0);
+    ShowUsedOfWanted(panel.PActExtraUsedLbl, 0, 0);
     if (!out.Message.empty()) prompts_.Error(out.Message);
     NotifyPanel();
     return;
   }
   view_.ShowPage(Page::PrintAct);
   if (out.MaxWords) panel.PActMaxWords.Value = *out.MaxWords;
-  if (out.ExtraCluesMaximum) panel.PActExtraSpinner.Max = *out.ExtraCluesMaximum;
   if (out.ExtraClues) panel.PActExtraSpinner.Value = *out.ExtraClues;
+  ShowUsedOfWanted(panel.PActWordsUsedLbl, activity.WordsUsed, out.WordsWanted);
+  ShowUsedOfWanted(panel.PActExtraUsedLbl, out.ExtraUsed, out.ExtraClues.value_or(0));
   if (activity.ActivityType == kBingo) {
     // A 24-word list needs the free space; with more words the box is the
     // teacher's choice again.
@@ -84,6 +95,7 @@ void Session::RunListBuild() {
 }
 
 void Session::RunWordSearchBuild() {
+  searchRebuildPending_ = false;
   const WordSearchOutcome out = BuildWordSearch(activity, list, settings, random);
   if (!out.Built) {
     if (!out.Message.empty()) prompts_.Error(out.Message);

@@ -2,6 +2,8 @@
 // form, copy and page loops live in src/output; the session drives them
 // through OutputPort, which lends them the activity, the options and the
 // operations they run between forms.
+#include <algorithm>
+
 #include "activities/catalogue.h"
 #include "activities/word_search.h"
 #include "layout/layout_context.h"
@@ -20,7 +22,8 @@ class Session::OutputPort : public OutputDriver {
   Settings& Options() override { return s_.settings; }
   int PageCount() override { return s_.canvas.PageCount; }
   int ShownPage() override { return s_.canvas.ShowPage; }
-  bool PrinterSetupDialog() override { return s_.prompts_.PrinterSetup(); }
+  bool PrinterSetupDialog() override { return s_.AskPrintOptions(); }
+  PageRange PrintRange() override { return s_.printRange_; }
   void ProcessPendingEvents() override { s_.prompts_.ProcessPendingEvents(); }
   bool& AbortRequested() override { return s_.PrintAbortRequested; }
   void SetUpPageMetrics() override { s_.SetUpActivityPageMetrics(); }
@@ -65,7 +68,53 @@ bool HasActivity(const ActivityState& state) {
          FindActivity(state.ActivityType) != nullptr;
 }
 
+std::string FormsToPrint(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string CopiesToPrint(int whichForm) {
+  if (whichForm == 3) return "student and teacher copies";
+  return whichForm == 2 ? "teacher copies" : "student copies";
+}
+
 }  // namespace
+
+std::string MultipleFormsSummary(const ActivityState& activity, const Settings& settings) {
+  if (activity.ActivityType == kBingo) {
+    const int pages = std::max(settings.BingoForms, 1);
+    const int cards = pages * (settings.BingoPage == 2 ? 2 : 1);
+    return FormsToPrint(pages, "page", "pages") + " of bingo cards will print (" +
+           FormsToPrint(cards, "card", "cards") + ").";
+  }
+  if (IsWordSearchType(activity.ActivityType)) {
+    const int forms = std::max(settings.WSForms, 1);
+    return FormsToPrint(forms, "form", "forms") + " will print (" +
+           CopiesToPrint(settings.WhichForm) + ").";
+  }
+  return std::string();
+}
+
+bool Session::AskPrintOptions() {
+  const std::optional<PrintChoice> choice = prompts_.ChoosePrint(printRequest_);
+  if (!choice) return false;
+  printRange_ = PageRange{choice->pages};
+  printedToFile_ = choice->toFile;
+  return true;
+}
+
+void Session::BeginPrintRequest(const std::string& title, const std::string& summary,
+                                int pageCount) {
+  printRequest_ = PrintRequest{title, summary, pageCount};
+  printRange_ = PageRange{};
+  printedToFile_ = false;
+}
+
+void Session::EndPrintRequest() {
+  // A file printed to is not printed over silently: the next print asks again.
+  if (printedToFile_) settings.PrnCheck = 0;
+  printRange_ = PageRange{};
+  printedToFile_ = false;
+}
 
 bool Session::ReviewPrinterSetup() {
   OutputPort port(*this);
@@ -79,9 +128,20 @@ LoopOutcome Session::PrintActivityTo(PageSink& printer, bool multipleForms) {
     refused.message = kNothingToPrintMessage;
     return refused;
   }
+  const std::string name(ActivityTypeName(activity.ActivityType));
+  if (multipleForms) {
+    const std::string summary = MultipleFormsSummary(activity, settings);
+    BeginPrintRequest("Print Multiple Forms - " + name, summary, 0);
+    if (!summary.empty()) view_.SetStatusText(4, summary);
+  } else {
+    // Bingo prints the one page shown.
+    BeginPrintRequest("Print - " + name, std::string(),
+                      activity.ActivityType == kBingo ? 0 : canvas.PageCount);
+  }
   OutputPort port(*this);
   const LoopOutcome out =
       multipleForms ? PrintActivityForms(port, printer) : PrintActivity(port, printer);
+  EndPrintRequest();
   NotifyPanel();
   return out;
 }
@@ -156,12 +216,45 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
   return out;
 }
 
+std::vector<std::filesystem::path> Session::ExportFilesFor(const ExportTarget& target) {
+  ImageNaming naming;
+  naming.base = target.base;
+  naming.activityType = activity.ActivityType;
+  naming.actFileName = settings.ActFileName;
+  naming.whichForm = settings.WhichForm;
+  naming.bingoForms = std::max(settings.BingoForms, 1);
+  naming.wsForms = std::max(settings.WSForms, 1);
+  naming.pageCount = canvas.PageCount;
+  return ExportFilePaths(target, naming);
+}
+
+std::string Session::DescribeExport(const std::filesystem::path& chosen) {
+  const ExportTargetOutcome split = SplitExportName(chosen);
+  if (!split.ok) return split.message;
+  if (split.target.format == ExportFormat::Txt) {
+    const std::string refusal = TextSaveRefusal(activity.ActivityType);
+    if (!refusal.empty()) return refusal;
+  }
+  if (!HasActivity(activity)) return kNothingToSaveMessage;
+  const std::vector<std::filesystem::path> files = ExportFilesFor(split.target);
+  constexpr size_t kShown = 8;
+  std::string text = files.size() == 1 ? "Will write:" : "Will write " + std::to_string(files.size()) + " files:";
+  for (size_t i = 0; i < files.size() && i < kShown; ++i) {
+    std::error_code ec;
+    text += "\n" + files[i].filename().string();
+    if (std::filesystem::exists(files[i], ec)) text += " (replaces the file there)";
+  }
+  if (files.size() > kShown) text += "\n... and " + std::to_string(files.size() - kShown) + " more";
+  return text;
+}
+
 void Session::ProgSaveActBtnClick() {
   const ExportDialogStart start =
       ExportDialogDefaults(list.WLName1, list.WLDrive, folders.DefaultWordListFolder);
   // The dialogue keeps the last name given when the word list has none.
   if (!start.fileName.empty()) exportFileName_ = start.fileName;
-  const FileRequest request{kExportDialogTitle, kExportFilterQt, start.folder, exportFileName_};
+  FileRequest request{kExportDialogTitle, kExportFilterQt, start.folder, exportFileName_};
+  request.describe = [this](const std::filesystem::path& chosen) { return DescribeExport(chosen); };
   const std::optional<std::filesystem::path> chosen = prompts_.ChooseExportFile(request);
   if (!chosen) return;
   exportFileName_ = chosen->filename().string();
@@ -172,12 +265,29 @@ void Session::ProgSaveActBtnClick() {
     return;
   }
   const ExportOutcome out = ExportActivity(split.target);
-  if (out.ok || out.message.empty()) return;
+  if (out.ok) {
+    view_.SetStatusText(4, SavedFilesNotice(out.files));
+    return;
+  }
+  if (out.message.empty()) return;
   if (out.refused) {
     prompts_.Info(out.message);
   } else {
     prompts_.Error(out.message);
   }
+}
+
+std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files) {
+  if (files.empty()) return std::string();
+  if (files.size() == 1) return "Saved " + files.front().filename().string();
+  std::string text = "Saved " + std::to_string(files.size()) + " files: ";
+  constexpr size_t kNamed = 3;
+  for (size_t i = 0; i < files.size() && i < kNamed; ++i) {
+    if (i > 0) text += ", ";
+    text += files[i].filename().string();
+  }
+  if (files.size() > kNamed) text += ", ...";
+  return text;
 }
 
 void Session::ProgCopyBmpBtnClick() {

@@ -17,7 +17,6 @@ constexpr int kExtraCluesLeft = 4;
 constexpr int kExtraCluesLabelLeft = 52;
 constexpr int kSmallestFitFont = 8;
 constexpr double kFitGutter = 0.1;
-constexpr const char* kResizeMessage = "Click Activity button when resizing is finished.";
 
 int Flag(bool on) { return on ? 1 : 0; }
 
@@ -68,6 +67,8 @@ void Session::SetUpOptionsPanel() {
   p.PActLineWidthSpinner.Visible = false;
   p.PActJuggleCluesCBox.Visible = false;
   p.PActExtraSpinner.Visible = false;
+  p.PActWordsUsedLbl = Label{"", false};
+  p.PActExtraUsedLbl = Label{"", false};
   p.PActClueCol.Visible = false;
   p.PActColGutter.Visible = true;
   p.PActHelpSpinner.Visible = true;
@@ -496,26 +497,27 @@ void Session::SeaReverseCBoxClick(bool checked) {
   NotifyPanel();
 }
 
+// The grid size and the hidden phrase are built into the grid: the window
+// asks for the rebuild once the teacher has stopped changing them, so every
+// step of a spin box does not throw a grid away.
 void Session::SeaTotalColumnsChange(int value) {
   panel.SeaTotalColumns.Value = Within(panel.SeaTotalColumns, value);
-  if (!activity.PanelReady || activity.WordsUsed == 0) return;
+  if (!activity.PanelReady) return;
   settings.WSTotalCols = panel.SeaTotalColumns.Value;
-  // The grid is built anew only on request: every step of the box would
-  // otherwise throw the grid away.
-  if (!ResizeMessageShown) {
-    ResizeMessageShown = true;
-    prompts_.Info(kResizeMessage);
-  }
+  searchRebuildPending_ = activity.WordsUsed != 0;
 }
 
 void Session::SeaTotalRowsChange(int value) {
   panel.SeaTotalRows.Value = Within(panel.SeaTotalRows, value);
-  if (!activity.PanelReady || activity.WordsUsed == 0) return;
+  if (!activity.PanelReady) return;
   settings.WSTotalRows = panel.SeaTotalRows.Value;
-  if (!ResizeMessageShown) {
-    ResizeMessageShown = true;
-    prompts_.Info(kResizeMessage);
-  }
+  searchRebuildPending_ = activity.WordsUsed != 0;
+}
+
+void Session::RebuildChangedWordSearch() {
+  if (!searchRebuildPending_) return;
+  searchRebuildPending_ = false;
+  if (activity.PanelReady && IsWordSearchType(activity.ActivityType)) RunWordSearchBuild();
 }
 
 void Session::SeaLineWidthSpinnerChange(int value) {
@@ -527,6 +529,9 @@ void Session::SeaLineWidthSpinnerChange(int value) {
 void Session::HiddenEditChange(const std::string& text) {
   panel.HiddenEdit = text.substr(0, kHiddenPhraseMaxLength);
   settings.WSHidden = panel.HiddenEdit;
+  if (activity.PanelReady && IsWordSearchType(activity.ActivityType) && activity.WordsUsed != 0) {
+    searchRebuildPending_ = true;
+  }
 }
 
 void Session::ProgNewActBtnClick() { NewActivity(); }

@@ -127,12 +127,27 @@ void Session::ProgNextPageBtnClick() {
 }
 
 void Session::ProgPreviewBtnClick() {
+  const int mode = geometry.ActivityPreview.SizeMode;
+  SetActivityPreviewSize(mode == kPreviewActualSize ? kPreviewFitToPanel : kPreviewActualSize);
+}
+
+void Session::ProgWholePageBtnClick(bool checked) {
+  SetActivityPreviewSize(checked ? kPreviewWholePage : kPreviewFitToPanel);
+}
+
+void Session::SetActivityPreviewSize(int mode) {
   PreviewSurface& preview = geometry.ActivityPreview;
-  preview.SizeMode = preview.SizeMode == kPreviewActualSize ? kPreviewFitToPanel : kPreviewActualSize;
+  preview.SizeMode = mode;
   canvas.Mode = dmScreen;
   SetUpActivityPageMetrics();
   if (activityView_) activityView_->PreviewChanged(preview.PaintBoxWidth, preview.PaintBoxHeight);
   RedrawActivityPreview();
+  // The teacher's choice of size holds for the next start as well.
+  if (programState.PreviewSize != mode) {
+    programState.PreviewSize = mode;
+    SaveProgramState();
+  }
+  NotifyPanel();
 }
 
 void Session::ProgFontNameChange(const std::string& name) {

@@ -32,7 +32,8 @@ class SessionView {
  public:
   virtual ~SessionView() = default;
 
-  // Status bar panes 1 to 3 (pane 4 belongs to the hints).
+  // Status bar panes 1 to 3; pane 4 shows the hints and short notices
+  // ("Saved unit4-MA.pdf").
   virtual void SetStatusText(int /*pane*/, const std::string& /*text*/) {}
   virtual void SetWindowTitle(const std::string& /*title*/) {}
   virtual void ShowPage(Page /*page*/) {}

@@ -1,6 +1,7 @@
 // The word list commands: New, Open, Save, Save As, Import, Merge, Close,
 // Exit, Edit Word List, Go To Activities, printing refusals, and the editing
 // commands of the word list toolbar.
+#include "activities/catalogue.h"
 #include "activities/prepare.h"
 #include "session/session.h"
 #include "text/text.h"
@@ -29,9 +30,12 @@ void Apply(const FileCommandOutcome& outcome, Prompts& prompts, SessionView& vie
 
 void Session::CommitGridEdits() {
   view_.FlushPendingEdits();
+  const int rowsBefore = list.WordCount;
   ShowMessages(lexi::CommitGridEdits(list, grid));
   view_.GridChanged();
   AutosaveIfUnsaved();
+  // The status bar counts the list in memory, typed rows included.
+  if (list.WordCount != rowsBefore) UpdateWordListStatus();
 }
 
 bool Session::ConfirmSaveChanges() {
@@ -52,25 +56,34 @@ void Session::NewWordList() {
   ClearWordList(list);
   ClearActivityLists(activity);
   EmptyGrid();
+  // The new list has no file: nothing on screen may name the old one (and
+  // Save must not offer to write over it).
+  UpdateWordListStatus();
+  view_.SetStatusText(3, "");
+  ShowListTitle();
   grid.CurrentCellRow = 1;
   grid.CurrentCellCol = kWordColumn;
   grid.CellChosen = true;
   view_.FocusGridCell(1, kWordColumn);
 }
 
-bool Session::OpenWordList() {
+bool Session::OpenWordList(std::optional<std::filesystem::path> file) {
   // Replacing the list must not lose what was typed: take the grid in and
   // offer to save first (asked once per change).
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return false;
-  FileRequest request{kOpenDialogTitle, kOpenFilterQt,
-                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
-  const auto chosen = prompts_.ChooseOpenWordList(request);
-  if (!chosen) return false;
+  if (!file) {
+    FileRequest request{kOpenDialogTitle, kOpenFilterQt,
+                        DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+    file = prompts_.ChooseOpenWordList(request);
+    if (!file) return false;
+  }
   const FileCommandOutcome outcome =
-      lexi::OpenWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+      lexi::OpenWordList(list, grid, ListPort(), *file, folders.DefaultWordListFolder);
   if (outcome.ok) DropAutosave();  // the list it held was saved or let go
   Apply(outcome, prompts_, view_, activity);
+  ShowListTitle();
+  if (outcome.ok) RememberRecentFile(*file);
   return outcome.ok;
 }
 
@@ -86,6 +99,11 @@ bool Session::RunSave(bool proposeName) {
   // An HTML page is an export: the list itself is still unsaved.
   if (outcome.ok && AsciiLowerCase(chosen->extension().string()) != ".htm") DropAutosave();
   Apply(outcome, prompts_, view_, activity);
+  ShowListTitle();
+  // An HTML table is an export, not a word list to open again.
+  if (outcome.ok && !outcome.written.empty() && IsWordListFile(outcome.written)) {
+    RememberRecentFile(outcome.written);
+  }
   return outcome.ok;
 }
 
@@ -93,20 +111,31 @@ bool Session::SaveWordList() { return RunSave(true); }
 
 bool Session::SaveWordListAs() { return RunSave(false); }
 
-bool Session::ImportWordList() {
+bool Session::ImportWordList(std::optional<std::filesystem::path> file) {
   view_.ShowPage(Page::WordLists);
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return false;
-  FileRequest request{kImportDialogTitle, kImportFilterQt,
-                      DialogStartFolder(list, folders.DefaultWordListFolder), ""};
-  const auto chosen = prompts_.ChooseImportWordList(request);
-  if (!chosen) return false;
+  if (!file) {
+    FileRequest request{kImportDialogTitle, kImportFilterQt,
+                        DialogStartFolder(list, folders.DefaultWordListFolder), ""};
+    file = prompts_.ChooseImportWordList(request);
+    if (!file) return false;
+  }
   prompts_.SetBusy(true);
-  const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *chosen);
+  const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *file);
   prompts_.SetBusy(false);
   if (outcome.ok) DropAutosave();
   Apply(outcome, prompts_, view_, activity);
+  ShowListTitle();
   return outcome.ok;
+}
+
+bool Session::OpenDroppedFile(const std::filesystem::path& file) {
+  if (IsWordListFile(file)) return OpenWordList(file);
+  const std::string ext = AsciiLowerCase(file.extension().string());
+  if (ext == ".csv" || ext == ".txt") return ImportWordList(file);
+  prompts_.Error(kUnrecognizedExtensionMessage);
+  return false;
 }
 
 bool Session::MergeWordList() {
@@ -131,6 +160,20 @@ void Session::CloseWordList() {
   ClearActivityLists(activity);
   EmptyGrid();
   for (int pane = 1; pane <= 3; ++pane) view_.SetStatusText(pane, "");
+  // The file is kept for the next start, but no list is shown.
+  view_.SetWindowTitle(kProgramTitle);
+}
+
+void Session::ShowListTitle() {
+  // On the activities page the title names the activity as well.
+  const ActivityInfo* info = FindActivity(activity.ActivityType);
+  if (CurrentPage == Page::PrintAct && activity.PanelReady && info) {
+    activityCaption_ = std::string(kProgramTitle) + std::string(info->TitlePart) + list.WLName1;
+    view_.SetWindowTitle(activityCaption_);
+    return;
+  }
+  view_.SetWindowTitle(list.WLName1.empty() ? std::string(kProgramTitle)
+                                            : std::string(kProgramTitle) + " - " + list.WLName1);
 }
 
 void Session::Exit() {

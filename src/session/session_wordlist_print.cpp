@@ -132,10 +132,15 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
     out.message = kNoWordListMessage;
     return out;
   }
+  // The pages of the last preview count; a list never previewed is counted now.
+  if (wordListPage.WLPageCount < 1) CountWordListPages();
+  BeginPrintRequest("Print - Word List", std::string(), wordListPage.WLPageCount);
   if (!ReviewPrinterSetup()) {
+    EndPrintRequest();
     out.status = Status::Cancelled;
     return out;
   }
+  const PageRange range = printRange_;
   PrintAbortRequested = false;
   if (!SetUpPageMetrics(printObject, settings, geometry, previewInputs).ok) {
     out.status = Status::Failed;
@@ -158,6 +163,10 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
     }
     constexpr int kMostPages = 1000;
     for (int i = 1; i <= pages || (i > 1 && i <= kMostPages && wordListPage.Canvas.PageDone); ++i) {
+      if (!range.Contains(i)) {
+        if (i > pages) break;
+        continue;
+      }
       prompts_.ProcessPendingEvents();
       if (PrintAbortRequested) {
         out.status = Status::Aborted;
@@ -198,6 +207,7 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
     }
   }
   PrintAbortRequested = false;
+  EndPrintRequest();
   ShowWordListPage(1);
   return out;
 }

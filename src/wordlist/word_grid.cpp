@@ -186,7 +186,8 @@ bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool
 
 void UpdateWordListStatus(WordList& list, WordListUi& ui) {
   if (list.WordCount != 0) {
-    ui.SetStatusPane(1, list.WLName1 + list.WordListExt);
+    ui.SetStatusPane(1,
+                     list.WLName1.empty() ? kUnsavedListStatus : list.WLName1 + list.WordListExt);
   } else {
     list.WLName1.clear();
     ui.SetStatusPane(1, kNoListStatus);

@@ -106,6 +106,8 @@ class WordListUi {
 
 inline constexpr const char* kSaveChangesQuestion = "Save Word List changes before proceeding?";
 inline constexpr const char* kNoListStatus = "Word List not opened yet.";
+// Pane one for a list with rows but no file yet (typed after New).
+inline constexpr const char* kUnsavedListStatus = "Word List not saved yet.";
 
 // When Modified is set, asks whether to save (Yes, No, Cancel) and on Yes
 // runs save, which returns true when the list was saved. Returns whether the

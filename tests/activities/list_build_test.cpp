@@ -26,31 +26,51 @@ Build RunBuild(int type, const WordList& list, ListBuildInput input, Settings se
   return b;
 }
 
-TEST(BuildListActivity, CountIsLoweredToThePreparedWordsAndWrittenBack) {
+TEST(BuildListActivity, AShortListLowersTheCountUsedNotTheCountWanted) {
   struct Case {
     int type;
     int words;
     int asked;
+    int wanted;  // the asked count in the control's range
     int used;
     int Settings::*option;
   } cases[] = {
-      {kCryptoList, 30, 25, 25, &Settings::ActCrypto},
-      {kCryptoList, 7, 25, 7, &Settings::ActCrypto},
-      {kFillIn, 10, 50, 10, &Settings::ActBlank},
-      {kJuggle, 5, 3, 3, &Settings::ActJuggle},
-      {kMultipleChoice, 4, 10, 4, &Settings::ActMult},
-      {kMultipleChoice, 30, 2, 4, &Settings::ActMult},  // the control's least value
-      {kCryptoList, 80, 70, 50, &Settings::ActCrypto},  // ... and its largest
+      {kCryptoList, 30, 25, 25, 25, &Settings::ActCrypto},
+      {kCryptoList, 7, 25, 25, 7, &Settings::ActCrypto},
+      {kFillIn, 10, 50, 50, 10, &Settings::ActBlank},
+      {kJuggle, 5, 3, 3, 3, &Settings::ActJuggle},
+      {kMultipleChoice, 4, 10, 10, 4, &Settings::ActMult},
+      {kMultipleChoice, 30, 2, 4, 4, &Settings::ActMult},   // the control's least value
+      {kCryptoList, 80, 70, 50, 50, &Settings::ActCrypto},  // ... and its largest
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " asked " + std::to_string(c.asked));
     Build b = RunBuild(c.type, NumberedList(c.words), {c.asked, 0});
     ASSERT_TRUE(b.outcome.Built) << b.outcome.Message;
     EXPECT_EQ(b.state.WordsUsed, c.used);
-    EXPECT_EQ(b.outcome.MaxWords, c.used);
-    EXPECT_EQ(b.settings.*c.option, c.used);
+    EXPECT_EQ(b.outcome.MaxWords, c.wanted);
+    EXPECT_EQ(b.outcome.WordsWanted, c.wanted);
+    EXPECT_EQ(b.settings.*c.option, c.wanted);
     EXPECT_EQ(b.outcome.StatusText, std::to_string(c.used) + " Words Used");
     EXPECT_EQ(b.outcome.Message, "");
+  }
+}
+
+TEST(BuildListActivity, ALongerListGetsTheWantedCountBack) {
+  // A 2-word list once turned every later quiz into a 2-question quiz.
+  for (int type : {kMatching, kFillIn}) {
+    SCOPED_TRACE(type);
+    Settings settings;
+    ActivityState state;
+    state.ActivityType = type;
+    Random random(5);
+    const ListBuildInput asked = ListBuildInputFromSettings(type, settings);
+    ASSERT_TRUE(BuildListActivity(state, settings, NumberedList(2), random, asked).Built);
+    EXPECT_EQ(state.WordsUsed, 2);
+    const ListBuildOutcome again = BuildListActivity(state, settings, NumberedList(25), random,
+                                                     ListBuildInputFromSettings(type, settings));
+    ASSERT_TRUE(again.Built);
+    EXPECT_EQ(state.WordsUsed, 25);
   }
 }
 
@@ -72,7 +92,8 @@ TEST(BuildListActivity, BingoNeeds24AndForcesTheFreeSpaceAt24) {
   settings.BingoFree = 0;
   Build few = RunBuild(kBingo, NumberedList(23), {}, settings);
   EXPECT_FALSE(few.outcome.Built);
-  EXPECT_EQ(few.outcome.Message, "Error - Not Enough Words");
+  EXPECT_EQ(few.outcome.Message,
+            "Error - Not Enough Words\rBingo needs at least 24 words; the word list has 23.");
   EXPECT_EQ(few.state.WordsUsed, 0);
   EXPECT_EQ(few.settings.BingoFree, 0);
 
@@ -86,12 +107,12 @@ TEST(BuildListActivity, BingoNeeds24AndForcesTheFreeSpaceAt24) {
 TEST(BuildListActivity, MatchingExtraCluesLimitedByThePreparedWords) {
   struct Case {
     int words, asked, extra;
-    int used, total, extraAfter, extraMax;
+    int used, total, extraUsed;
   } cases[] = {
-      {12, 10, 4, 10, 12, 2, 2},
-      {20, 10, 4, 10, 14, 4, 4},
-      {8, 10, 3, 8, 8, 0, 0},
-      {12, 10, 0, 10, 10, 0, 4},
+      {12, 10, 4, 10, 12, 2},
+      {20, 10, 4, 10, 14, 4},
+      {8, 10, 3, 8, 8, 0},
+      {12, 10, 0, 10, 10, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.words) + " words");
@@ -99,11 +120,12 @@ TEST(BuildListActivity, MatchingExtraCluesLimitedByThePreparedWords) {
     ASSERT_TRUE(b.outcome.Built) << b.outcome.Message;
     EXPECT_EQ(b.state.WordsUsed, c.used);
     EXPECT_EQ(b.state.MatchTotal, c.total);
-    EXPECT_EQ(b.settings.ActMatch, c.used);
-    EXPECT_EQ(b.settings.ActExtra, c.extraAfter);
-    EXPECT_EQ(b.outcome.MaxWords, c.used);
-    EXPECT_EQ(b.outcome.ExtraClues, c.extraAfter);
-    EXPECT_EQ(b.outcome.ExtraCluesMaximum, c.extraMax);
+    EXPECT_EQ(b.outcome.ExtraUsed, c.extraUsed);
+    // The teacher's counts stay as asked.
+    EXPECT_EQ(b.settings.ActMatch, c.asked);
+    EXPECT_EQ(b.settings.ActExtra, c.extra);
+    EXPECT_EQ(b.outcome.MaxWords, c.asked);
+    EXPECT_EQ(b.outcome.ExtraClues, c.extra);
   }
 }
 
@@ -112,7 +134,9 @@ TEST(BuildListActivity, MagicSizeDecidesTheWordsNeeded) {
   settings.MagicSize = 4;
   Build five = RunBuild(kMagicSquares, NumberedList(20), {5, 0}, settings);
   EXPECT_FALSE(five.outcome.Built);
-  EXPECT_EQ(five.outcome.Message, "Error - Not Enough Words");
+  EXPECT_EQ(
+      five.outcome.Message,
+      "Error - Not Enough Words\rMagic Squares needs at least 25 words; the word list has 20.");
   EXPECT_EQ(five.settings.MagicSize, 5);
 
   // The same state, the size lowered: builds without choosing the activity again.
@@ -141,7 +165,7 @@ TEST(BuildListActivity, FailuresLeaveNothingToDraw) {
   EXPECT_TRUE(ok.state.ActivityWords.empty());
   EXPECT_EQ(failed.StatusText, "");
   EXPECT_FALSE(failed.MaxWords.has_value());
-  EXPECT_EQ(ok.settings.ActBlank, 5) << "the count of the last good build stays";
+  EXPECT_EQ(ok.settings.ActBlank, 25) << "the wanted count of the last good build stays";
 
   Build none = RunBuild(kCryptoList, MakeList({}), {25, 0});
   EXPECT_EQ(none.outcome.Message, "Error - No Words in Wordlist");
@@ -159,11 +183,12 @@ TEST(BuildListActivity, InputFromSettingsRepeatsTheLastBuild) {
   EXPECT_EQ(ListBuildInputFromSettings(kMagicSquares, settings).MaxWords, 3);
   EXPECT_EQ(ListBuildInputFromSettings(kMatching, settings).ExtraClues, 2);
 
-  // A second build from the written-back settings asks for what the first one used.
+  // A second build from the written-back settings asks for what the first
+  // one was asked for, not for what a short list let it use.
   Build first = RunBuild(kMatching, NumberedList(12), {10, 4});
   const ListBuildInput again = ListBuildInputFromSettings(kMatching, first.settings);
   EXPECT_EQ(again.MaxWords, 10);
-  EXPECT_EQ(again.ExtraClues, 2);
+  EXPECT_EQ(again.ExtraClues, 4);
 }
 
 TEST(BuildListActivity, SameSeedSameActivity) {

@@ -463,7 +463,8 @@ TEST(WordSearchBuild, RefusesWithTheBuildStatusMessage) {
   };
   const Case cases[] = {
       {kSearchWords, WordList{}, "Error - No Words in Wordlist"},
-      {kSearchWords, ListOf({{"comet", ""}}), "Error - Not Enough Words"},
+      {kSearchWords, ListOf({{"comet", ""}}),
+       "Error - Not Enough Words\rWord Search needs at least 2 words; the word list has 1."},
       {kSearchClues, ListOf({{"comet", "icy"}, {"moon", ""}}),
        "Error - All Words Must Have Clues"},
   };

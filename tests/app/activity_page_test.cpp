@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <functional>
 
@@ -197,8 +198,8 @@ TEST_F(ActivityPageTest, MenuToolBarsAndHintsAreThoseOfTheDesign) {
     const char* tip;
     const char* status;
   } hints[] = {
-      {"BinBtn", "Bingo Cards", "Bingo Cards"},
-      {"WscBtn", "Words Search with Clues", "Words Search with Clues"},
+      {"BinBtn", "Bingo", "Bingo Cards"},
+      {"WscBtn", "Word Search with Clues", "Words Search with Clues"},
       {"ProgNewActBtn", "New", "New activity"},
       {"ProgPrevPageBtn", "Previous Page", "Display previous page"},
       {"ProgNextPageBtn", "Next Page", "Display next page"},
@@ -207,8 +208,8 @@ TEST_F(ActivityPageTest, MenuToolBarsAndHintsAreThoseOfTheDesign) {
       {"ProgPrnAbortBtn", "Abort Printing", "Abort Printing"},
       {"ProgPrnSetBtn", "Print SetUp", "Print SetUp"},
       {"ProgSaveActBtn", "Save", "Save displayed activity"},
-      {"ProgCopyBmpBtn", "Copy displayed page to clipboard", "Copy displayed page to clipboard"},
-      {"ProgCopyTxtBtn", "Copy displayed page to clipboard", "Copy displayed page to clipboard"},
+      {"ProgCopyBmpBtn", "Copy Picture", "Copy displayed page to clipboard"},
+      {"ProgCopyTxtBtn", "Copy Text", "Copy displayed page to clipboard"},
       {"WLPrevPageBtn", "Previous Page", "Display previous page"},
       {"WLPrintBtn", "Print Page", "Print Page"},
       {"WLCancelPrnBtn", "Abort Printing", "Abort Printing"},
@@ -283,15 +284,16 @@ TEST_F(ActivityPageTest, OptionsRebuildRedrawOrWaitAsTheirControlsSay) {
   Find<QCheckBox>("PActBSpacerCBox")->click();
   EXPECT_EQ(S().settings.BodySpacing, 1 - body);
 
-  // The word search: the grid is resized only by the next build; the
-  // message says so once.
+  // The word search: the grid is resized by a build a moment after the
+  // last change, without a word (see WordSearchSizeRebuildsAfterTheLastChange).
   Choose(kSearchWords);
   const auto grid = S().activity.KeyGrid;
   Find<QSpinBox>("SeaTotalColumns")->setValue(25);
   Find<QSpinBox>("SeaTotalColumns")->setValue(26);
-  EXPECT_EQ(loop.Count("info: Click Activity button when resizing is finished."), 1);
+  EXPECT_EQ(loop.Count("info: "), 0);
   EXPECT_EQ(S().settings.WSTotalCols, 26);
   EXPECT_EQ(S().activity.KeyGrid, grid);
+  Page().SearchRebuildTimer()->stop();
   // The hidden phrase takes Windows-1252 text only, and says what it refused.
   auto* hidden = Find<QLineEdit>("HiddenEdit");
   hidden->setFocus();
@@ -416,8 +418,8 @@ TEST_F(ActivityPageTest, PrintingBothCopiesAndMultipleBingoFormsToAPdfPrinter) {
   ASSERT_GE(pages, 2);
   Find<QRadioButton>("PActBothRB")->click();
   Action("ProgPrnSingleBtn")->trigger();
-  // The first print after start reviews the printer set-up.
-  EXPECT_EQ(loop.Count("printer"), 1);
+  // The first print after start shows the print dialogue.
+  EXPECT_EQ(loop.Count("print: "), 1);
   EXPECT_EQ(PdfPages(quiz), 2 * pages);
   EXPECT_EQ(S().settings.WhichForm, 3);
   EXPECT_EQ(Text("ProgPgNumLbl"), QString("Page 1 of %1").arg(pages));
@@ -472,7 +474,7 @@ TEST_F(ActivityPageTest, WithoutAPrinterPrintingSaysSoAndAsksNothing) {
   Action("ProgPrnSingleBtn")->trigger();
   Action("ProgPrnSetBtn")->trigger();
   EXPECT_EQ(loop.Count("error: No printer is installed."), 2);
-  EXPECT_EQ(loop.Count("printer"), 0);
+  EXPECT_EQ(loop.Count("print"), 0);
   EXPECT_FALSE(Page().Printer().HasPrinter());
 }
 

@@ -53,7 +53,7 @@ TEST_F(WindowTest, PagesMenusAndPanesAreThoseOfTheDesign) {
     if (!a->isSeparator() && !a->toolTip().isEmpty() && a->objectName() != "") tools << a->toolTip();
   }
   EXPECT_EQ(tools, QStringList({"New", "Open", "Save", "Print SetUp", "Print", "Copy to Clipboard",
-                                "Cut", "Paste to Clipboard", "UdDo", "ReDo Editing Change", "Find",
+                                "Cut", "Paste to Clipboard", "UnDo", "ReDo Editing Change", "Find",
                                 "Find and Replace", "Spell Check", "Delete word & clue",
                                 "Manipulate Words & Clues", "Special Characters", "Merge",
                                 "Word List Help"}));

@@ -85,10 +85,13 @@ TEST_F(WindowTest, InstructionEditedAndSaved) {
 
 TEST_F(WindowTest, InstructionSpecialCharacterNeedsItsOwnCell) {
   TMainForm& w = Open();
+  // Leaving the page forgets its cell (the focus may have put one there).
   Trigger("InstructionText1");
+  Trigger("Preferences1");
   prompts.characterAnswers = {233};
   Trigger("InstLangCharBtn");
   EXPECT_EQ(prompts.Count("error: Table position to insert character not selected."), 1);
+  Trigger("InstructionText1");
   w.InstructionTable()->setCurrentIndex(w.InstructionTable()->model()->index(0, 2));
   Trigger("InstLangCharBtn");
   EXPECT_EQ(w.session().instGrid.Cells[1], "BINGO\xE9");

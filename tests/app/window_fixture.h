@@ -17,6 +17,9 @@
 #include "app/main_form.h"
 #include "scripted_prompts.h"
 
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace lexi::testing {
 
 class WindowTest : public ::testing::Test {

@@ -147,8 +147,11 @@ TEST_F(CliActivities, BadInputGivesOneMessageAndAnExitCode) {
       {{"text", In("animals.wlc"), "--activity", "crypto", "--form", "parent"}, 2, "--form"},
       {{"text", In("animals.wlc"), "--activity", "crypto", "--settings", In("none.ini")}, 1,
        "No such file or directory"},
-      {{"text", In("few.wlc"), "--activity", "bingo"}, 1, "Error - Not Enough Words"},
-      {{"text", In("few.wlc"), "--activity", "multiple-choice"}, 1, "Error - Not Enough Words"},
+      // The message's second line says how many words are needed and given.
+      {{"text", In("few.wlc"), "--activity", "bingo"}, 1,
+       "Error - Not Enough Words\nBingo needs at least 24 words; the word list has 3."},
+      {{"text", In("few.wlc"), "--activity", "multiple-choice"}, 1,
+       "Error - Not Enough Words\nMultiple Choice needs at least 4 words; the word list has 3."},
       {{"text", In("animals.wlc"), "--activity", "bingo"}, 1,
        "Bingo Cards can not be saved as a text file."},
       {{"export", In("animals.wlc"), "--activity", "crypto", "--format", "gif", "--output",
@@ -178,7 +181,7 @@ TEST_F(CliActivities, BadInputGivesOneMessageAndAnExitCode) {
     // One message; usage errors may add the pointer to --help.
     std::vector<std::string> lines = Lines(r.err);
     std::erase_if(lines, [](const std::string& l) { return l.rfind("Run '", 0) == 0; });
-    EXPECT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_EQ(lines.size(), Lines(c.message).size()) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
   EXPECT_FALSE(fs::exists(In("x-FC-S.txt")));

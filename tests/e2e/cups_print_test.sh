@@ -5,6 +5,7 @@
 set -u
 cli=${1:?path to lexiforge-cli}
 wordlist=${2:?word list file}
+apptests=${3:-}  # the window tests: the print dialogue on the same queue
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || skip "a private cupsd with the cups-pdf backend needs root"
@@ -104,4 +105,23 @@ for p in 1 2 3; do
   [ "$dark" -gt 300 ] || fail "printed page $p is blank ($dark dark pixels)"
 done
 echo "printed 3 pages to $queue: $printed"
+
+# The window's print dialogue on the same queue: page 2 of a longer quiz, alone.
+if [ -n "$apptests" ]; then
+  before_app=$(ls "$outdir" 2>/dev/null | sort)
+  LEXI_CUPS_QUEUE="$queue" "$apptests" --gtest_filter=EverydayTest.CupsQueueThroughThePrintDialogue \
+    >"$work/log/app" 2>&1 || { cat "$work/log/app"; fail "the window's print failed"; }
+  grep -q "1 test, listed below" "$work/log/app" && grep -q SKIPPED "$work/log/app" \
+    && fail "the window's print test was skipped"
+  printed=""
+  for _ in $(seq 1 150); do
+    printed=$(comm -13 <(echo "$before_app") <(ls "$outdir" 2>/dev/null | sort) | grep '\.pdf$' | head -n 1)
+    [ -n "$printed" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] && break
+    sleep 0.2
+  done
+  [ -n "$printed" ] || fail "the print dialogue's job wrote no file"
+  pages=$(pdfinfo "$outdir/$printed" 2>/dev/null | awk '/^Pages:/ {print $2}')
+  [ "$pages" = 1 ] || fail "expected page 2 alone from the print dialogue, got $pages pages"
+  echo "printed page 2 alone through the print dialogue: $printed"
+fi
 exit 0

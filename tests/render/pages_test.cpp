@@ -185,5 +185,31 @@ TEST(PreviewAtItsLeastSize, KeepsItsLinesApart) {
   }
 }
 
+// A whole page fitted into a short panel is smaller than that least size;
+// its fonts shrink with it, so its lines stay apart too.
+TEST(PreviewOfAWholePage, KeepsItsLinesApartInAShortPanel) {
+  RenderRig rig;
+  rig.SetWords(testing::RockWords());
+  rig.geometry.ActivityPreview.SizeMode = kPreviewWholePage;
+  PreviewInputs shortPanel;
+  shortPanel.ActivityPanelWidth = 600;
+  shortPanel.ActivityPanelHeight = 300;
+  shortPanel.WordListPanelWidth = 600;
+  shortPanel.ScreenPixelsPerInch = 96;
+  ASSERT_TRUE(SetUpPageMetrics(rig.printObject, rig.settings, rig.geometry, shortPanel).ok);
+  const PreviewSurface& p = rig.geometry.ActivityPreview;
+  ASSERT_LT(p.PixelsPerInchY, LeastPreviewPixelsPerInch(96));
+  ASSERT_LE(p.BitmapHeight, 300);
+  QImage probe = MakePageBitmap(1, 1, p.PixelsPerInchX, p.PixelsPerInchY);
+  QtMeasureSurface bitmap(probe, 96);
+  for (int size = 8; size <= 24; ++size) {
+    ConnectCanvas(rig.canvas, rig.printObject, rig.geometry, rig.settings);
+    rig.canvas.Mode = dmScreen;
+    rig.canvas.BeginPass(bitmap, p.PixelsPerInchX, p.PixelsPerInchY);
+    rig.canvas.SetActivityFont("Arial", false, size);
+    EXPECT_LE(rig.canvas.CellHeight, rig.canvas.LineHeight + 1.0 / p.PixelsPerInchY) << size;
+  }
+}
+
 }  // namespace
 }  // namespace lexi

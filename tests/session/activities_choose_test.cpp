@@ -18,8 +18,10 @@ TEST_F(ActivitiesTest, ChoosingAListActivityBuildsAndShowsIt) {
   EXPECT_EQ(view->pages.back(), Page::PrintAct);
   EXPECT_EQ(session->panel.PrnActSetNBook, OptionsPage::CryptPg);
   EXPECT_EQ(session->panel.ProgTypeLbl.Caption, "Fill-In-Blank");
-  EXPECT_EQ(session->panel.PActMaxWords.Value, 12) << "the box shows the count used";
-  EXPECT_EQ(session->settings.ActBlank, 12);
+  EXPECT_EQ(session->panel.PActMaxWords.Value, 25) << "the box keeps the count wanted";
+  EXPECT_EQ(session->settings.ActBlank, 25);
+  EXPECT_TRUE(session->panel.PActWordsUsedLbl.Visible);
+  EXPECT_EQ(session->panel.PActWordsUsedLbl.Caption, "12 of 25 wanted");
   EXPECT_FALSE(session->panel.ProgPrnMultiBtn.Visible);
   EXPECT_FALSE(session->panel.EditCommandsEnabled);
   EXPECT_EQ(session->panel.ProgPgNumLbl.Caption, "Page 1 of 1");
@@ -65,8 +67,11 @@ TEST_F(ActivitiesTest, BuildFailuresShowTheirMessageOnceAndDrawNothing) {
     bool dropClue;
     const char* message;
   } cases[] = {
-      {kBingo, 23, false, "error: Error - Not Enough Words"},
-      {kMultipleChoice, 3, false, "error: Error - Not Enough Words"},
+      {kBingo, 23, false,
+       "error: Error - Not Enough Words\rBingo needs at least 24 words; the word list has 23."},
+      {kMultipleChoice, 3, false,
+       "error: Error - Not Enough Words\rMultiple Choice needs at least 4 words; the word list "
+       "has 3."},
       {kFillIn, 5, true, "error: Error - All Words Must Have Clues"},
       {kSearchClues, 5, true, "error: Error - All Words Must Have Clues"},
   };

@@ -91,14 +91,83 @@ TEST_F(ActivitiesTest, TheFirstPrintAfterStartReviewsThePrinter) {
   session->ChooseActivity(kFillIn);
   session->ProgPrnSingleBtnClick();
   session->ProgPrnSingleBtnClick();
-  EXPECT_EQ(prompts->Count("printer"), 1);
+  EXPECT_EQ(prompts->Count("print: "), 1);
   EXPECT_EQ(sinks.made.size(), 2u);
 
   prompts->printerSetupAnswer = false;
   session->settings.PrnAlways = 1;
   session->ProgPrnSingleBtnClick();
-  EXPECT_EQ(prompts->Count("printer"), 2);
-  EXPECT_EQ(sinks.Last().Begins(), 0) << "a cancelled set-up begins no job";
+  EXPECT_EQ(prompts->Count("print: "), 2);
+  EXPECT_EQ(sinks.Last().Begins(), 0) << "a cancelled dialogue begins no job";
+}
+
+TEST_F(ActivitiesTest, ThePrintDialoguesPageRangeChoosesThePagesOfEachCopy) {
+  StartActivities();
+  session->settings.MatchFontSize = 24;
+  session->settings.ActMatch = 50;
+  session->settings.WhichForm = 3;
+  session->settings.PrnAlways = 1;
+  TypeWords(50);
+  session->ChooseActivity(kMatching);
+  const int pages = session->canvas.PageCount;
+  ASSERT_GE(pages, 3);
+
+  session->ProgPrnSingleBtnClick();
+  ASSERT_EQ(prompts->printRequests.size(), 1u);
+  EXPECT_EQ(prompts->printRequests[0].title, "Print - Matching Quiz");
+  EXPECT_EQ(prompts->printRequests[0].pageCount, pages);
+  std::vector<std::vector<std::string>> all;
+  for (const auto& page : sinks.Last().Pages()) all.push_back(TextsOf(page));
+  ASSERT_EQ(static_cast<int>(all.size()), 2 * pages);
+
+  prompts->printChoice = PrintChoice{{{2, 3}}, false};
+  session->ProgPrnSingleBtnClick();
+  const auto& printed = sinks.Last().Pages();
+  ASSERT_EQ(printed.size(), 4u) << "pages 2 and 3 of the student copy, then of the teacher copy";
+  const size_t teacher = static_cast<size_t>(pages);
+  EXPECT_EQ(TextsOf(printed[0]), all[1]);
+  EXPECT_EQ(TextsOf(printed[1]), all[2]);
+  EXPECT_EQ(TextsOf(printed[2]), all[teacher + 1]);
+  EXPECT_EQ(TextsOf(printed[3]), all[teacher + 2]);
+
+  // A job sent to a file does not go to the same file unasked next time.
+  prompts->printChoice = PrintChoice{{}, true};
+  session->ProgPrnSingleBtnClick();
+  EXPECT_EQ(sinks.Last().Pages().size(), static_cast<size_t>(2 * pages)) << "every page again";
+  EXPECT_EQ(session->settings.PrnCheck, 0);
+  session->settings.PrnAlways = 0;
+  session->ProgPrnSingleBtnClick();
+  EXPECT_EQ(prompts->Count("print: "), 4);
+}
+
+TEST_F(ActivitiesTest, MultipleFormsSaysWhatWillPrintBeforeItStarts) {
+  StartActivities();
+  session->settings.PrnAlways = 1;
+  TypeWords(30);
+  struct Case {
+    int type;
+    int forms;
+    int whichForm;
+    int perPage;
+    const char* summary;
+  } cases[] = {
+      {kSearchClues, 3, 3, 1, "3 forms will print (student and teacher copies)."},
+      {kSearchWords, 1, 1, 1, "1 form will print (student copies)."},
+      {kBingo, 2, 1, 2, "2 pages of bingo cards will print (4 cards)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summary);
+    session->settings.WSForms = session->settings.BingoForms = c.forms;
+    session->settings.WhichForm = c.whichForm;
+    session->settings.BingoPage = c.perPage;
+    session->ChooseActivity(c.type);
+    prompts->printerSetupAnswer = false;  // the summary shows even if she cancels
+    session->ProgPrnMultiBtnClick();
+    ASSERT_FALSE(prompts->printRequests.empty());
+    EXPECT_EQ(prompts->printRequests.back().summary, c.summary);
+    EXPECT_EQ(prompts->printRequests.back().pageCount, 0) << "forms have no page range";
+    EXPECT_EQ(view->panes[4], c.summary);
+  }
 }
 
 TEST_F(ActivitiesTest, NothingIsPrintedOrSavedBeforeAnActivityIsBuilt) {

@@ -115,7 +115,7 @@ TEST_F(ActivitiesTest, RebuildRedrawAndNothingHandlers) {
   EXPECT_DOUBLE_EQ(session->settings.TopMargin, 9.0);
 }
 
-TEST_F(ActivitiesTest, WordSearchFormButtonsRefillAndResizingWaitsForABuild) {
+TEST_F(ActivitiesTest, WordSearchFormButtonsRefillAndResizingRebuildsWhenAsked) {
   StartActivities();
   TypeWords(10);
   session->ChooseActivity(kSearchWords);
@@ -128,27 +128,41 @@ TEST_F(ActivitiesTest, WordSearchFormButtonsRefillAndResizingWaitsForABuild) {
   EXPECT_EQ(session->activity.Placements.size(), built.Placements.size());
   EXPECT_NE(session->activity.StudentGrid, built.StudentGrid) << "new consonants";
 
+  // Each step of the size boxes only notes the change, without a word; the
+  // window asks for the rebuild once the teacher stops.
   const int repaints = preview.repaints;
   session->SeaTotalColumnsChange(12);
   session->SeaTotalRowsChange(9);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"info: Click Activity button when resizing is finished."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
   EXPECT_EQ(preview.repaints, repaints);
   EXPECT_EQ(session->activity.KeyGrid, built.KeyGrid);
+  EXPECT_TRUE(session->SearchRebuildPending());
 
-  session->SeaNumSpinnerChange(3);
-  session->HiddenEditChange(std::string(45, 'Q'));
-  EXPECT_EQ(session->settings.WSForms, 3);
-  EXPECT_EQ(session->settings.WSHidden, std::string(40, 'Q'));
-  EXPECT_EQ(preview.repaints, repaints);
-
-  session->HiddenEditChange("");
-  session->ProgNewActBtnClick();
+  session->RebuildChangedWordSearch();
+  EXPECT_FALSE(session->SearchRebuildPending());
+  EXPECT_GT(preview.repaints, repaints);
   EXPECT_EQ(session->activity.KeyGrid[13][1], kEmptyCell) << "column 13 lies outside 12 columns";
   EXPECT_NE(session->activity.KeyGrid[12][9], kEmptyCell);
 
-  // The message comes once a run.
-  session->SeaTotalColumnsChange(14);
-  EXPECT_EQ(prompts->Count("info: "), 1);
+  // The hidden phrase goes into the grid the same way; the forms do not.
+  session->SeaNumSpinnerChange(3);
+  EXPECT_FALSE(session->SearchRebuildPending());
+  session->HiddenEditChange(std::string(45, 'Q'));
+  EXPECT_EQ(session->settings.WSForms, 3);
+  EXPECT_EQ(session->settings.WSHidden, std::string(40, 'Q'));
+  EXPECT_TRUE(session->SearchRebuildPending());
+  session->ProgNewActBtnClick();
+  EXPECT_FALSE(session->SearchRebuildPending()) << "a new build took the change in";
+}
+
+TEST_F(ActivitiesTest, AnotherWordSearchTypeTakesAWaitingSizeChangeIn) {
+  StartActivities();
+  TypeWords(10);
+  session->ChooseActivity(kSearchWords);
+  session->SeaTotalColumnsChange(10);
+  session->ChooseActivity(kSearchClues);  // would otherwise share the old grid
+  EXPECT_FALSE(session->SearchRebuildPending());
+  EXPECT_EQ(session->activity.KeyGrid[11][1], kEmptyCell);
 }
 
 TEST_F(ActivitiesTest, ReverseSpellingChangesTheDirectionsNotTheGrid) {
@@ -171,14 +185,18 @@ TEST_F(ActivitiesTest, MatchingQuizCountAndExtraClues) {
   session->ChooseActivity(kMatching);
   EXPECT_EQ(session->activity.WordsUsed, 10);
   EXPECT_EQ(session->activity.MatchTotal, 12);
-  EXPECT_EQ(session->settings.ActExtra, 2);
-  EXPECT_EQ(session->panel.PActExtraSpinner.Value, 2);
-  EXPECT_EQ(session->panel.PActExtraSpinner.Max, 2);
+  // Two of the four extra clues wanted: the box keeps 4 and says so.
+  EXPECT_EQ(session->settings.ActExtra, 4);
+  EXPECT_EQ(session->panel.PActExtraSpinner.Value, 4);
+  EXPECT_EQ(session->panel.PActExtraSpinner.Max, 4);
+  EXPECT_EQ(session->panel.PActExtraUsedLbl.Caption, "2 of 4 wanted");
+  EXPECT_FALSE(session->panel.PActWordsUsedLbl.Visible);
   EXPECT_EQ(session->activity.FormNumber, 1);
 
   session->PActMaxWordsChange(8);  // rebuilds and counts a new form
   EXPECT_EQ(session->activity.WordsUsed, 8);
-  EXPECT_EQ(session->activity.MatchTotal, 10);
+  EXPECT_EQ(session->activity.MatchTotal, 12) << "the 4 extra clues wanted fit now";
+  EXPECT_FALSE(session->panel.PActExtraUsedLbl.Visible);
   EXPECT_EQ(session->activity.FormNumber, 2);
 
   session->PActExtraSpinnerChange(1);  // through "New"

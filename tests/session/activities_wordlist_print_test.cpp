@@ -143,7 +143,7 @@ TEST_F(WordListPrintTest, PrinterSetUpIsReviewedOnceAndItsCancelPrintsNothing) {
   // The set-up was reviewed: the next print asks no more.
   RecordingSink printed(4800, 6300, 565, 573);
   EXPECT_EQ(s.PrintWordListTo(printed).status, LoopOutcome::Status::Done);
-  EXPECT_EQ(prompts->Count("printer"), 1);
+  EXPECT_EQ(prompts->Count("print: Print - Word List"), 1);
 
   // Through the sink factory the job carries the window's caption.
   s.WLPrintBtnClick();

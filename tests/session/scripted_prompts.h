@@ -26,14 +26,17 @@ class ScriptedPrompts : public Prompts {
   std::deque<int> characterAnswers;
   std::deque<SpellDecision> spellAnswers;
   std::deque<RestoreAnswer> restoreAnswers;  // empty: Later
-  bool printerSetupAnswer = true;
+  bool printerSetupAnswer = true;  // also: OK or Cancel in the print dialogue
+  PrintChoice printChoice;          // what OK in the print dialogue chose
   // Runs when a question is asked, before it is answered.
   std::function<void(const std::string&)> onConfirm;
 
   // What was shown, in order ("confirm: ...", "error: ...", "info: ...",
-  // "open: <title>", "save: <title>", "import: <title>", "printer").
+  // "open: <title>", "save: <title>", "import: <title>", "printer" for the
+  // printer set-up, "print: <title>" for the print dialogue).
   std::vector<std::string> log;
   std::vector<FileRequest> fileRequests;
+  std::vector<PrintRequest> printRequests;
   std::vector<SpellQuery> spellQueries;
 
   bool Confirm(const std::string& text) override {
@@ -64,6 +67,12 @@ class ScriptedPrompts : public Prompts {
   bool PrinterSetup() override {
     log.push_back("printer");
     return printerSetupAnswer;
+  }
+  std::optional<PrintChoice> ChoosePrint(const PrintRequest& request) override {
+    log.push_back("print: " + request.title);
+    printRequests.push_back(request);
+    if (!printerSetupAnswer) return std::nullopt;
+    return printChoice;
   }
   void Beep() override { log.push_back("beep"); }
   void ProcessPendingEvents() override {}

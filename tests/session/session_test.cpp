@@ -139,6 +139,7 @@ TEST_F(SessionTest, ShutDownWithRememberedLocationWritesSettingsBeforeAsking) {
 }
 
 TEST_F(SessionTest, ShutDownWithoutRememberedLocationWritesNothing) {
+  WriteText(folders.SettingsFile, "[Printer]\r\nAutoSave=0\r\n");
   StartSession();
   Activate();
   const auto before = std::filesystem::last_write_time(folders.SettingsFile);

@@ -1,0 +1,94 @@
+#include "settings/program_state.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "settings/ini_file.h"
+#include "text/file_io.h"
+
+namespace lexi {
+namespace {
+
+constexpr int kLargestPreviewSize = 2;
+
+std::string RecentKey(int n) {
+  return "Recent" + std::to_string(n);
+}
+
+bool FitsOnOneLine(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+ProgramState ProgramStateFromText(std::string_view bytes) {
+  const IniDocument doc(bytes);
+  ProgramState state;
+  std::string value;
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    if (doc.Get(kProgramStateSection, RecentKey(n), value) && !value.empty() &&
+        std::find(state.RecentFiles.begin(), state.RecentFiles.end(), value) ==
+            state.RecentFiles.end()) {
+      state.RecentFiles.push_back(value);
+    }
+  }
+  int size = 0;
+  if (doc.Get(kProgramStateSection, "PreviewSize", value) && ParseProfileInt(value, size) &&
+      size >= 0 && size <= kLargestPreviewSize) {
+    state.PreviewSize = size;
+  }
+  return state;
+}
+
+ProgramState ReadProgramState(const std::filesystem::path& file) {
+  std::string bytes, error;
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec) || !ReadWholeFile(file, bytes, error)) {
+    return {};
+  }
+  return ProgramStateFromText(bytes);
+}
+
+SettingsOutcome WriteProgramState(const std::filesystem::path& file, const ProgramState& state) {
+  SettingsOutcome outcome;
+  std::string old, error;
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !ReadWholeFile(file, old, error)) {
+    outcome.ok = false;
+    outcome.message = "Cannot save the recent files: " + error;
+    return outcome;
+  }
+  IniDocument doc(old);
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    // Quoted, so blanks at either end of a name survive reading.
+    doc.Set(kProgramStateSection, RecentKey(n),
+            i < state.RecentFiles.size() ? "\"" + state.RecentFiles[i] + "\"" : std::string());
+  }
+  doc.Set(kProgramStateSection, "PreviewSize", std::to_string(state.PreviewSize));
+  const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
+  if (!written.ok) {
+    outcome.ok = false;
+    outcome.message = "Cannot save the recent files: " + written.error;
+  }
+  return outcome;
+}
+
+bool AddRecentFile(ProgramState& state, const std::string& path) {
+  if (path.empty() || !FitsOnOneLine(path)) return false;
+  auto& files = state.RecentFiles;
+  files.erase(std::remove(files.begin(), files.end(), path), files.end());
+  files.insert(files.begin(), path);
+  if (files.size() > static_cast<size_t>(kRecentFileCount)) files.resize(kRecentFileCount);
+  return true;
+}
+
+bool RemoveRecentFile(ProgramState& state, const std::string& path) {
+  auto& files = state.RecentFiles;
+  const auto end = std::remove(files.begin(), files.end(), path);
+  if (end == files.end()) return false;
+  files.erase(end, files.end());
+  return true;
+}
+
+}  // namespace lexi

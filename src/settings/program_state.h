@@ -1,0 +1,45 @@
+// What this program keeps for itself in the shared settings file, in a
+// section of its own that the maker's other programs do not read: the word
+// lists opened or saved last and the activity preview's size. The section is
+// written on its own, at once, whenever it changes, and in place: the rest
+// of the file stays byte for byte (see IniDocument).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/settings_store.h"
+
+namespace lexi {
+
+inline constexpr char kProgramStateSection[] = "Lexiforge";
+inline constexpr int kRecentFileCount = 8;
+
+struct ProgramState {
+  // UTF-8 paths, the newest first, at most kRecentFileCount, no repeats.
+  std::vector<std::string> RecentFiles;
+  // The activity preview's size mode (0 fit to the panel's width, 1 actual
+  // size, 2 whole page); other values read as 0.
+  int PreviewSize = 0;
+};
+
+// The section as a file's bytes hold it; a missing section gives the defaults.
+ProgramState ProgramStateFromText(std::string_view settingsBytes);
+// The same from the file; a missing or unreadable file gives the defaults.
+ProgramState ReadProgramState(const std::filesystem::path& file);
+
+// Writes the section's keys into the file (created when missing), leaving
+// every other line as it is. Atomic; on failure the old file is intact and
+// the outcome carries the reason.
+SettingsOutcome WriteProgramState(const std::filesystem::path& file, const ProgramState& state);
+
+// Puts a file first in the list (moving it up when it is there already),
+// keeping at most kRecentFileCount. A path that cannot be kept on one line
+// of the file (a line break in it) is not added; false then.
+bool AddRecentFile(ProgramState& state, const std::string& path);
+// Takes a file out of the list; false when it was not there.
+bool RemoveRecentFile(ProgramState& state, const std::string& path);
+
+}  // namespace lexi

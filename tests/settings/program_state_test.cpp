@@ -1,0 +1,78 @@
+#include "settings/program_state.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "settings/settings_store.h"
+
+namespace lexi {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
+  const fs::path dir = fs::temp_directory_path() / ("lexi_state_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path ini = dir / "ORVANE.INI";
+  // Another program's keys and our settings, with Windows line ends.
+  const std::string before = "[Preferences]\r\nShowTips=0\r\n[Crossword]\r\nGrid=15 ; theirs\r\n";
+  std::ofstream(ini, std::ios::binary) << before;
+
+  ProgramState state;
+  state.RecentFiles = {"/home/t/Unit 4.wlc", " /home/t/blank at both ends.wlc "};
+  state.PreviewSize = 2;
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  const std::string after = Read(ini);
+  EXPECT_EQ(after.substr(0, before.size()), before) << "the rest of the file stays as it was";
+  EXPECT_NE(after.find("[Lexiforge]\r\nRecent1=\"/home/t/Unit 4.wlc\"\r\n"), std::string::npos);
+
+  const ProgramState read = ReadProgramState(ini);
+  EXPECT_EQ(read.RecentFiles, state.RecentFiles);
+  EXPECT_EQ(read.PreviewSize, 2);
+
+  // A shorter list leaves no old entry behind; the settings never see the section.
+  state.RecentFiles = {"/home/t/only.wlc"};
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_EQ(ReadProgramState(ini).RecentFiles, state.RecentFiles);
+  Settings settings;
+  InstructionTexts texts;
+  ASSERT_TRUE(ReadSettings(ini, settings, texts).ok);
+  ASSERT_TRUE(WriteSettings(ini, settings, texts).ok);
+  EXPECT_EQ(ReadProgramState(ini).RecentFiles, state.RecentFiles) << "settings keep the section";
+  fs::remove_all(dir);
+}
+
+TEST(ProgramState, TheRecentListKeepsEightNewestFirstWithoutRepeats) {
+  ProgramState state;
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(AddRecentFile(state, "/l/" + std::to_string(i)));
+  ASSERT_EQ(state.RecentFiles.size(), 8u);
+  EXPECT_EQ(state.RecentFiles.front(), "/l/10");
+  EXPECT_EQ(state.RecentFiles.back(), "/l/3");
+  EXPECT_TRUE(AddRecentFile(state, "/l/5"));
+  EXPECT_EQ(state.RecentFiles.front(), "/l/5");
+  EXPECT_EQ(state.RecentFiles.size(), 8u);
+  // A name the file cannot hold on one line is not kept (nor half of it).
+  EXPECT_FALSE(AddRecentFile(state, "/l/two\nlines.wlc"));
+  EXPECT_FALSE(AddRecentFile(state, ""));
+  EXPECT_TRUE(RemoveRecentFile(state, "/l/5"));
+  EXPECT_FALSE(RemoveRecentFile(state, "/l/5"));
+  EXPECT_EQ(state.RecentFiles.size(), 7u);
+}
+
+TEST(ProgramState, DamagedValuesReadAsDefaults) {
+  const ProgramState state = ProgramStateFromText(
+      "[Lexiforge]\nPreviewSize=7\nRecent1=\nRecent2=/a.wlc\nRecent3=/a.wlc\nRecent9=/z.wlc\n");
+  EXPECT_EQ(state.PreviewSize, 0);
+  EXPECT_EQ(state.RecentFiles, std::vector<std::string>{"/a.wlc"});
+  EXPECT_EQ(ReadProgramState("/no/such/folder/ORVANE.INI").RecentFiles.size(), 0u);
+}
+
+}  // namespace
+}  // namespace lexi
