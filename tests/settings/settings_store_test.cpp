@@ -528,6 +528,9 @@ TEST(SettingsByKey, SetsAndGetsOneKeyFromText) {
   } bads[] = {
       {"NoSuchKey", "1", "Unknown setting \"NoSuchKey\""},
       {"Inst41", "x", "Unknown setting"},
+      {"Inst00", "x", "Unknown setting"},
+      {"Inst5", "x", "Unknown setting"},
+      {"Inst005", "x", "Unknown setting"},
       {"WhichForm", "abc", "WhichForm takes a whole number"},
       {"WhichForm", "2x", "whole number"},
       {"TopMargin", "0.75", "hundredths of an inch"},
