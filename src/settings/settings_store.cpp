@@ -249,6 +249,17 @@ bool HasLineBreak(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// A text as the file must hold it to read back the same: reading drops
+// blanks and control characters at either end and one pair of enclosing
+// double quotes, so a value that has either is written inside quotes of its
+// own. Every other value is written as it is, as the other programs expect.
+std::string QuotedForFile(const std::string& value) {
+  const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  const bool loose = !value.empty() && (trimmed(value.front()) || trimmed(value.back()));
+  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  return loose || quoted ? '"' + value + '"' : value;
+}
+
 // The value as reading would give it back.
 std::string AsRead(std::string_view text) {
   std::string value = Trim(text);
@@ -378,8 +389,10 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
     s.MFWidth = 795;
   }
   IniDocument doc(oldBytes);
-  for (const KeyDef& def : kKeys) doc.Set(def.section, def.key, ValueText(def, s));
-  for (int n = 1; n <= kInstructionCount; ++n) doc.Set(kInst, InstructionKey(n), texts[n]);
+  for (const KeyDef& def : kKeys) doc.Set(def.section, def.key, QuotedForFile(ValueText(def, s)));
+  for (int n = 1; n <= kInstructionCount; ++n) {
+    doc.Set(kInst, InstructionKey(n), QuotedForFile(texts[n]));
+  }
   return doc.Bytes();
 }
 
