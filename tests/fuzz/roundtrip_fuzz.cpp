@@ -64,6 +64,7 @@ std::string Describe(const lexi::WordList& list, int row) {
          "\", \"" + Shown(list.Clues[static_cast<size_t>(row)]) + "\"";
 }
 
+// saved: the list as the teacher had it before Save.
 void SameList(const lexi::WordList& saved, const lexi::WordList& read, const std::string& format) {
   const std::string where = format + ": ";
   Check(read.Topic == saved.Topic || (saved.Topic.empty() && read.Topic == "Topic"),
@@ -74,7 +75,7 @@ void SameList(const lexi::WordList& saved, const lexi::WordList& read, const std
                                                Shown(read.ExtraInfo) + "\"");
   Check(read.WordCount == saved.WordCount && read.Words.size() == saved.Words.size() &&
             read.Clues.size() == saved.Clues.size(),
-        where + std::to_string(saved.WordCount) + " rows saved, " +
+        where + "the list had " + std::to_string(saved.WordCount) + " rows, " +
             std::to_string(read.WordCount) + " read back");
   for (int i = 1; i <= saved.WordCount; ++i) {
     const auto row = static_cast<size_t>(i);
