@@ -130,8 +130,9 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     Section& s = sec->second;
     if (const auto at = s.keys.find(wanted); at != s.keys.end()) {
       at->second->text = std::move(text);
-      // Only a key with a line break or NUL in its name reads differently
-      // once written; the index must then follow the file.
+      // A line that reads differently once rewritten (a line break or NUL in
+      // the key's name, or a name that makes the line a header) changes the
+      // file's shape; the index must then follow the file.
       if (IsHeader(at->second->text) || !KeyName(at->second->text, name) ||
           AsciiLowerCase(name) != wanted) {
         Reindex();
