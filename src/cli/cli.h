@@ -38,8 +38,12 @@ struct Command {
   Handler handler;
 };
 
-// The command table (main.cpp).
+// The command table (commands.cpp).
 const std::vector<Command>& Commands();
+
+// Runs one command line (the arguments after the tool's name) and returns
+// its exit code. Output and messages go to io.
+int Run(const std::vector<std::string>& args, Io& io);
 
 // "lexiforge-cli 5.00".
 std::string VersionLine();

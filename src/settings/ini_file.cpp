@@ -1,17 +1,23 @@
 #include "settings/ini_file.h"
 
+#include <iterator>
+
 #include "text/text.h"
 
 namespace lexi {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return AsciiLowerCase(a) == AsciiLowerCase(b);
-}
-
 std::string_view WithoutBom(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   return text;
+}
+
+// Blank as Trim sees it: nothing but blanks and control characters.
+bool IsBlank(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) > 32) return false;
+  }
+  return true;
 }
 
 // The section name of a header line "[name]", or false.
@@ -22,6 +28,11 @@ bool HeaderName(std::string_view text, std::string& name) {
   if (close == std::string::npos) return false;
   name = Trim(std::string_view(t).substr(1, close - 1));
   return true;
+}
+
+bool IsHeader(std::string_view text) {
+  std::string name;
+  return HeaderName(text, name);
 }
 
 // The key name of a line "name=value", or false.
@@ -57,38 +68,45 @@ IniDocument::IniDocument(std::string_view bytes) {
       break;
     }
   }
+  Reindex();
 }
 
-int IniDocument::FindSection(std::string_view section) const {
-  std::string name;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (HeaderName(lines_[i].text, name) && SameName(name, section)) return static_cast<int>(i);
+IniDocument::IniDocument(const IniDocument& other)
+    : lines_(other.lines_), newline_(other.newline_) {
+  Reindex();
+}
+
+IniDocument& IniDocument::operator=(const IniDocument& other) {
+  if (this != &other) {
+    lines_ = other.lines_;
+    newline_ = other.newline_;
+    Reindex();
   }
-  return -1;
+  return *this;
 }
 
-int IniDocument::SectionEnd(int header) const {
+void IniDocument::Reindex() {
+  sections_.clear();
+  Section* current = nullptr;  // null before the first header and in a repeated section
   std::string name;
-  size_t i = static_cast<size_t>(header) + 1;
-  while (i < lines_.size() && !HeaderName(lines_[i].text, name)) ++i;
-  return static_cast<int>(i);
-}
-
-int IniDocument::FindKey(int header, std::string_view key) const {
-  const int end = SectionEnd(header);
-  std::string name;
-  for (int i = header + 1; i < end; ++i) {
-    if (KeyName(lines_[static_cast<size_t>(i)].text, name) && SameName(name, key)) return i;
+  for (LineRef it = lines_.begin(); it != lines_.end(); ++it) {
+    if (HeaderName(it->text, name)) {
+      const auto [entry, first] = sections_.try_emplace(AsciiLowerCase(name), Section{it, it, {}});
+      current = first ? &entry->second : nullptr;
+      continue;
+    }
+    if (current == nullptr || IsBlank(it->text)) continue;
+    current->lastFilled = it;
+    if (KeyName(it->text, name)) current->keys.try_emplace(AsciiLowerCase(name), it);
   }
-  return -1;
 }
 
 bool IniDocument::Get(std::string_view section, std::string_view key, std::string& value) const {
-  const int header = FindSection(section);
-  if (header < 0) return false;
-  const int at = FindKey(header, key);
-  if (at < 0) return false;
-  const std::string& text = lines_[static_cast<size_t>(at)].text;
+  const auto sec = sections_.find(AsciiLowerCase(section));
+  if (sec == sections_.end()) return false;
+  const auto at = sec->second.keys.find(AsciiLowerCase(key));
+  if (at == sec->second.keys.end()) return false;
+  const std::string& text = at->second->text;
   value = Trim(std::string_view(text).substr(text.find('=') + 1));
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     value = value.substr(1, value.size() - 2);
@@ -105,31 +123,57 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   for (char& c : text) {
     if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   }
-  const int header = FindSection(section);
-  if (header >= 0) {
-    const int at = FindKey(header, key);
-    if (at >= 0) {
-      lines_[static_cast<size_t>(at)].text = std::move(text);
+  const std::string wanted = AsciiLowerCase(key);
+  std::string name;
+  const auto sec = sections_.find(AsciiLowerCase(section));
+  if (sec != sections_.end()) {
+    Section& s = sec->second;
+    if (const auto at = s.keys.find(wanted); at != s.keys.end()) {
+      at->second->text = std::move(text);
+      // A line that reads differently once rewritten (a line break or NUL in
+      // the key's name, or a name that makes the line a header) changes the
+      // file's shape; the index must then follow the file.
+      if (IsHeader(at->second->text) || !KeyName(at->second->text, name) ||
+          AsciiLowerCase(name) != wanted) {
+        Reindex();
+      }
       return;
     }
     // After the last non-blank line, so blank lines between sections stay between them.
-    int insertAt = SectionEnd(header);
-    while (insertAt > header + 1 && Trim(lines_[static_cast<size_t>(insertAt - 1)].text).empty()) {
-      --insertAt;
+    if (s.lastFilled->ending.empty()) s.lastFilled->ending = newline_;
+    const LineRef added = lines_.insert(std::next(s.lastFilled), Line{std::move(text), newline_});
+    if (IsHeader(added->text)) {
+      Reindex();
+      return;
     }
-    Line& before = lines_[static_cast<size_t>(insertAt - 1)];
-    if (before.ending.empty()) before.ending = newline_;
-    lines_.insert(lines_.begin() + insertAt, Line{std::move(text), newline_});
+    s.lastFilled = added;
+    if (KeyName(added->text, name)) s.keys.try_emplace(AsciiLowerCase(name), added);
     return;
   }
   EnsureLastLineEnds();
-  if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Line{"", newline_});
-  lines_.push_back(Line{"[" + std::string(section) + "]", newline_});
-  lines_.push_back(Line{std::move(text), newline_});
+  if (!lines_.empty() && !IsBlank(lines_.back().text)) lines_.push_back(Line{"", newline_});
+  const LineRef header =
+      lines_.insert(lines_.end(), Line{"[" + std::string(section) + "]", newline_});
+  const LineRef added = lines_.insert(lines_.end(), Line{std::move(text), newline_});
+  // The usual case is indexed directly; an odd section or key name (one
+  // that reads back as another name or as a header) rebuilds the index.
+  std::string sectionName;
+  if (!HeaderName(header->text, sectionName) || IsHeader(added->text) ||
+      sections_.count(AsciiLowerCase(sectionName)) != 0) {
+    Reindex();
+    return;
+  }
+  Section& s = sections_[AsciiLowerCase(sectionName)];
+  s.header = header;
+  s.lastFilled = added;
+  if (KeyName(added->text, name)) s.keys.try_emplace(AsciiLowerCase(name), added);
 }
 
 std::string IniDocument::Bytes() const {
+  size_t size = 0;
+  for (const Line& line : lines_) size += line.text.size() + line.ending.size();
   std::string out;
+  out.reserve(size);
   for (const Line& line : lines_) {
     out += line.text;
     out += line.ending;

@@ -7,11 +7,16 @@
 // was. Lookups follow the Windows profile functions: section and key names
 // match without regard to ASCII case, and the first section of a name and
 // the first key of a name in it are the ones used.
+//
+// Sections and keys are indexed when the file is read, so a lookup or a Set
+// does not scan the file: reading and rewriting every key of the settings
+// file costs time in proportion to the file's size.
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace lexi {
 
@@ -19,6 +24,11 @@ class IniDocument {
  public:
   IniDocument() = default;
   explicit IniDocument(std::string_view bytes);
+  // A copy indexes its own lines; a move keeps them, and the index with them.
+  IniDocument(const IniDocument& other);
+  IniDocument& operator=(const IniDocument& other);
+  IniDocument(IniDocument&&) noexcept = default;
+  IniDocument& operator=(IniDocument&&) noexcept = default;
 
   // The value of the key, with blanks at either end and one pair of double
   // quotes enclosing the whole value removed. False when the key is missing
@@ -39,15 +49,24 @@ class IniDocument {
     std::string text;    // without its line ending
     std::string ending;  // "\r\n", "\n", or "" for a last line without one
   };
-  // Index of the first header line of the section, or -1.
-  int FindSection(std::string_view section) const;
-  // Index of the key's line within the section starting at header, or -1.
-  int FindKey(int header, std::string_view key) const;
-  // One past the last line that belongs to the section starting at header.
-  int SectionEnd(int header) const;
+  // A list, so that adding a key in the middle of a long file costs nothing
+  // and the index below stays valid.
+  using Lines = std::list<Line>;
+  using LineRef = Lines::iterator;
+  struct Section {
+    LineRef header;
+    LineRef lastFilled;  // last non-blank line (the header when none); keys are added after it
+    std::unordered_map<std::string, LineRef> keys;  // lower-case name -> first line of the name
+  };
+
+  // Rebuilds the index from the lines. Set keeps the index up to date by
+  // itself and falls back to this only when an edit changes the file's
+  // structure (a value that makes its line read as a header, say).
+  void Reindex();
   void EnsureLastLineEnds();
 
-  std::vector<Line> lines_;
+  Lines lines_;
+  std::unordered_map<std::string, Section> sections_;  // lower-case name -> first section
   std::string newline_ = "\n";
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <system_error>
+#include <unordered_map>
 
 #include "settings/ini_file.h"
 #include "text/file_io.h"
@@ -198,20 +199,27 @@ std::string ValueText(const KeyDef& def, const Settings& s) {
   return {};
 }
 
+// Through an index, so that asking for every key in turn does not cost
+// keys x keys.
 const KeyDef* FindKey(std::string_view key) {
-  const std::string wanted = AsciiLowerCase(key);
-  for (const KeyDef& def : kKeys) {
-    if (AsciiLowerCase(def.key) == wanted) return &def;
-  }
-  return nullptr;
+  static const std::unordered_map<std::string, const KeyDef*> byName = [] {
+    std::unordered_map<std::string, const KeyDef*> names;
+    for (const KeyDef& def : kKeys) names.emplace(AsciiLowerCase(def.key), &def);
+    return names;
+  }();
+  const auto found = byName.find(AsciiLowerCase(key));
+  return found == byName.end() ? nullptr : found->second;
 }
 
-// The instruction number of "InstNN" (01..40), or 0.
+// The instruction number of "InstNN" (01..40, any letter case), or 0.
 int InstructionNumber(std::string_view key) {
-  for (int n = 1; n <= kInstructionCount; ++n) {
-    if (AsciiLowerCase(key) == AsciiLowerCase(InstructionKey(n))) return n;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (key.size() != 6 || AsciiLowerCase(key.substr(0, 4)) != "inst" || !digit(key[4]) ||
+      !digit(key[5])) {
+    return 0;
   }
-  return 0;
+  const int n = (key[4] - '0') * 10 + (key[5] - '0');
+  return n >= 1 && n <= kInstructionCount ? n : 0;
 }
 
 void LowerTo(int& value, int most) {
@@ -239,6 +247,17 @@ void ApplyMemoryWriteAdjustments(Settings& s) {
 
 bool HasLineBreak(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// A text as the file must hold it to read back the same: reading drops
+// blanks and control characters at either end and one pair of enclosing
+// double quotes, so a value that has either is written inside quotes of its
+// own. Every other value is written as it is, as the other programs expect.
+std::string QuotedForFile(const std::string& value) {
+  const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  const bool loose = !value.empty() && (trimmed(value.front()) || trimmed(value.back()));
+  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  return loose || quoted ? '"' + value + '"' : value;
 }
 
 // The value as reading would give it back.
@@ -370,8 +389,10 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
     s.MFWidth = 795;
   }
   IniDocument doc(oldBytes);
-  for (const KeyDef& def : kKeys) doc.Set(def.section, def.key, ValueText(def, s));
-  for (int n = 1; n <= kInstructionCount; ++n) doc.Set(kInst, InstructionKey(n), texts[n]);
+  for (const KeyDef& def : kKeys) doc.Set(def.section, def.key, QuotedForFile(ValueText(def, s)));
+  for (int n = 1; n <= kInstructionCount; ++n) {
+    doc.Set(kInst, InstructionKey(n), QuotedForFile(texts[n]));
+  }
   return doc.Bytes();
 }
 

@@ -84,5 +84,45 @@ TEST(IniDocument, AnEmptyDocumentGrowsSectionBySection) {
   EXPECT_EQ(doc.Bytes(), "[A]\nk=1\nj=3\n\n[B]\nk=2\n");
 }
 
+TEST(IniDocument, ACopyIsIndependentOfItsOriginal) {
+  IniDocument original("[A]\nk=1\n");
+  IniDocument copy(original);
+  copy.Set("A", "k", "2");
+  copy.Set("A", "j", "3");
+  IniDocument assigned;
+  assigned = original;
+  original.Set("B", "k", "4");
+  std::string value;
+  EXPECT_TRUE(copy.Get("A", "k", value));
+  EXPECT_EQ(value, "2");
+  EXPECT_EQ(copy.Bytes(), "[A]\nk=2\nj=3\n");
+  EXPECT_EQ(original.Bytes(), "[A]\nk=1\n\n[B]\nk=4\n");
+  EXPECT_EQ(assigned.Bytes(), "[A]\nk=1\n");
+  assigned.Set("A", "k", "5");
+  EXPECT_EQ(assigned.Bytes(), "[A]\nk=5\n");
+}
+
+// Names that read back differently once written (a key that makes its line a
+// header, a line break in a key, a bracket in a section name): lookups
+// afterwards must find what a fresh read of the same bytes finds.
+TEST(IniDocument, LookupsFollowTheFileAfterSetsThatChangeItsShape) {
+  IniDocument doc("[A]\nk=1\n[z=old\n\n[B]\nk=2\n");
+  doc.Set("A", "[z", "]");        // the line "[z=]" is now a header of section "z="
+  doc.Set("A", "a\rb", "3");      // written as "a b=3"
+  doc.Set("x]y", "k", "4");       // the header "[x]y]" names section "x"
+  doc.Set("A", "late", "5");
+  doc.Set("z=", "k", "6");
+  const std::string bytes = doc.Bytes();
+  EXPECT_EQ(bytes, "[A]\nk=1\na b=3\nlate=5\n[z=]\nk=6\n\n[B]\nk=2\n\n[x]y]\nk=4\n");
+  const IniDocument reread(bytes);
+  for (const char* section : {"A", "B", "x", "x]y", "z=", "[z"}) {
+    for (const char* key : {"k", "late", "a b", "a\rb", "[z"}) {
+      std::string got = "none", want = "none";
+      EXPECT_EQ(doc.Get(section, key, got), reread.Get(section, key, want)) << section << "/" << key;
+      EXPECT_EQ(got, want) << section << "/" << key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lexi

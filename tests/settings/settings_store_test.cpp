@@ -292,6 +292,34 @@ TEST_F(SettingsFile, EachKeyIsWrittenFromItsOwnValue) {
   }
 }
 
+// Reading drops blanks at the ends and a pair of enclosing quotes, so such
+// values must be written quoted; every other value stays as it is.
+TEST_F(SettingsFile, TextValuesReadBackAsTheyWereWritten) {
+  texts_ = DefaultInstructionTexts();
+  settings_.TeacherName = "  Ms. Lane ";
+  settings_.TopLeft = "\"Room 12\"";
+  settings_.TopRight = "\"";
+  settings_.BottomRight = "a \"b\" c";
+  settings_.WSHidden = "\tTAB";
+  texts_[3] = " indented";
+  texts_[4] = "\"\"";
+  ASSERT_TRUE(WriteSettings(file_, settings_, texts_).ok);
+  const std::string text = Slurp(file_);
+  EXPECT_NE(text.find("\nTeacherName=\"  Ms. Lane \"\n"), std::string::npos);
+  EXPECT_NE(text.find("\nBottomRight=a \"b\" c\n"), std::string::npos);
+
+  Settings back;
+  InstructionTexts backTexts;
+  ASSERT_TRUE(ReadSettings(file_, back, backTexts).ok);
+  EXPECT_EQ(back.TeacherName, settings_.TeacherName);
+  EXPECT_EQ(back.TopLeft, settings_.TopLeft);
+  EXPECT_EQ(back.TopRight, settings_.TopRight);
+  EXPECT_EQ(back.BottomRight, settings_.BottomRight);
+  EXPECT_EQ(back.WSHidden, settings_.WSHidden);
+  EXPECT_EQ(backTexts[3], texts_[3]);
+  EXPECT_EQ(backTexts[4], texts_[4]);
+}
+
 TEST_F(SettingsFile, CarriesOtherProgramsKeysByteForByteInPlace) {
   const std::string original = Data("foreign.ini");
   Put(original);
@@ -528,6 +556,9 @@ TEST(SettingsByKey, SetsAndGetsOneKeyFromText) {
   } bads[] = {
       {"NoSuchKey", "1", "Unknown setting \"NoSuchKey\""},
       {"Inst41", "x", "Unknown setting"},
+      {"Inst00", "x", "Unknown setting"},
+      {"Inst5", "x", "Unknown setting"},
+      {"Inst005", "x", "Unknown setting"},
       {"WhichForm", "abc", "WhichForm takes a whole number"},
       {"WhichForm", "2x", "whole number"},
       {"TopMargin", "0.75", "hundredths of an inch"},
