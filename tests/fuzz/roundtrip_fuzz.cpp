@@ -1,8 +1,12 @@
 // A word list built from the input is saved in each format Save writes that
 // the program reads back (.wlc, the legacy .WL) and opened again. Either the
-// same list comes back (topic, extra information, every row with its word
-// and clue, rows without a word included), or the save was refused with a
-// message, wrote nothing and left the list modified. Nothing in between.
+// list comes back as it was saved, or the save was refused with a message,
+// wrote nothing and left the list modified. Nothing in between.
+//
+// What a save keeps is the list as a teacher sees it after committing the
+// grid: every entry trimmed, rows without a word left out, an empty topic
+// named "Topic". The expected list is worked out here on its own, so a
+// writer that drops or changes anything else is caught.
 //
 // The list holds what a teacher can have: text typed or read from a file,
 // one line per field (no CR, LF or NUL), words and clues trimmed as every
@@ -64,10 +68,28 @@ std::string Describe(const lexi::WordList& list, int row) {
          "\", \"" + Shown(list.Clues[static_cast<size_t>(row)]) + "\"";
 }
 
-// saved: the list as the teacher had it before Save.
+// The list a save of built must give back.
+lexi::WordList Expected(const lexi::WordList& built) {
+  lexi::WordList expected;
+  expected.Topic = lexi::Trim(built.Topic);
+  if (expected.Topic.empty()) expected.Topic = "Topic";
+  expected.ExtraInfo = lexi::Trim(built.ExtraInfo);
+  expected.Words.assign(1, "");
+  expected.Clues.assign(1, "");
+  for (int i = 1; i <= built.WordCount; ++i) {
+    const std::string word = lexi::Trim(built.Words[static_cast<size_t>(i)]);
+    if (word.empty()) continue;
+    expected.Words.push_back(word);
+    expected.Clues.push_back(lexi::Trim(built.Clues[static_cast<size_t>(i)]));
+  }
+  expected.WordCount = static_cast<int>(expected.Words.size()) - 1;
+  return expected;
+}
+
+// saved: the list as the save must have kept it.
 void SameList(const lexi::WordList& saved, const lexi::WordList& read, const std::string& format) {
   const std::string where = format + ": ";
-  Check(read.Topic == saved.Topic || (saved.Topic.empty() && read.Topic == "Topic"),
+  Check(read.Topic == saved.Topic,
         where + "the topic \"" + Shown(saved.Topic) + "\" reads back as \"" + Shown(read.Topic) +
             "\"");
   Check(read.ExtraInfo == saved.ExtraInfo, where + "the extra information \"" +
@@ -105,13 +127,15 @@ void RoundTrip(const lexi::WordList& built, const char* name, const std::string&
     return;
   }
   Check(!list.Modified, format + ": the list is still marked changed after a save");
+  const lexi::WordList expected = Expected(built);
+  SameList(expected, list, format + " (the list in memory after the save)");
   lexi::WordList read;
   lexi::WordGrid readGrid;
   const lexi::FileCommandOutcome opened =
       lexi::OpenWordList(read, readGrid, ui, saved.written, folder);
   Check(opened.ok, format + ": the saved file does not open: " +
                        (opened.messages.empty() ? std::string() : opened.messages[0].text));
-  SameList(built, read, format);
+  SameList(expected, read, format);
 }
 
 }  // namespace
