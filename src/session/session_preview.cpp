@@ -42,10 +42,12 @@ void Session::CountActivityPages() {
                        geometry.ActivityPreview.PixelsPerInchY, kNoMarginGuide);
     }
   }
-  // A magic square keeps its page buttons off.
-  const bool paging = canvas.PageCount >= 2 && activity.ActivityType != kMagicSquares;
+  const bool paging = canvas.PageCount >= 2;
   panel.ProgPrevPageBtn.Enabled = paging;
   panel.ProgNextPageBtn.Enabled = paging;
+  // A magic square is one page unless its clue table runs over; then its
+  // further pages must be reachable on screen too.
+  if (activity.ActivityType == kMagicSquares) panel.ProgPgNumLbl.Visible = paging;
 }
 
 int Session::CountActivityPagesOn(Surface& measure, DrawMode mode, int pixelsPerInchX,

@@ -333,6 +333,24 @@ TEST_F(ActivitiesTest, OnePageActivityHasNoPageButtons) {
   EXPECT_FALSE(session->panel.ProgNextPageBtn.Enabled);
 }
 
+TEST_F(ActivitiesTest, AMagicSquareWhoseCluesRunOverCanBePagedOnScreen) {
+  StartActivities();
+  const std::string longClue(110, 'x');
+  for (int i = 1; i <= 25; ++i) {
+    Type(i, "word" + std::to_string(i), "clue " + std::to_string(i) + " " + longClue);
+  }
+  session->list.WLName1 = "unit4";
+  session->settings.MagicFontSize = 24;
+  session->ChooseActivity(kMagicSquares);
+  ASSERT_GE(session->canvas.PageCount, 2);
+  EXPECT_TRUE(session->panel.ProgNextPageBtn.Enabled);
+  EXPECT_TRUE(session->panel.ProgPgNumLbl.Visible);
+  session->ProgNextPageBtnClick();
+  EXPECT_EQ(session->canvas.ShowPage, 2);
+  EXPECT_EQ(session->panel.ProgPgNumLbl.Caption,
+            "Page 2 of " + std::to_string(session->canvas.PageCount));
+}
+
 TEST_F(ActivitiesTest, FontControlsAndPreviewWidth) {
   StartActivities();
   TypeWords(10);
