@@ -3,7 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexi {
@@ -33,14 +37,61 @@ enum BuildStatusId : int {
 };
 
 // Word search grid bounds: the activity uses columns 1..cols and rows
-// 1..rows of a 38 x 27 array; every other cell stays '?'.
+// 1..rows of a 38 x 27 array; every other cell stays "?".
 inline constexpr int kGridCols = 38;  // columns 0..37
 inline constexpr int kGridRows = 27;  // rows 0..26
 inline constexpr int kMaxPlacedWords = 160;
 inline constexpr int kAnswerMapSize = 203;  // items 1..202
-inline constexpr char kEmptyCell = '?';
 
-using LetterGrid = std::array<std::array<char, kGridRows>, kGridCols>;  // [col][row]
+// One cell of a word search grid: one letter as a reader sees it (a grapheme
+// cluster, UTF-8), "?" while empty, " " once a blank of the key. The bytes
+// are held in place, so grids copy and compare like plain arrays; a cluster
+// longer than kCapacity bytes (a long emoji sequence, a stack of marks) does not fit a cell,
+// and the builder never places a word holding one. Text given to the
+// constructor beyond kCapacity bytes is cut at the last whole code point.
+class GridCell {
+ public:
+  static constexpr std::size_t kCapacity = 15;
+
+  constexpr GridCell() = default;
+  constexpr GridCell(std::string_view text) {  // NOLINT: a cell is its text
+    std::size_t n = text.size();
+    if (n > kCapacity) {
+      n = kCapacity;
+      while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    for (std::size_t i = 0; i < n; ++i) bytes_[i] = text[i];
+    size_ = static_cast<unsigned char>(n);
+  }
+  constexpr GridCell(const char* text) : GridCell(std::string_view(text)) {}  // NOLINT
+  GridCell(const std::string& text) : GridCell(std::string_view(text)) {}    // NOLINT
+
+  static constexpr bool Fits(std::string_view text) { return text.size() <= kCapacity; }
+
+  constexpr std::string_view view() const { return std::string_view(bytes_.data(), size_); }
+  std::string str() const { return std::string(view()); }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr std::size_t size() const { return size_; }
+  // The cell holds the one ASCII character c ("?", " ", ...).
+  constexpr bool Is(char c) const { return size_ == 1 && bytes_[0] == c; }
+
+  // Two word compares: bytes past the size are always zero.
+  friend bool operator==(const GridCell& a, const GridCell& b) {
+    std::uint64_t wa[2], wb[2];
+    std::memcpy(wa, &a, sizeof wa);
+    std::memcpy(wb, &b, sizeof wb);
+    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1])) == 0;
+  }
+
+ private:
+  std::array<char, kCapacity> bytes_{};
+  unsigned char size_ = 0;
+};
+static_assert(sizeof(GridCell) == 16);
+
+inline constexpr GridCell kEmptyCell{"?"};
+
+using LetterGrid = std::array<std::array<GridCell, kGridRows>, kGridCols>;  // [col][row]
 
 // One placed word of a word search: direction code ('H', 'V', 'U', 'B'),
 // start and end cell.
@@ -64,6 +115,9 @@ struct ActivityState {
   std::vector<std::string> ActivityExtra;
   std::array<int, kAnswerMapSize> AnswerMap{};
   int MatchTotal = 0;
+  // The crypto code in UTF-8, one letter (grapheme cluster) per position:
+  // the plain letter at position k of CryptoCode is written as letter k of
+  // CryptoLetters. CryptoLetterCount counts letters, not bytes.
   int CryptoLetterCount = 0;
   std::string CryptoLetters;
   std::string CryptoCode;

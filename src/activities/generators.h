@@ -24,7 +24,7 @@ namespace lexi {
 bool MakeBingoCards(ActivityState& state, Settings& settings);
 
 // Crypto list: ActivityWords 1..WordsUsed in upper case, ActivityClues the
-// same words in code; CryptoLetters, CryptoCode, CryptoLetterCount and the
+// same words in code, one letter (grapheme cluster) per letter of the word; CryptoLetters, CryptoCode, CryptoLetterCount and the
 // code permutation in AnswerMap 1..CryptoLetterCount.
 bool MakeCryptoList(ActivityState& state, Random& random);
 
@@ -51,8 +51,9 @@ bool MakeMultipleChoice(ActivityState& state, Random& random);
 // size or entry is out of range.
 std::string_view MagicSquareTemplate(int size, int entry);
 
-// The 58 characters that take part in a crypto code: "A" to "Z" and the
-// codes 192 to 223.
-bool IsCryptoLetter(char c);
+// The 58 letters a crypto list of a Windows-1252 word list codes: "A" to
+// "Z" and U+00C0 to U+00DF (one letter, UTF-8). Lists beyond Windows-1252
+// code every letter of their words.
+bool IsCryptoLetter(std::string_view letter);
 
 }  // namespace lexi

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "activities/catalogue.h"
-#include "text/text.h"
+#include "text/letters.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -85,16 +86,20 @@ void PrepareWords(ActivityState& s, const WordList& list, const Settings& settin
     return;
   }
 
+  // Letter puzzles work on the letters a reader sees: notation tags go
+  // (H<sub>2</sub>O gives H2O), and a word search also drops blanks and
+  // punctuation (LIGHT-YEAR gives LIGHTYEAR), which no grid cell can show.
   const int type = s.ActivityType;
   if (IsWordSearch(type)) {
-    for (size_t i = 1; i < s.PreparedWords.size(); ++i) {
-      auto& w = s.PreparedWords[i];
-      w.erase(std::remove(w.begin(), w.end(), ' '), w.end());
-    }
+    for (size_t i = 1; i < s.PreparedWords.size(); ++i)
+      s.PreparedWords[i] = WordSearchLetters(s.PreparedWords[i]);
+  } else if (type == kCryptoList || type == kJuggle) {
+    for (size_t i = 1; i < s.PreparedWords.size(); ++i)
+      s.PreparedWords[i] = PlainLetters(s.PreparedWords[i]);
   }
   if (type == kCryptoList || type == kJuggle || IsWordSearch(type)) {
     for (size_t i = 1; i < s.PreparedWords.size(); ++i)
-      s.PreparedWords[i] = UpperCase(s.PreparedWords[i]);
+      s.PreparedWords[i] = ToUpper(s.PreparedWords[i]);
   }
 
   s.MinimumWords = MinimumWordsFor(type, settings.MagicSize);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "activities/generators.h"
-#include "text/text.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -92,7 +92,7 @@ bool MakeMultipleChoice(ActivityState& s, Random& random) {
 
   bool longWord = false;
   for (int i = 1; i <= s.WordsUsed; ++i)
-    if (CharCount(s.ActivityWords[static_cast<size_t>(i)]) > 12) longWord = true;
+    if (GraphemeCount(s.ActivityWords[static_cast<size_t>(i)]) > 12) longWord = true;
   const std::string separator = longWord ? "  " : "    ";
 
   std::vector<std::string> lines(1);

@@ -1,32 +1,52 @@
 // Bingo cards, crypto lists and juggle letters: activities made from the
 // words themselves.
-#include <array>
+#include <map>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "activities/generators.h"
-#include "text/text.h"
+#include "text/letters.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
 
 constexpr int kBingoCells = 25;
 constexpr int kBingoCentre = 13;
-constexpr int kCryptoLetterSlots = 58;  // A..Z, then codes 192..223
-
 int ItemCount(const std::vector<std::string>& list) {
   return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
 }
 
-// Slot 0..57 of a crypto letter, or -1.
-int CryptoSlot(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u >= 'A' && u <= 'Z') return u - 'A';
-  if (u >= 192 && u <= 223) return 26 + (u - 192);
-  return -1;
-}
-
-char CryptoSlotChar(int slot) {
-  return slot < 26 ? static_cast<char>('A' + slot) : static_cast<char>(192 + slot - 26);
+// The code permutation P of 1..n over the crypto letters: one draw for the
+// whole alphabet of a Windows-1252 list (as always; × and ß included) or of
+// letters sharing a script, else one per script, so that a letter is only
+// ever coded as a letter of its own script (a Latin letter never stands for
+// a Greek one).
+std::vector<int> CodePermutation(const Alphabet& alphabet, Random& random) {
+  const std::vector<std::string>& letters = alphabet.letters;
+  const int n = static_cast<int>(letters.size());
+  if (alphabet.latinAsToday) return random.Permutation(n, /*redrawFirstOnce=*/true);
+  std::map<std::string, std::vector<int>> byScript;  // positions 1..n
+  std::vector<std::string> order;                    // scripts by first letter
+  for (int k = 1; k <= n; ++k) {
+    const std::string script = DominantScript(letters[static_cast<size_t>(k - 1)]);
+    auto& positions = byScript[script];
+    if (positions.empty()) order.push_back(script);
+    positions.push_back(k);
+  }
+  if (order.size() <= 1) return random.Permutation(n, /*redrawFirstOnce=*/true);
+  std::vector<int> p(static_cast<size_t>(n + 1), 0);
+  for (const std::string& script : order) {
+    const std::vector<int>& positions = byScript[script];
+    const int m = static_cast<int>(positions.size());
+    const std::vector<int> q = random.Permutation(m, /*redrawFirstOnce=*/true);
+    for (int k = 1; k <= m; ++k)
+      p[static_cast<size_t>(positions[static_cast<size_t>(k - 1)])] =
+          positions[static_cast<size_t>(q[static_cast<size_t>(k)] - 1)];
+  }
+  return p;
 }
 
 // WordsUsed items must exist in both shuffled lists.
@@ -42,8 +62,12 @@ bool Fail(ActivityState& s) {
 
 }  // namespace
 
-bool IsCryptoLetter(char c) {
-  return CryptoSlot(c) >= 0;
+bool IsCryptoLetter(std::string_view letter) {
+  if (letter.size() == 1) return letter[0] >= 'A' && letter[0] <= 'Z';
+  // U+00C0..U+00DF, two bytes in UTF-8: C3 80..C3 9F.
+  return letter.size() == 2 && static_cast<unsigned char>(letter[0]) == 0xC3 &&
+         static_cast<unsigned char>(letter[1]) >= 0x80 &&
+         static_cast<unsigned char>(letter[1]) <= 0x9F;
 }
 
 bool MakeBingoCards(ActivityState& s, Settings& settings) {
@@ -74,40 +98,43 @@ bool MakeBingoCards(ActivityState& s, Settings& settings) {
 
 bool MakeCryptoList(ActivityState& s, Random& random) {
   if (!HasWordsUsed(s)) return Fail(s);
-  std::array<bool, kCryptoLetterSlots> present{};
   for (int i = 1; i <= s.WordsUsed; ++i) {
     auto& word = s.ActivityWords[static_cast<size_t>(i)];
-    word = UpperCase(word);
+    word = ToUpper(word);
     s.ActivityClues[static_cast<size_t>(i)].clear();
-    for (char c : word) {
-      const int slot = CryptoSlot(c);
-      if (slot >= 0) present[static_cast<size_t>(slot)] = true;
-    }
   }
-  s.CryptoLetters.clear();
-  for (int slot = 0; slot < kCryptoLetterSlots; ++slot)
-    if (present[static_cast<size_t>(slot)]) s.CryptoLetters.push_back(CryptoSlotChar(slot));
-  const int n = static_cast<int>(s.CryptoLetters.size());
+  const Alphabet alphabet = CryptoAlphabet(
+      std::span<const std::string>(s.ActivityWords).subspan(1, static_cast<size_t>(s.WordsUsed)));
+  const std::vector<std::string>& letters = alphabet.letters;
+  const int n = static_cast<int>(letters.size());
   s.CryptoLetterCount = n;
+  s.CryptoLetters.clear();
+  for (const auto& letter : letters) s.CryptoLetters += letter;
 
   s.AnswerMap.fill(0);
   // The first position is drawn twice when it comes out 1, so the first
   // letter less often codes to itself.
-  const std::vector<int> p = random.Permutation(n, /*redrawFirstOnce=*/true);
+  const std::vector<int> p = CodePermutation(alphabet, random);
   s.CryptoCode.clear();
+  // Plain letter -> its code letter: the plain letter at position k of the
+  // code is written as letter k of CryptoLetters.
+  std::map<std::string_view, std::string_view> codeOf;
   for (int k = 1; k <= n; ++k) {
-    s.AnswerMap[static_cast<size_t>(k)] = p[static_cast<size_t>(k)];
-    s.CryptoCode.push_back(s.CryptoLetters[static_cast<size_t>(p[static_cast<size_t>(k)] - 1)]);
+    const int pk = p[static_cast<size_t>(k)];
+    if (k < kAnswerMapSize) s.AnswerMap[static_cast<size_t>(k)] = pk;
+    const std::string& plain = letters[static_cast<size_t>(pk - 1)];
+    s.CryptoCode += plain;
+    codeOf.emplace(plain, letters[static_cast<size_t>(k - 1)]);
   }
 
-  // The plain letter at position q of the code is written as letter q of
-  // CryptoLetters; anything that is not coded becomes a blank.
+  // Anything that is not coded becomes a blank, so a coded word keeps one
+  // letter per letter of the word.
   for (int i = 1; i <= s.WordsUsed; ++i) {
     const auto& word = s.ActivityWords[static_cast<size_t>(i)];
     auto& coded = s.ActivityClues[static_cast<size_t>(i)];
-    for (char c : word) {
-      const auto q = s.CryptoCode.find(c);
-      coded.push_back(q == std::string::npos ? ' ' : s.CryptoLetters[q]);
+    for (std::string_view c : Graphemes(word)) {
+      const auto it = codeOf.find(c);
+      coded += it == codeOf.end() ? std::string_view(" ") : it->second;
     }
   }
   return true;
@@ -118,13 +145,16 @@ bool MakeJuggles(ActivityState& s, Random& random) {
   s.ActivityExtra.assign(1, std::string());
   for (int i = 1; i <= s.WordsUsed; ++i) {
     auto& word = s.ActivityWords[static_cast<size_t>(i)];
-    word = UpperCase(word);
-    const int len = static_cast<int>(word.size());
+    word = ToUpper(word);
+    // Letters as a reader sees them: a letter with its marks, a Hangul
+    // syllable or an Indic conjunct moves as one.
+    const std::vector<std::string_view> letters = Graphemes(word);
+    const int len = static_cast<int>(letters.size());
     const std::vector<int> q = random.Permutation(len, /*redrawFirstOnce=*/true);
     std::string juggled;
     juggled.reserve(word.size());
     for (int k = 1; k <= len; ++k) {
-      juggled.push_back(word[static_cast<size_t>(q[static_cast<size_t>(k)] - 1)]);
+      juggled += letters[static_cast<size_t>(q[static_cast<size_t>(k)] - 1)];
       // AnswerMap is scratch for the letter order; nothing reads it afterwards.
       if (k < kAnswerMapSize) s.AnswerMap[static_cast<size_t>(k)] = q[static_cast<size_t>(k)];
     }

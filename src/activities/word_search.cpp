@@ -4,10 +4,16 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "activities/prepare.h"
-#include "text/text.h"
+#include "text/letters.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -21,16 +27,89 @@ constexpr int kWorkCells = kGridCols * kGridRows;
 constexpr int kMaxSearchWords = 202;  // word items 1..202
 constexpr int kMaxLetters = std::max(kMaxSearchCols, kMaxSearchRows);
 
+// The builder works on letter numbers, not on the letters' UTF-8: a cell
+// or a spelling letter is the number of its grapheme cluster in the build's
+// letter table, so every comparison stays one integer compare.
+using Letter = std::uint16_t;
+// Number 0 is the empty cell "?" (a "?" in the phrase writes nothing, as
+// it always has).
+constexpr Letter kEmpty = 0;
 // Letters that blank out a spelling: they never equal a grid cell, which holds
-// '?' or a letter of a word or of the phrase.
-constexpr char kNoLetter = '\0';
+// kEmpty or a letter of a word or of the phrase.
+constexpr Letter kNoLetter = 0xFFFF;
+// A letter no cell can take (a cluster longer than a cell holds) or beyond
+// the table's room: a word holding one is never placed, a phrase skips it.
+constexpr Letter kTooMany = 0xFFFE;
 
 enum Direction { kDirH = 0, kDirV = 1, kDirU = 2, kDirB = 3 };
 constexpr int kDirNumber[4] = {1, 2, 3, 4};
 constexpr int kDirCode[4] = {'H', 'V', 'U', 'B'};
 constexpr int kDirStep[4] = {kStride, 1, kStride + 1, kStride - 1};
 
-constexpr char kConsonants[] = "BCDFGHJKLMNPQRSTVWXYZ";
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
+// Calls f for each grapheme cluster of the text. Plain ASCII (but a CR LF
+// pair, which is one cluster) is one cluster per byte, without asking ICU:
+// the everyday list costs no more than it did in single bytes.
+template <typename F>
+void ForEachCluster(std::string_view text, F&& f) {
+  unsigned char any = 0;
+  bool cr = false;
+  for (char c : text) {
+    any |= static_cast<unsigned char>(c);
+    cr |= c == '\r';
+  }
+  if (any < 0x80 && !cr) {
+    for (size_t i = 0; i < text.size(); ++i) f(text.substr(i, 1));
+  } else {
+    for (std::string_view c : Graphemes(text)) f(c);
+  }
+}
+
+
+// The letter table of one build: the clusters the words and the phrase use,
+// numbered from 1 in order of first use.
+class LetterTable {
+ public:
+  LetterTable() {
+    ascii_.fill(kNoLetter);
+    cells_.reserve(64);
+    cells_.push_back(kEmptyCell);
+    ascii_[static_cast<unsigned char>('?')] = kEmpty;
+  }
+  Letter Number(std::string_view cluster) {
+    if (cluster.size() == 1 && static_cast<unsigned char>(cluster[0]) < 0x80) {
+      const Letter n = ascii_[static_cast<unsigned char>(cluster[0])];
+      if (n != kNoLetter) return n;
+    }
+    return NewOrOther(cluster);
+  }
+  const GridCell& Cell(Letter n) const { return cells_[n]; }
+  Letter Size() const { return static_cast<Letter>(cells_.size()); }
+
+ private:
+  Letter NewOrOther(std::string_view cluster) {
+    if (cluster.size() == 1 && static_cast<unsigned char>(cluster[0]) < 0x80)
+      return ascii_[static_cast<unsigned char>(cluster[0])] = Add(cluster);
+    const auto it = others_.find(std::string(cluster));
+    if (it != others_.end()) return it->second;
+    const Letter n = Add(cluster);
+    if (n != kTooMany) others_.emplace(std::string(cluster), n);
+    return n;
+  }
+  Letter Add(std::string_view cluster) {
+    if (cells_.size() >= kTooMany || !GridCell::Fits(cluster)) return kTooMany;
+    cells_.emplace_back(cluster);
+    return static_cast<Letter>(cells_.size() - 1);
+  }
+  std::array<Letter, 128> ascii_;
+  std::unordered_map<std::string, Letter> others_;
+  std::vector<GridCell> cells_;
+};
 
 // A set of word numbers 0..255, one bit each.
 using WordBits = std::array<uint64_t, 4>;
@@ -77,9 +156,10 @@ class GridBuilder {
  private:
   static int Index(int x, int y) { return x * kStride + y; }
   bool Inside(int x, int y) const { return x >= 1 && x <= cols_ && y >= 1 && y <= rows_; }
-  bool HasLetter(int w, char c) const {
-    const auto b = static_cast<unsigned char>(c);
-    return (masks_[w][b >> 6] >> (b & 63)) & 1u;
+  bool HasLetter(int w, Letter c) const {
+    if (c < 256) return (small_[w][c >> 6] >> (c & 63)) & 1u;
+    if (c >= maskLetters_) return false;  // only in the phrase
+    return (masks_[static_cast<size_t>(w) * maskWords_ + (c >> 6)] >> (c & 63)) & 1u;
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
@@ -102,13 +182,19 @@ class GridBuilder {
   int unplaced_ = 0;    // words whose length is not 0
   bool full_ = false;   // Placements holds its 160 words
 
-  std::array<char, kWorkCells> grid_;
+  LetterTable letters_;
+  std::array<Letter, kWorkCells> grid_;
   std::array<bool, kWorkCells> dead_;
   std::array<int, kMaxSearchWords + 1> length_;
   // Spellings are 1-based: letter j of word w is fwd_[w][j].
-  std::array<std::array<char, kMaxLetters + 1>, kMaxSearchWords + 1> fwd_, rev_;
-  // Bit c set: byte c occurs in the word.
-  std::array<std::array<uint64_t, 4>, kMaxSearchWords + 1> masks_;
+  std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwd_, rev_;
+  // Bit c set: letter c occurs in the word; small_ for the letters 0..255
+  // (all of them in nearly every list), masks_ with maskWords_ words per
+  // prepared word for the others.
+  std::array<std::array<uint64_t, 4>, kMaxSearchWords + 1> small_;
+  std::vector<uint64_t> masks_;
+  size_t maskWords_ = 1;
+  Letter maskLetters_ = 0;  // letters the masks can hold
 
   WordBits unplacedBits_{};
   int bitWords_ = 1;  // words of unplacedBits_ that can hold a bit
@@ -120,9 +206,10 @@ class GridBuilder {
 };
 
 void GridBuilder::Reset() {
-  grid_.fill(kEmptyCell);
+  grid_.fill(kEmpty);
   dead_.fill(false);
-  for (auto& col : s_.StudentGrid) col.fill(kEmptyCell);
+  for (auto& col : s_.StudentGrid)
+    col.fill(kEmptyCell);
   s_.Placements.clear();
   s_.WordsUsed = 0;
   slotA_ = slotB_ = slotC_ = banned_ = 0;
@@ -137,48 +224,101 @@ void GridBuilder::LoadWords() {
   unplaced_ = 0;
   unplacedBits_ = {};
   bitWords_ = count_ / 64 + 1;
+  // Word w's letters are spelled[start[w] .. start[w + 1] - 1].
+  std::vector<Letter> letters;  // of one word
   for (int w = 1; w <= count_; ++w) {
     const std::string& word = s_.ActivityWords[static_cast<size_t>(w)];
-    const int len = static_cast<int>(word.size());
+    letters.clear();
+    auto& mask = small_[w];
+    mask = {};
+    ForEachCluster(word, [&](std::string_view c) {
+      const Letter n = letters_.Number(c);
+      letters.push_back(n);
+      if (n < 256) mask[n >> 6] |= uint64_t{1} << (n & 63);
+    });
+    const int len = static_cast<int>(letters.size());
     length_[w] = len;
     if (len != 0) {
       ++unplaced_;
       unplacedBits_[w / 64] |= uint64_t{1} << (w % 64);
     }
-    masks_[w] = {};
-    for (unsigned char c : word) masks_[w][c >> 6] |= uint64_t{1} << (c & 63);
     // A word longer than the grid keeps blank spellings: it fits no window.
     auto& f = fwd_[w];
     auto& r = rev_[w];
     const int stored = std::min(len, kMaxLetters);
-    const bool fits = len <= maxFit;
+    const bool fits =
+        len <= maxFit && std::find(letters.begin(), letters.end(), kTooMany) == letters.end();
     for (int j = 1; j <= stored; ++j) {
-      f[j] = fits ? word[static_cast<size_t>(j - 1)] : kNoLetter;
-      r[j] = fits && reverse_ ? word[static_cast<size_t>(len - j)] : kNoLetter;
+      f[j] = fits ? letters[static_cast<size_t>(j - 1)] : kNoLetter;
+      r[j] = fits && reverse_ ? letters[static_cast<size_t>(len - j)] : kNoLetter;
     }
   }
+  maskLetters_ = letters_.Size();
+  if (maskLetters_ <= 256) return;
+  // A list of many different letters (Chinese, Japanese): the letters from
+  // 256 on get masks of their own.
+  maskWords_ = (maskLetters_ + 63) / 64;
+  masks_.assign(static_cast<size_t>(count_ + 1) * maskWords_, 0);
+  for (int w = 1; w <= count_; ++w) {
+    ForEachCluster(s_.ActivityWords[static_cast<size_t>(w)], [&](std::string_view c) {
+      const Letter n = letters_.Number(c);
+      if (n < maskLetters_)
+        masks_[static_cast<size_t>(w) * maskWords_ + (n >> 6)] |= uint64_t{1} << (n & 63);
+    });
+  }
+}
+
+// The hidden phrase's letters in the case of the words. Lower case only when
+// the second letter of the first prepared word lies above "Z" in the
+// Windows-1252 order (a one-letter word gives upper case, like the words
+// themselves), or, for a letter Windows-1252 lacks, when it is a lower-case
+// letter. Only A-Z and a-z change case among the letters Windows-1252 holds;
+// letters beyond it take the Unicode case, so a Greek phrase matches Greek
+// capitals.
+std::vector<std::string> PhraseLetters(const ActivityState& s, std::string_view phrase) {
+  bool lower = false;
+  if (s.PreparedWords.size() > 1) {
+    const std::string_view second = GraphemeAt(s.PreparedWords[1], 1);
+    if (!second.empty()) {
+      const Cp1252Encoding code = EncodeCp1252(second);
+      lower = code.fits() ? static_cast<unsigned char>(code.bytes[0]) > 'Z'
+                          : ToUpper(second) != second;
+    }
+  }
+  std::vector<std::string> out;
+  ForEachCluster(phrase, [&](std::string_view c) {
+    if (c.size() == 1) {
+      const char b = c[0];
+      if (lower && b >= 'A' && b <= 'Z') {
+        out.emplace_back(1, static_cast<char>(b - 'A' + 'a'));
+      } else if (!lower && b >= 'a' && b <= 'z') {
+        out.emplace_back(1, static_cast<char>(b - 'a' + 'A'));
+      } else {
+        out.emplace_back(c);
+      }
+    } else if (FitsCp1252(c)) {
+      out.emplace_back(c);
+    } else {
+      out.push_back(lower ? ToLower(c) : ToUpper(c));
+    }
+  });
+  return out;
 }
 
 // Writes the phrase on consecutive cells, wrapping to the next row; it is
 // cut off at the last cell of the grid.
 void GridBuilder::WritePhrase(const std::string& phrase) {
-  // The phrase takes the case of the words: lower case only when the second
-  // character of the first prepared word lies above 'Z' (a one-character
-  // word gives upper case, like the words themselves).
-  bool lower = false;
-  if (s_.PreparedWords.size() > 1 && s_.PreparedWords[1].size() > 1)
-    lower = static_cast<unsigned char>(s_.PreparedWords[1][1]) > 'Z';
-  const std::string text = lower ? AsciiLowerCase(phrase) : AsciiUpperCase(phrase);
-
+  const std::vector<std::string> text = PhraseLetters(s_, phrase);
   int x = random_.Uniform(1, cols_);
   int y = random_.Uniform(1, rows_);
   if (y == 1 || y == rows_) y = 3;
-  const int len = CharCount(text);
+  const int len = static_cast<int>(text.size());
   x = std::max(std::min(x, cols_ - len + 1), 1);
-  for (char c : text) {
-    if (c == '.' || c == ',' || c == ' ') continue;
+  for (const std::string& c : text) {
+    if (c == "." || c == "," || c == " ") continue;
     if (y > rows_) break;
-    grid_[Index(x, y)] = c;
+    const Letter n = letters_.Number(c);
+    grid_[Index(x, y)] = n == kTooMany ? kEmpty : n;
     if (x == cols_) {
       x = 1;
       ++y;
@@ -189,8 +329,17 @@ void GridBuilder::WritePhrase(const std::string& phrase) {
 }
 
 void GridBuilder::StoreGrid() {
-  for (int x = 0; x < kGridCols; ++x)
-    std::copy_n(grid_.begin() + x * kStride, kStride, s_.KeyGrid[x].begin());
+  // Outside columns 1..cols and rows 1..rows the grid is empty throughout.
+  for (int x = 0; x < kGridCols; ++x) {
+    auto& column = s_.KeyGrid[x];
+    if (x < 1 || x > cols_) {
+      column.fill(kEmptyCell);
+      continue;
+    }
+    column[0] = kEmptyCell;
+    for (int y = 1; y <= rows_; ++y) column[y] = letters_.Cell(grid_[Index(x, y)]);
+    std::fill(column.begin() + rows_ + 1, column.end(), kEmptyCell);
+  }
 }
 
 // Appends the placement of word w whose window starts at startIdx.
@@ -229,22 +378,22 @@ void GridBuilder::Record(int d, int w, int startIdx) {
 bool GridBuilder::TryWindow(int d, int w, int startIdx, int k) {
   const int len = length_[w];
   const int step = kDirStep[d];
-  const char* f = fwd_[w].data();
-  const char* r = rev_[w].data();
-  const char cursor = grid_[Index(cx_, cy_)];
-  if (cursor != kEmptyCell && f[k] != cursor && r[k] != cursor) return false;
+  const Letter* f = fwd_[w].data();
+  const Letter* r = rev_[w].data();
+  const Letter cursor = grid_[Index(cx_, cy_)];
+  if (cursor != kEmpty && f[k] != cursor && r[k] != cursor) return false;
   bool fwdFails = false, revFails = false;
   int idx = startIdx;
   for (int j = 1; j <= len; ++j, idx += step) {
     // Branch-free: whether a cell is empty is as good as random.
-    const char c = grid_[idx];
-    const bool filled = c != kEmptyCell;
+    const Letter c = grid_[idx];
+    const bool filled = c != kEmpty;
     fwdFails |= filled & (c != f[j]);
     revFails |= filled & (c != r[j]);
     if (fwdFails & revFails) return false;
   }
   if (placedNow_) return false;
-  const char* letters = fwdFails ? r : f;
+  const Letter* letters = fwdFails ? r : f;
   idx = startIdx;
   for (int j = 1; j <= len; ++j, idx += step) grid_[idx] = letters[j];
   Record(d, w, startIdx);
@@ -316,8 +465,8 @@ void GridBuilder::TryAtCursor(int w) {
   placedNow_ = false;
   // Cells outside the grid count as empty.
   if (Inside(cx_, cy_)) {
-    const char c = grid_[Index(cx_, cy_)];
-    if (c != kEmptyCell && !HasLetter(w, c)) return;
+    const Letter c = grid_[Index(cx_, cy_)];
+    if (c != kEmpty && !HasLetter(w, c)) return;
   }
   int d = random_.Uniform(1, 4);
   if (d == 4 && !reverse_) d = random_.Uniform(1, 3);
@@ -363,12 +512,12 @@ bool GridBuilder::MoveCursor(int s) {
 // Permissions of a scanned cell: a direction only where both neighbours along
 // it are empty, never B, never the banned direction.
 void GridBuilder::SetScanPermissions(int x, int y) {
-  const char* g = grid_.data();
+  const Letter* g = grid_.data();
   const int i = Index(x, y);
-  forbid_[kDirV] = !(g[i - 1] == kEmptyCell && g[i + 1] == kEmptyCell);
-  forbid_[kDirH] = !(g[i - kStride] == kEmptyCell && g[i + kStride] == kEmptyCell);
+  forbid_[kDirV] = !(g[i - 1] == kEmpty && g[i + 1] == kEmpty);
+  forbid_[kDirH] = !(g[i - kStride] == kEmpty && g[i + kStride] == kEmpty);
   forbid_[kDirU] =
-      !(g[i - kStride - 1] == kEmptyCell && g[i + kStride + 1] == kEmptyCell);
+      !(g[i - kStride - 1] == kEmpty && g[i + kStride + 1] == kEmpty);
   forbid_[kDirB] = true;
   if (banned_ != 0) forbid_[banned_ - 1] = true;
 }
@@ -385,8 +534,8 @@ bool GridBuilder::ScanCell(int x, int y) {
   if (NoneAllowed()) return false;
 
   auto tryWord = [&](int w) {
-    const char c = grid_[i];
-    if (length_[w] == 0 || (c != kEmptyCell && !HasLetter(w, c))) return false;
+    const Letter c = grid_[i];
+    if (length_[w] == 0 || (c != kEmpty && !HasLetter(w, c))) return false;
     cx_ = x;
     cy_ = y;
     placedNow_ = false;
@@ -502,14 +651,47 @@ void BuildSearchGrid(ActivityState& state, Settings& settings, Random& random,
   if (stats) *stats = builder.stats;
 }
 
+namespace {
+
+// What the empty cells of the student copy are filled from: the alphabet of
+// the words' script (the 21 consonants for a Windows-1252 list).
+// `other` holds the letters when they are not the consonants.
+const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
+                                               std::vector<GridCell>& other) {
+  const std::span<const std::string> words =
+      state.ActivityWords.empty() ? std::span<const std::string>()
+                                  : std::span<const std::string>(state.ActivityWords).subspan(1);
+  // Plain ASCII words, the everyday case, need no look at scripts.
+  const bool ascii =
+      std::all_of(words.begin(), words.end(), [](const std::string& w) { return IsAscii(w); });
+  static const std::vector<GridCell> kConsonants = [] {
+    std::vector<GridCell> out;
+    for (char c : std::string_view("BCDFGHJKLMNPQRSTVWXYZ")) out.emplace_back(std::string_view(&c, 1));
+    return out;
+  }();
+  if (ascii) return kConsonants;
+  other.clear();
+  for (const std::string& letter : FillAlphabet(words).letters)
+    if (GridCell::Fits(letter)) other.emplace_back(letter);
+  return other.empty() ? kConsonants : other;
+}
+
+}  // namespace
+
+constexpr GridCell kBlankCell{" "};
+
 void FillEmptyCells(ActivityState& state, const Settings& settings, Random& random) {
   const int cols = ClampCols(settings.WSTotalCols);
   const int rows = ClampRows(settings.WSTotalRows);
+  std::vector<GridCell> other;
+  const std::vector<GridCell>& fill = SearchFillLetters(state, other);
+  const int n = static_cast<int>(fill.size());
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
-      char& key = state.KeyGrid[x][y];
-      if (key == kEmptyCell) key = ' ';
-      state.StudentGrid[x][y] = key == ' ' ? kConsonants[random.Uniform(1, 21) - 1] : key;
+      GridCell& key = state.KeyGrid[x][y];
+      if (key.Is('?')) key = kBlankCell;
+      state.StudentGrid[x][y] =
+          key.Is(' ') ? fill[static_cast<size_t>(random.Uniform(1, n) - 1)] : key;
     }
   }
 }
@@ -524,7 +706,7 @@ void BuildSearchClueList(ActivityState& state) {
   for (int i = 1; i <= count; ++i) {
     if (!state.WordPlaced[static_cast<size_t>(i)]) continue;
     const std::string& word = state.ActivityWords[static_cast<size_t>(i)];
-    const int n = CharCount(word);
+    const int n = GraphemeCount(word);
     const std::string suffix = " (" + std::to_string(n) + ")";
     switch (state.ActivityType) {
       case kSearchClues: {
@@ -533,16 +715,29 @@ void BuildSearchClueList(ActivityState& state) {
         break;
       }
       case kSearchFirstLetter:
-        list.push_back(word.substr(0, 1) + std::string(static_cast<size_t>(std::min(n, 18)), '_') +
-                       suffix);
+        list.push_back(std::string(FirstGraphemes(word, 1)) +
+                       std::string(static_cast<size_t>(std::min(n, 18)), '_') + suffix);
         break;
       default:
         list.push_back(word);
         break;
     }
   }
-  // std::string compares bytes as unsigned char, i.e. by Windows-1252 codes.
-  std::sort(list.begin() + 1, list.end());
+  // By character codes: those of Windows-1252 when every entry fits it (the
+  // order the clue list has always had; it differs from code point order
+  // for the letters at 0x80-0x9F), else the code points (the UTF-8 bytes).
+  const bool cp1252 = std::all_of(list.begin() + 1, list.end(),
+                                  [](const std::string& e) { return FitsCp1252(e); });
+  if (cp1252) {
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(list.size() - 1);
+    for (auto it = list.begin() + 1; it != list.end(); ++it)
+      keyed.emplace_back(EncodeCp1252(*it).bytes, std::move(*it));
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t k = 0; k < keyed.size(); ++k) list[k + 1] = std::move(keyed[k].second);
+  } else {
+    std::sort(list.begin() + 1, list.end());
+  }
 }
 
 WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,

@@ -164,8 +164,8 @@ void WordSearch(Session& session, Json& doc) {
     for (int r = 1; r <= rows; ++r) {
       std::string line;
       for (int c = 1; c <= cols; ++c) {
-        const char ch = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
-        line.push_back(ch == kEmptyCell ? ' ' : ch);
+        const GridCell& cell = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
+        line += cell == kEmptyCell ? std::string_view(" ") : cell.view();
       }
       out.push_back(U(line));
     }
@@ -186,7 +186,7 @@ void WordSearch(Session& session, Json& doc) {
     for (int guard = 0; guard <= kGridCols + kGridRows; ++guard) {
       cells.push_back(Json::array({c, r}));
       if (c >= 0 && c < kGridCols && r >= 0 && r < kGridRows) {
-        letters.push_back(s.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]);
+        letters += s.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)].view();
       }
       if (c == p.EndCol && r == p.EndRow) break;
       c += dc;

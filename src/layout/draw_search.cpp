@@ -77,8 +77,9 @@ SearchGridMetrics DrawSearchGrid(LayoutContext& ctx) {
   const LetterGrid& grid = s.WhichForm == kStudentForm ? state.StudentGrid : state.KeyGrid;
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
-      const char letter = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
-      canvas.DrawText(std::string(1, letter),
+      // One letter per cell, as the builder wrote it (one grapheme cluster).
+      const GridCell& letter = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
+      canvas.DrawText(letter.str(),
                       m.GridLeft - 0.04 + m.LetterWidth + (c - 1) * m.CellWidth, canvas.CurY);
     }
     canvas.CurY += lh;

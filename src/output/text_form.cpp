@@ -497,8 +497,8 @@ class TextFormBuilder {
     for (int r = 1; r <= rows; ++r) {
       std::string cells;
       for (int c = 1; c <= cols; ++c) {
-        const char letter = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
-        cells += letter == 0 ? ' ' : letter;
+        const GridCell& letter = grid[static_cast<size_t>(c)][static_cast<size_t>(r)];
+        cells += letter.empty() ? std::string_view(" ") : letter.view();
         cells += ' ';
       }
       std::string line = BlankWith("|", 5);

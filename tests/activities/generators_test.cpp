@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activity_test_util.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -130,23 +131,23 @@ TEST(MakeCryptoList, CodeIsAPermutationOfTheLettersUsed) {
 }
 
 TEST(MakeCryptoList, OtherCharactersBecomeBlanksAndAccentsAreCoded) {
-  ActivityState s = WithWords({"\xE9t\xE9-2 o'k"});  // "été-2 o'k"
+  ActivityState s = WithWords({"\xC3\xA9t\xC3\xA9-2 o'k"});  // "été-2 o'k"
   Random random(3);
   ASSERT_TRUE(MakeCryptoList(s, random));
-  EXPECT_EQ(s.ActivityWords[1], "\xC9T\xC9-2 O'K");
-  EXPECT_EQ(s.CryptoLetters, "KOT\xC9");
-  const std::string& coded = s.ActivityClues[1];
+  EXPECT_EQ(s.ActivityWords[1], "\xC3\x89T\xC3\x89-2 O'K");
+  EXPECT_EQ(s.CryptoLetters, "KOT\xC3\x89");
+  const std::vector<std::string_view> coded = Graphemes(s.ActivityClues[1]);
   ASSERT_EQ(coded.size(), 9u);
-  for (size_t i : {3u, 4u, 5u, 7u}) EXPECT_EQ(coded[i], ' ') << i;
+  for (size_t i : {3u, 4u, 5u, 7u}) EXPECT_EQ(coded[i], " ") << i;
   for (size_t i : {0u, 1u, 2u, 6u, 8u}) EXPECT_TRUE(IsCryptoLetter(coded[i])) << i;
 }
 
 TEST(MakeCryptoList, LettersOutsideTheCodeRange) {
-  EXPECT_TRUE(IsCryptoLetter('\xD7'));   // 215
-  EXPECT_TRUE(IsCryptoLetter('\xDF'));   // 223
-  EXPECT_FALSE(IsCryptoLetter('\xE0'));  // lower-case, upper-cased before coding
-  EXPECT_FALSE(IsCryptoLetter('\x9F'));  // Ÿ lies below the range
-  EXPECT_FALSE(IsCryptoLetter('a'));
+  EXPECT_TRUE(IsCryptoLetter("\xC3\x97"));   // U+00D7
+  EXPECT_TRUE(IsCryptoLetter("\xC3\x9F"));   // U+00DF
+  EXPECT_FALSE(IsCryptoLetter("\xC3\xA0"));  // lower-case, upper-cased before coding
+  EXPECT_FALSE(IsCryptoLetter("\xC5\xB8"));  // Ÿ lies outside the range
+  EXPECT_FALSE(IsCryptoLetter("a"));
   ActivityState s = WithWords({"123"});
   Random random(1);
   ASSERT_TRUE(MakeCryptoList(s, random));
@@ -157,11 +158,11 @@ TEST(MakeCryptoList, LettersOutsideTheCodeRange) {
 // --- Juggle letters ---
 
 TEST(MakeJuggles, EachJuggleIsAPermutationOfItsUpperCaseWord) {
-  ActivityState s = WithWords({"photosynthesis", "a", "d\xE9j\xE0 vu", "mitochondria"});
+  ActivityState s = WithWords({"photosynthesis", "a", "d\xC3\xA9j\xC3\xA0 vu", "mitochondria"});
   Random random(11);
   ASSERT_TRUE(MakeJuggles(s, random));
   ASSERT_EQ(s.ActivityExtra.size(), 5u);
-  EXPECT_EQ(s.ActivityWords[3], "D\xC9J\xC0 VU");
+  EXPECT_EQ(s.ActivityWords[3], "D\xC3\x89J\xC3\x80 VU");
   EXPECT_EQ(s.ActivityExtra[2], "A");
   for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(Sorted(s.ActivityExtra[i]), Sorted(s.ActivityWords[i]));
 }

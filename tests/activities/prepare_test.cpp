@@ -57,20 +57,34 @@ TEST(PrepareWords, From200RowsDraws200DistinctRowsInRandomOrder) {
 }
 
 TEST(PrepareWords, SpellingRulesByType) {
-  const std::string dejaVu = "d\xE9j\xE0 vu";  // Windows-1252
+  const std::string dejaVu = "d\xC3\xA9j\xC3\xA0 vu";
   struct Case {
     int type;
     std::string word;
     std::string prepared;
   } cases[] = {
-      {kJuggle, dejaVu, "D\xC9J\xC0 VU"},
-      {kCryptoList, dejaVu, "D\xC9J\xC0 VU"},
-      {kSearchClues, dejaVu, "D\xC9J\xC0VU"},
+      {kJuggle, dejaVu, "D\xC3\x89J\xC3\x80 VU"},
+      {kCryptoList, dejaVu, "D\xC3\x89J\xC3\x80 VU"},
+      {kSearchClues, dejaVu, "D\xC3\x89J\xC3\x80VU"},
       {kSearchFirstLetter, "solar system", "SOLARSYSTEM"},
       {kSearchWords, "  a b  ", "AB"},
       {kFillIn, dejaVu, dejaVu},
       {kMatching, "solar system", "solar system"},
       {kBingo, "solar system", "solar system"},
+      // Letter puzzles take the plain letters; a word search also leaves out
+      // punctuation, which no cell can show. Digits and symbols stay.
+      {kSearchWords, "light-year", "LIGHTYEAR"},
+      {kSearchClues, "rock 'n' roll!", "ROCKNROLL"},
+      {kSearchWords, "H<sub>2</sub>O", "H2O"},
+      {kSearchFirstLetter, "C++ 2<sup>10</sup>", "C++210"},
+      {kCryptoList, "H<sub>2</sub>O", "H2O"},
+      {kJuggle, "light-year x<sup>2</sup>", "LIGHT-YEAR X2"},
+      {kFillIn, "H<sub>2</sub>O", "H<sub>2</sub>O"},
+      {kMatching, "light-year", "light-year"},
+      // Upper case follows Unicode, letter by letter.
+      {kSearchWords, "\xCE\xB1\xCF\x83\xCF\x84\xCE\xAD\xCF\x81\xCE\xB9",  // αστέρι
+       "\xCE\x91\xCE\xA3\xCE\xA4\xCE\x88\xCE\xA1\xCE\x99"},                // ΑΣΤΈΡΙ
+      {kJuggle, "stra\xC3\x9F" "e", "STRA\xC3\x9F" "E"},  // ß has no one-letter capital
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "text/unicode_text.h"
+
 namespace lexi {
+
+// Failure messages show a cell as its text.
+void PrintTo(const GridCell& cell, std::ostream* os) { *os << '"' << cell.view() << '"'; }
+
 namespace {
 
 const std::vector<std::string> kSpaceWords = {
@@ -46,13 +53,17 @@ std::string ReadPlacement(const ActivityState& s, const Placement& p) {
   const int dy = p.EndRow > p.StartRow ? 1 : (p.EndRow < p.StartRow ? -1 : 0);
   const int len = std::max(std::abs(p.EndCol - p.StartCol), std::abs(p.EndRow - p.StartRow)) + 1;
   std::string out;
-  for (int j = 0; j < len; ++j) out += s.KeyGrid[p.StartCol + j * dx][p.StartRow + j * dy];
+  for (int j = 0; j < len; ++j) out += s.KeyGrid[p.StartCol + j * dx][p.StartRow + j * dy].view();
   return out;
 }
 
-std::string Reversed(std::string w) {
-  std::reverse(w.begin(), w.end());
-  return w;
+// Backwards letter by letter (grapheme clusters, not bytes).
+std::string Reversed(const std::string& w) {
+  std::vector<std::string_view> letters = Graphemes(w);
+  std::reverse(letters.begin(), letters.end());
+  std::string out;
+  for (std::string_view c : letters) out += c;
+  return out;
 }
 
 std::vector<std::string> PlacedWords(const ActivityState& s) {
@@ -290,7 +301,7 @@ TEST(WordSearchGrid, PlacementsStopAtOneHundredSixty) {
 std::string RowByRow(const ActivityState& s, int cols, int rows) {
   std::string out;
   for (int y = 1; y <= rows; ++y)
-    for (int x = 1; x <= cols; ++x) out += s.KeyGrid[x][y];
+    for (int x = 1; x <= cols; ++x) out += s.KeyGrid[x][y].view();
   return out;
 }
 
@@ -358,7 +369,7 @@ TEST(WordSearchPhrase, TakesTheCaseOfTheFirstPreparedWord) {
   };
   const Case cases[] = {
       {"XYZ", false},
-      {"X\xC9", true},  // XÉ: a second character above 'Z'
+      {"X\xC3\x89", true},  // XÉ: a second character above 'Z'
       {"X-Y", false},
       {"X", false},     // no second character: upper case like the words
   };
@@ -386,10 +397,11 @@ TEST(WordSearchFill, EveryEmptyCellGetsAConsonant) {
     int redrawn = 0;
     for (int x = 1; x <= 20; ++x) {
       for (int y = 1; y <= 15; ++y) {
-        const char key = s.KeyGrid[x][y], student = s.StudentGrid[x][y];
+        const GridCell key = s.KeyGrid[x][y], student = s.StudentGrid[x][y];
         if (built[x][y] == kEmptyCell) {
-          ASSERT_EQ(key, ' ');
-          ASSERT_NE(consonants.find(student), std::string::npos) << student;
+          ASSERT_EQ(key, GridCell(" "));
+          ASSERT_EQ(student.size(), 1u);
+          ASSERT_NE(consonants.find(student.view()), std::string::npos) << student.view();
           redrawn += student != firstStudent[x][y];
         } else {
           ASSERT_EQ(key, built[x][y]);
@@ -403,7 +415,7 @@ TEST(WordSearchFill, EveryEmptyCellGetsAConsonant) {
 
 ActivityState PlacedListState(int type) {
   ActivityState s = PreparedState({}, type);
-  s.ActivityWords = {"", "PLANET", "ORBIT", "ASTRONAUTICALENGINEERS", "MOON", "\xC9TOILE"};
+  s.ActivityWords = {"", "PLANET", "ORBIT", "ASTRONAUTICALENGINEERS", "MOON", "\xC3\x89TOILE"};
   s.ActivityClues = {"", "a world", "a path", "rocket people", "", "a star"};
   s.PreparedCount = 5;
   s.WordPlaced = {false, true, true, true, false, true};
@@ -419,8 +431,8 @@ TEST(WordSearchClues, ListByTypeSortedByCharacterCodes) {
   const Case cases[] = {
       {kSearchClues, {"", "a path (5)", "a star (6)", "a world (6)", "rocket people (22)"}},
       {kSearchFirstLetter,
-       {"", "A__________________ (22)", "O_____ (5)", "P______ (6)", "\xC9______ (6)"}},
-      {kSearchWords, {"", "ASTRONAUTICALENGINEERS", "ORBIT", "PLANET", "\xC9TOILE"}},
+       {"", "A__________________ (22)", "O_____ (5)", "P______ (6)", "\xC3\x89______ (6)"}},
+      {kSearchWords, {"", "ASTRONAUTICALENGINEERS", "ORBIT", "PLANET", "\xC3\x89TOILE"}},
   };
   for (const auto& c : cases) {
     ActivityState s = PlacedListState(c.type);
@@ -497,7 +509,7 @@ TEST(WordSearchBuild, BuildsFillsAndListsThePlacedWords) {
                                                         "S___________ (11)"}));
   ExpectSoundGrid(s, 15, 10, true);
   for (int x = 1; x <= 15; ++x)
-    for (int y = 1; y <= 10; ++y) EXPECT_NE(s.StudentGrid[x][y], ' ');
+    for (int y = 1; y <= 10; ++y) EXPECT_NE(s.StudentGrid[x][y], GridCell(" "));
 }
 
 TEST(WordSearchBuild, NothingPlacedLeavesTheTextsEmpty) {
