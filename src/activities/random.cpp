@@ -24,13 +24,16 @@ uint64_t Random::Next() {
 int Random::Uniform(int lo, int hi) {
   if (hi <= lo) return lo;
   const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
-  // Rejection keeps every value equally likely.
-  const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
-  uint64_t x;
+  // Rejection keeps every value equally likely: a draw in the last block of
+  // `range` values below UINT64_MAX (x >= UINT64_MAX - UINT64_MAX % range)
+  // is drawn again. The block start x - x % range tells the same with one
+  // division instead of two; word search builds draw this millions of times.
+  uint64_t x, r;
   do {
     x = Next();
-  } while (x >= limit);
-  return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(x % range));
+    r = x % range;
+  } while (x - r > UINT64_MAX - range);
+  return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(r));
 }
 
 std::vector<int> Random::Permutation(int n, bool redrawFirstOnce) {

@@ -55,15 +55,19 @@ bool IsAscii(std::string_view text) {
 // Calls f for each grapheme cluster of the text. Plain ASCII (but a CR LF
 // pair, which is one cluster) is one cluster per byte, without asking ICU:
 // the everyday list costs no more than it did in single bytes.
-template <typename F>
-void ForEachCluster(std::string_view text, F&& f) {
+bool IsPlainAscii(std::string_view text) {
   unsigned char any = 0;
   bool cr = false;
   for (char c : text) {
     any |= static_cast<unsigned char>(c);
     cr |= c == '\r';
   }
-  if (any < 0x80 && !cr) {
+  return any < 0x80 && !cr;
+}
+
+template <typename F>
+void ForEachCluster(std::string_view text, F&& f) {
+  if (IsPlainAscii(text)) {
     for (size_t i = 0; i < text.size(); ++i) f(text.substr(i, 1));
   } else {
     for (std::string_view c : Graphemes(text)) f(c);
@@ -80,6 +84,11 @@ class LetterTable {
     cells_.reserve(64);
     cells_.push_back(kEmptyCell);
     ascii_[static_cast<unsigned char>('?')] = kEmpty;
+  }
+  // The number of a one-byte ASCII letter.
+  Letter Ascii(unsigned char b) {
+    const Letter n = ascii_[b];
+    return n != kNoLetter ? n : NewOrOther(std::string_view(reinterpret_cast<const char*>(&b), 1));
   }
   Letter Number(std::string_view cluster) {
     if (cluster.size() == 1 && static_cast<unsigned char>(cluster[0]) < 0x80) {
@@ -226,16 +235,19 @@ void GridBuilder::LoadWords() {
   bitWords_ = count_ / 64 + 1;
   // Word w's letters are spelled[start[w] .. start[w + 1] - 1].
   std::vector<Letter> letters;  // of one word
+  letters.reserve(64);
   for (int w = 1; w <= count_; ++w) {
     const std::string& word = s_.ActivityWords[static_cast<size_t>(w)];
     letters.clear();
+    if (IsPlainAscii(word)) {
+      for (char b : word) letters.push_back(letters_.Ascii(static_cast<unsigned char>(b)));
+    } else {
+      for (std::string_view c : Graphemes(word)) letters.push_back(letters_.Number(c));
+    }
     auto& mask = small_[w];
     mask = {};
-    ForEachCluster(word, [&](std::string_view c) {
-      const Letter n = letters_.Number(c);
-      letters.push_back(n);
+    for (Letter n : letters)
       if (n < 256) mask[n >> 6] |= uint64_t{1} << (n & 63);
-    });
     const int len = static_cast<int>(letters.size());
     length_[w] = len;
     if (len != 0) {

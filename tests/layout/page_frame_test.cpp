@@ -19,8 +19,8 @@ void MakeWordSearch(LayoutRig& rig, int clues, int cols = 10, int rows = 10) {
   s.WordsUsed = clues;
   s.ActivityExtra = {""};
   for (int i = 1; i <= clues; ++i) s.ActivityExtra.push_back("Clue " + std::to_string(i));
-  for (auto& col : s.KeyGrid) col.fill('K');
-  for (auto& col : s.StudentGrid) col.fill('S');
+  for (auto& col : s.KeyGrid) col.fill("K");
+  for (auto& col : s.StudentGrid) col.fill("S");
   rig.settings.WSTotalCols = cols;
   rig.settings.WSTotalRows = rows;
   rig.settings.CWPClueCol = 1;

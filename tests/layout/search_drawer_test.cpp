@@ -19,8 +19,8 @@ class SearchPage : public ::testing::Test {
     ActivityState& s = rig.state;
     s.ActivityType = kSearchWords;
     s.BuildStatus = kBuildReady;
-    for (auto& col : s.KeyGrid) col.fill('K');
-    for (auto& col : s.StudentGrid) col.fill('S');
+    for (auto& col : s.KeyGrid) col.fill("K");
+    for (auto& col : s.StudentGrid) col.fill("S");
     SetClues(5);
     rig.settings.WSTotalCols = 10;
     rig.settings.WSTotalRows = 10;

@@ -134,7 +134,7 @@ ActivityState SearchState() {
   st.ActivityType = kSearchClues;
   for (auto& column : st.KeyGrid) column.fill(kEmptyCell);
   auto put = [&](int c, int r, char letter) {
-    st.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)] = letter;
+    st.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)] = std::string(1, letter);
   };
   const std::string rain = "RAIN", fog = "FOG", snow = "SNOW";
   for (int k = 0; k < 4; ++k) put(2 + k, 2, rain[static_cast<size_t>(k)]);   // H
@@ -145,10 +145,11 @@ ActivityState SearchState() {
   st.StudentGrid = st.KeyGrid;
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 8; ++c) {
-      char& key = st.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)];
-      if (key == kEmptyCell) key = ' ';
-      char& shown = st.StudentGrid[static_cast<size_t>(c)][static_cast<size_t>(r)];
-      shown = key == ' ' ? consonants[next++ % consonants.size()] : key;
+      GridCell& key = st.KeyGrid[static_cast<size_t>(c)][static_cast<size_t>(r)];
+      if (key == kEmptyCell) key = " ";
+      GridCell& shown = st.StudentGrid[static_cast<size_t>(c)][static_cast<size_t>(r)];
+      shown = key == GridCell(" ") ? GridCell(std::string(1, consonants[next++ % consonants.size()]))
+                                   : key;
     }
   }
   st.ActivityExtra = Items({"Cloud at ground level (3)", "Frozen flakes (4)",
