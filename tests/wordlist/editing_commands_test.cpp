@@ -179,17 +179,17 @@ TEST(SpecialCharacters, InsertsAtTheCaretOrAppends) {
     const char* result;
     int newCaret;
   } cases[] = {
-      {"pina", 2,
-       "pi\xF1"
-       "na",
-       3},
-      {"pina", std::nullopt, "pina\xF1", 5},
-      {"pina", 4, "pina\xF1", 5},
-      {"pina", 0, "\xF1pina", 1},
-      {"", 3, "\xF1", 1},
+      {"pina", 2, "pi\u00F1na", 3},
+      {"pina", std::nullopt, "pina\u00F1", 5},
+      {"pina", 4, "pina\u00F1", 5},
+      {"pina", 0, "\u00F1pina", 1},
+      {"", 3, "\u00F1", 1},
+      // Characters, not bytes: the caret counts what a reader sees.
+      {"\u00E9t\u00E9", 1, "\u00E9\u00F1t\u00E9", 2},
+      {"\u732Bx", 1, "\u732B\u00F1x", 2},
   };
   for (const auto& c : cases) {
-    const InsertedText out = InsertCharacter(c.text, c.caret, '\xF1');
+    const InsertedText out = InsertCharacter(c.text, c.caret, "\u00F1");
     EXPECT_EQ(out.text, c.result) << c.text;
     EXPECT_EQ(out.caret, c.newCaret) << c.text;
   }
@@ -204,7 +204,7 @@ TEST(SpecialCharacters, InsertsIntoTheChosenCellBeyondTheTypingLimit) {
   grid.CellChosen = true;
   EXPECT_EQ(InsertSpecialCharacter(grid, std::nullopt, 0), std::nullopt);
   EXPECT_EQ(InsertSpecialCharacter(grid, std::nullopt, 241), 31);
-  EXPECT_EQ(grid.Word(2), std::string(30, 'a') + "\xF1");
+  EXPECT_EQ(grid.Word(2), std::string(30, 'a') + "\u00F1");
   grid.CurrentCellCol = kCntColumn;
   EXPECT_EQ(InsertSpecialCharacter(grid, 1, 241), std::nullopt);
 }
