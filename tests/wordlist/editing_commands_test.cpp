@@ -91,7 +91,7 @@ TEST_F(Editing, SortByLengthPutsLongestFirstAndKeepsTies) {
 
 TEST_F(Editing, AlphabetizeComparesCharacterCodes) {
   Show(MakeList({{"cherry", "3"},
-                 {"\xE9t\xE9", "4"},
+                 {"\u00E9t\u00E9", "4"},
                  {"apple", "1"},
                  {"Banana", "2"},
                  {"apple", "5"},
@@ -102,24 +102,28 @@ TEST_F(Editing, AlphabetizeComparesCharacterCodes) {
                                 {"apple", "1"},
                                 {"apple", "5"},
                                 {"cherry", "3"},
-                                {"\xE9t\xE9", "4"}}));
+                                {"\u00E9t\u00E9", "4"}}));
 }
 
-TEST_F(Editing, CaseChoicesFollowWindows1252) {
+TEST_F(Editing, CaseChoicesFollowWindows1252AndUnicode) {
   const struct {
     int choice;
     Rows rows;
   } cases[] = {
-      {kCluesToLowerCase, {{"\xC9t\xE9", "\xE9t\xE9 sun"}, {"Ox", "\xE9t\xE9"}}},
-      {kCluesToUpperCase, {{"\xC9t\xE9", "\xC9T\xC9 SUN"}, {"Ox", "\xC9T\xC9"}}},
-      {kWordsToLowerCase, {{"\xE9t\xE9", "\xC9T\xC9 Sun"}, {"ox", "\xC9t\xE9"}}},
-      {kWordsToUpperCase, {{"\xC9T\xC9", "\xC9T\xC9 Sun"}, {"OX", "\xC9t\xE9"}}},
+      {kCluesToLowerCase, {{"\u00C9t\u00E9", "\u00E9t\u00E9 sun"}, {"Ox", "\u00E9t\u00E9"}}},
+      {kCluesToUpperCase, {{"\u00C9t\u00E9", "\u00C9T\u00C9 SUN"}, {"Ox", "\u00C9T\u00C9"}}},
+      {kWordsToLowerCase, {{"\u00E9t\u00E9", "\u00C9T\u00C9 Sun"}, {"ox", "\u00C9t\u00E9"}}},
+      {kWordsToUpperCase, {{"\u00C9T\u00C9", "\u00C9T\u00C9 Sun"}, {"OX", "\u00C9t\u00E9"}}},
   };
   for (const auto& c : cases) {
-    Show(MakeList({{"\xC9t\xE9", "\xC9T\xC9 Sun"}, {"Ox", "\xC9t\xE9"}}));
+    Show(MakeList({{"\u00C9t\u00E9", "\u00C9T\u00C9 Sun"}, {"Ox", "\u00C9t\u00E9"}}));
     Manipulate(c.choice);
     EXPECT_EQ(RowsOf(list), c.rows) << c.choice;
   }
+  Show(MakeList({{"\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2", "\u0436\u0438\u0437\u043D\u044C"}}));
+  Manipulate(kWordsToUpperCase);
+  Manipulate(kCluesToUpperCase);
+  EXPECT_EQ(RowsOf(list), (Rows{{"\u039A\u038C\u03A3\u039C\u039F\u03A3", "\u0416\u0418\u0417\u041D\u042C"}}));
 }
 
 TEST_F(Editing, NoChangeDoesNothingButEveryChoiceMarksTheList) {
