@@ -22,7 +22,7 @@
 
 #include "activities/catalogue.h"
 #include "app/app_icons.h"
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "app/hints.h"
 #include "app/options_panel_widget.h"
 #include "app/preview_widget.h"

@@ -104,8 +104,8 @@ void QtClipboard::CopyPreviewPicture() {
   CopyImageToClipboard(view_.Image().copy());
 }
 
-void QtClipboard::CopyText(const std::string& cp1252) {
-  CopyTextToClipboard(cp1252);
+void QtClipboard::CopyText(const std::string& text) {
+  CopyTextToClipboard(text);
 }
 
 AppPrinter::AppPrinter() : chosen_(ChooseDefaultPrinter()) {}

@@ -111,7 +111,7 @@ class QtClipboard : public ClipboardPort {
  public:
   explicit QtClipboard(const QtActivityView& view) : view_(view) {}
   void CopyPreviewPicture() override;
-  void CopyText(const std::string& cp1252) override;
+  void CopyText(const std::string& text) override;
 
  private:
   const QtActivityView& view_;

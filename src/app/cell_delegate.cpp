@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 
-#include "app/cp1252_input.h"
+#include <algorithm>
+
+#include "app/text_input.h"
 
 namespace lexi {
 
@@ -14,12 +16,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   auto* editor = new QLineEdit(parent);
   editor->setObjectName("CellEditor");
   editor->setFrame(false);
-  if (auto it = maxLengths_.find(index.column()); it != maxLengths_.end()) {
-    editor->setMaxLength(it->second);
-  }
-  auto* validator = new Cp1252Validator(editor);
-  connect(validator, &Cp1252Validator::Refused, this, &CellDelegate::CharactersRefused);
-  editor->setValidator(validator);
+  const auto it = maxLengths_.find(index.column());
+  editor->setValidator(new LengthValidator(it != maxLengths_.end() ? it->second : 0, editor));
   active_ = editor;
   return editor;
 }
@@ -29,13 +27,15 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
   // Text longer than the limit (pasted or read from a file) stays whole in
   // the editor; the limit only stops typing beyond it.
   const QString text = index.data(Qt::EditRole).toString();
-  if (text.size() > line->maxLength()) line->setMaxLength(static_cast<int>(text.size()));
+  if (auto* limit = qobject_cast<LengthValidator*>(const_cast<QValidator*>(line->validator()))) {
+    if (limit->Limit() > 0) limit->SetLimit(std::max(limit->Limit(), CharacterCount(text)));
+  }
   line->setText(text);
 }
 
 std::optional<int> CellDelegate::EditorCaret() const {
   if (!ActiveEditor()) return std::nullopt;
-  return active_->cursorPosition();
+  return CharactersBefore(active_->text(), active_->cursorPosition());
 }
 
 void CellDelegate::CommitAndClose() {
@@ -50,7 +50,7 @@ void CellDelegate::ReopenAt(QAbstractItemView& view, const QModelIndex& index, i
   view.edit(index);
   if (QLineEdit* editor = ActiveEditor()) {
     editor->deselect();
-    editor->setCursorPosition(caret);
+    editor->setCursorPosition(Utf16Position(editor->text(), caret));
   }
 }
 

@@ -16,7 +16,7 @@ namespace lexi {
 class CellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  // maxLengths: column -> most characters the editor takes.
+  // maxLengths: column -> most user-perceived characters the editor takes.
   CellDelegate(std::map<int, int> maxLengths, QObject* parent = nullptr);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -30,9 +30,6 @@ class CellDelegate : public QStyledItemDelegate {
   void CommitAndClose();
   // Opens the editor of a cell again with the caret after `caret` characters.
   void ReopenAt(QAbstractItemView& view, const QModelIndex& index, int caret);
-
- signals:
-  void CharactersRefused(int count);
 
  private:
   std::map<int, int> maxLengths_;

@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "session/session.h"
 #include "settings/instruction_texts.h"
 
@@ -47,9 +47,7 @@ Qt::ItemFlags InstructionModel::flags(const QModelIndex& index) const {
 
 bool InstructionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || index.column() != 2) return false;
-  int refused = 0;
-  grid_.Cells[static_cast<size_t>(index.row() + 1)] = FromQString(value.toString(), &refused);
-  if (refused > 0) emit CharactersRefused(refused);
+  grid_.Cells[static_cast<size_t>(index.row() + 1)] = FromQString(value.toString());
   emit dataChanged(index, index);
   return true;
 }

@@ -21,7 +21,6 @@ class InstructionModel : public QAbstractTableModel {
   void Refresh();
 
  signals:
-  void CharactersRefused(int count);
 
  private:
   InstructionGrid& grid_;

@@ -165,7 +165,6 @@ class TMainForm : public QMainWindow, public SessionView {
   void ApplySettingsToControls();
   void PageChanged(int index);
   void WordListSubPageChanged(int index);
-  void ShowRefused(int count);
   void RecordCurrentCell(const QModelIndex& index);
   void SetHintsEnabled(bool on);
   void SetHintDelay(int tenths);

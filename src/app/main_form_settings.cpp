@@ -21,7 +21,7 @@
 
 #include "app/app_icons.h"
 #include "app/cell_delegate.h"
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "app/hints.h"
 #include "app/instruction_model.h"
 #include "app/main_form.h"
@@ -51,10 +51,7 @@ void TMainForm::BuildPreferencesPage() {
   auto textBox = [this](QWidget* parent, const char* name, int maxLength) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    auto* validator = new Cp1252Validator(edit);
-    connect(validator, &Cp1252Validator::Refused, this, &TMainForm::ShowRefused);
-    edit->setValidator(validator);
+    edit->setValidator(new LengthValidator(maxLength, edit));
     return edit;
   };
 
@@ -201,12 +198,10 @@ void TMainForm::BuildInstructionsPage() {
   layout->addWidget(bar);
 
   instModel_ = new InstructionModel(session_->instGrid, this);
-  connect(instModel_, &InstructionModel::CharactersRefused, this, &TMainForm::ShowRefused);
   instTable_ = new QTableView(page);
   instTable_->setObjectName("InstTable");
   instTable_->setModel(instModel_);
   instDelegate_ = new CellDelegate({}, this);
-  connect(instDelegate_, &CellDelegate::CharactersRefused, this, &TMainForm::ShowRefused);
   instTable_->setItemDelegate(instDelegate_);
   instTable_->verticalHeader()->hide();
   instTable_->verticalHeader()->setDefaultSectionSize(instTable_->fontMetrics().height() + 6);

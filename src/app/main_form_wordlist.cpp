@@ -17,7 +17,7 @@
 
 #include "app/app_icons.h"
 #include "app/cell_delegate.h"
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "app/find_dialog.h"
 #include "app/grid_view.h"
 #include "app/hints.h"
@@ -107,17 +107,10 @@ void TMainForm::BuildWordListPage() {
   layout->addWidget(bar);
 
   auto* info = new QHBoxLayout;
-  auto cp1252 = [this](QLineEdit* edit) {
-    auto* validator = new Cp1252Validator(edit);
-    connect(validator, &Cp1252Validator::Refused, this, &TMainForm::ShowRefused);
-    edit->setValidator(validator);
-  };
   topicEdit_ = new QLineEdit(editPage);
   topicEdit_->setObjectName("TopicEdit");
-  cp1252(topicEdit_);
   extraInfoEdit_ = new QLineEdit(editPage);
   extraInfoEdit_->setObjectName("ExtraInfoEdit");
-  cp1252(extraInfoEdit_);
   auto* topicLabel = new QLabel("Topic:", editPage);
   topicLabel->setBuddy(topicEdit_);
   auto* extraLabel = new QLabel("Extra Info:", editPage);
@@ -133,12 +126,10 @@ void TMainForm::BuildWordListPage() {
           [this](const QString& text) { session_->grid.ExtraInfoBox = FromQString(text); });
 
   wlModel_ = new WordGridModel(session_->grid, *undo_, this);
-  connect(wlModel_, &WordGridModel::CharactersRefused, this, &TMainForm::ShowRefused);
   wlTable_ = new GridView(editPage);
   wlTable_->setObjectName("WLTable");
   wlTable_->setModel(wlModel_);
   wlDelegate_ = new CellDelegate({{kWordColumn, kWordCellLimit}, {kClueColumn, kClueCellLimit}}, this);
-  connect(wlDelegate_, &CellDelegate::CharactersRefused, this, &TMainForm::ShowRefused);
   wlTable_->setItemDelegate(wlDelegate_);
   wlTable_->verticalHeader()->hide();
   wlTable_->verticalHeader()->setDefaultSectionSize(wlTable_->fontMetrics().height() + 6);
@@ -176,7 +167,6 @@ void TMainForm::RecordCurrentCell(const QModelIndex& index) {
   session_->grid.CellChosen = true;
 }
 
-void TMainForm::ShowRefused(int count) { panes_[3]->setText(RefusedMessage(count)); }
 
 // ---- The session's view of the grid ----
 
@@ -304,22 +294,17 @@ void TMainForm::PasteBtnClick() {
   const QStringList lines = text.split('\n');
   // A copied range that includes the row numbers pastes without them.
   const int firstCol = std::max<int>(start.column(), kWordColumn);
-  int refused = 0;
   undo_->beginMacro("Paste");
   for (int r = 0; r < lines.size(); ++r) {
     QStringList cells = lines[r].split('\t');
     if (start.column() == kCntColumn && cells.size() > 1) cells.removeFirst();
     const int gridRow = start.row() + 1 + r;
     for (int c = 0; c < cells.size() && firstCol + c <= kClueColumn; ++c) {
-      int dropped = 0;
-      const QString kept = KeepEncodable(cells[c], &dropped);
-      refused += dropped;
       if (gridRow >= session_->grid.RowCount()) wlModel_->SetCellQuietly(gridRow, firstCol + c, QString());
-      wlModel_->setData(wlModel_->index(gridRow - 1, firstCol + c), kept, Qt::EditRole);
+      wlModel_->setData(wlModel_->index(gridRow - 1, firstCol + c), cells[c], Qt::EditRole);
     }
   }
   undo_->endMacro();
-  if (refused > 0) ShowRefused(refused);
 }
 
 // ---- Find and Replace ----

@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "activities/activity_options.h"
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "session/session.h"
 
 namespace lexi {
@@ -405,15 +405,8 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   hiddenLabel->setObjectName("HiddenEditLbl");
   hidden_ = new QLineEdit(page);
   hidden_->setObjectName("HiddenEdit");
-  hidden_->setMaxLength(kHiddenPhraseMaxLength);
   hidden_->setStatusTip("A phrase hidden in the grid at the next build");
-  auto* validator = new Cp1252Validator(hidden_);
-  hidden_->setValidator(validator);
-  // The status bar says why a typed character was not taken.
-  connect(validator, &Cp1252Validator::Refused, this, [this](int count) {
-    QStatusTipEvent tip(RefusedMessage(count));
-    QApplication::sendEvent(window(), &tip);
-  });
+  hidden_->setValidator(new LengthValidator(kHiddenPhraseMaxLength, hidden_));
   hiddenLabel->setBuddy(hidden_);
   connect(hidden_, &QLineEdit::textEdited, this, [this](const QString& text) {
     session_.HiddenEditChange(FromQString(text));

@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "text/text.h"
 #include "wordlist/word_grid.h"
 
@@ -80,9 +80,7 @@ Qt::ItemFlags WordGridModel::flags(const QModelIndex& index) const {
 bool WordGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || index.column() == kCntColumn) return false;
   const int row = index.row() + 1;
-  int refused = 0;
-  const QString after = ToQString(FromQString(value.toString(), &refused));
-  if (refused > 0) emit CharactersRefused(refused);
+  const QString after = ToQString(FromQString(value.toString()));
   const QString before = ToQString(grid_.Cell(index.column(), row));
   if (after == before) return true;
   undo_.push(new CellEdit(*this, row, index.column(), before, after));

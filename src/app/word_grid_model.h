@@ -33,7 +33,6 @@ class WordGridModel : public QAbstractTableModel {
 
  signals:
   // Text with characters Windows-1252 cannot hold was given; they were left out.
-  void CharactersRefused(int count);
 
  private:
   WordGrid& grid_;

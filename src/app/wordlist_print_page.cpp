@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_icons.h"
-#include "app/cp1252_input.h"
+#include "app/text_input.h"
 #include "app/hints.h"
 #include "app/preview_widget.h"
 #include "render/preview.h"

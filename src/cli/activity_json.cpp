@@ -14,7 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string U(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+const std::string& U(const std::string& text) { return text; }
 
 std::string Item(const std::vector<std::string>& list, int i) {
   return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)]

@@ -182,12 +182,8 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
     const std::string key = set.substr(0, eq);
     std::string value = set.substr(eq + 1);
     if (!IsPathKey(key)) {
-      const Cp1252Result converted = Utf8ToCp1252(value);
-      if (converted.unmappable > 0) {
-        return usage("--set " + key + ": the value holds characters the word list code page "
-                     "(Windows-1252) cannot hold");
-      }
-      value = converted.text;
+      if (!IsValidUtf8(value)) return usage("--set " + key + ": the value is not valid UTF-8");
+      value = ToNfc(value).text;
     }
     std::string error;
     if (!SetSettingByKey(settings, texts, key, value, error)) return usage("--set " + key + ": " + error);
@@ -270,7 +266,7 @@ bool ActivityTextUtf8(Session& session, std::string& text, std::string& refusal)
   text.clear();
   for (const auto& line :
        BuildActivityText(session.activity, session.settings, session.texts, session.list)) {
-    text += Cp1252ToUtf8(line);
+    text += line;
     text += '\n';
   }
   return true;

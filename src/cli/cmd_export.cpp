@@ -198,7 +198,7 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
                                             s.settings.WhichForm, s.settings.ActFileName);
     const std::filesystem::path file = target.folder / (name + ".json");
     const FileOutcome written =
-        WriteFileAtomically(file, ActivityJson(s, run.Seed()).dump(2) + "\n");
+        WriteFileAtomically(file, ActivityJson(s, run.Seed()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
     if (!written.ok) return Failure(io, written.error);
     io.out << file.string() << '\n';
     return kExitOk;

@@ -41,23 +41,23 @@ int RunShow(const std::vector<std::string>& args, Io& io) {
   const int rows = RowCount(list);
   if (!options.empty()) {
     nlohmann::ordered_json doc;
-    doc["topic"] = Cp1252ToUtf8(list.Topic);
-    doc["extraInfo"] = Cp1252ToUtf8(list.ExtraInfo);
+    doc["topic"] = list.Topic;
+    doc["extraInfo"] = list.ExtraInfo;
     doc["rows"] = nlohmann::ordered_json::array();
     for (int i = 1; i <= rows; ++i) {
-      doc["rows"].push_back({{"word", Cp1252ToUtf8(list.Words[static_cast<size_t>(i)])},
-                             {"clue", Cp1252ToUtf8(list.Clues[static_cast<size_t>(i)])}});
+      doc["rows"].push_back({{"word", list.Words[static_cast<size_t>(i)]},
+                             {"clue", list.Clues[static_cast<size_t>(i)]}});
     }
-    io.out << doc.dump(2) << '\n';
+    io.out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     return kExitOk;
   }
-  io.out << "Topic: " << Cp1252ToUtf8(list.Topic) << '\n'
-         << "Extra Info: " << Cp1252ToUtf8(list.ExtraInfo) << '\n'
+  io.out << "Topic: " << list.Topic << '\n'
+         << "Extra Info: " << list.ExtraInfo << '\n'
          << "Rows: " << rows << '\n';
   for (int i = 1; i <= rows; ++i) {
-    io.out << std::setw(4) << i << "  " << Cp1252ToUtf8(list.Words[static_cast<size_t>(i)]);
+    io.out << std::setw(4) << i << "  " << list.Words[static_cast<size_t>(i)];
     const std::string& clue = list.Clues[static_cast<size_t>(i)];
-    if (!clue.empty()) io.out << "  -  " << Cp1252ToUtf8(clue);
+    if (!clue.empty()) io.out << "  -  " << clue;
     io.out << '\n';
   }
   return kExitOk;

@@ -11,15 +11,15 @@ void CopyImageToClipboard(const QImage& image) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(image);
 }
 
-QString ClipboardText(std::string_view cp1252Text) {
-  QString text = Cp1252ToQString(cp1252Text);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
+QString ClipboardText(std::string_view text) {
+  QString out = Utf8ToQString(text);
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return out;
 }
 
-void CopyTextToClipboard(std::string_view cp1252Text) {
+void CopyTextToClipboard(std::string_view text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->setText(ClipboardText(cp1252Text));
+    clipboard->setText(ClipboardText(text));
   }
 }
 

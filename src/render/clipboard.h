@@ -11,12 +11,12 @@ namespace lexi {
 // Places the image (the page on screen) on the clipboard.
 void CopyImageToClipboard(const QImage& image);
 
-// Places a Windows-1252 text on the clipboard as Unicode. Its CR LF line
+// Places a UTF-8 text on the clipboard. Its CR LF line
 // breaks become the platform's own (the clipboard holds "\n" lines; Qt turns
 // them back into CR LF on Windows).
-void CopyTextToClipboard(std::string_view cp1252Text);
+void CopyTextToClipboard(std::string_view text);
 
-// The clipboard form of a Windows-1252 text with CR LF lines.
-QString ClipboardText(std::string_view cp1252Text);
+// The clipboard form of a UTF-8 text with CR LF lines.
+QString ClipboardText(std::string_view text);
 
 }  // namespace lexi

@@ -62,7 +62,7 @@ class QtSurface : public Surface {
   QPaintDevice* device_ = nullptr;
   int fontDpi_ = 96;
   FontCache fonts_;
-  Cp1252Converter text_;
+  TextConverter text_;
   std::string fontName_ = "Arial";
   bool fontBold_ = false;
   int fontPoints_ = 12;
@@ -109,7 +109,7 @@ class QtMeasureSurface : public Surface {
   int fontDpi_ = 0;                       // 0: the device's
   int width_ = 0, height_ = 0;
   FontCache fonts_;
-  Cp1252Converter text_;
+  TextConverter text_;
   std::string fontName_ = "Arial";
   bool fontBold_ = false;
   int fontPoints_ = 12;

@@ -12,29 +12,22 @@
 namespace lexi {
 namespace {
 
-const std::array<char16_t, 256>& Cp1252Table() {
-  static const std::array<char16_t, 256> table = [] {
-    std::array<char16_t, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-      t[static_cast<size_t>(b)] =
-          static_cast<char16_t>(CodePointFromCp1252(static_cast<unsigned char>(b)));
-    }
-    return t;
-  }();
-  return table;
-}
-
+// Plain ASCII, the most common text, is widened in place without the
+// UTF-8 decoder.
 void Fill(QString& out, std::string_view text) {
-  const auto& table = Cp1252Table();
+  bool ascii = true;
+  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (!ascii) {
+    out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return;
+  }
   out.resize(static_cast<qsizetype>(text.size()));
   QChar* dst = out.data();
-  for (size_t i = 0; i < text.size(); ++i) {
-    dst[i] = QChar(table[static_cast<unsigned char>(text[i])]);
-  }
+  for (size_t i = 0; i < text.size(); ++i) dst[i] = QChar(static_cast<char16_t>(text[i]));
 }
 
 QFont MakeFont(const std::string& name, bool bold, int pixelSize) {
-  QFont font(Cp1252ToQString(name));
+  QFont font(Utf8ToQString(name));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   // Windows measures a text as the sum of its characters' advances: no
@@ -101,12 +94,12 @@ const RenderFont& FontCache::Get(const std::string& name, bool bold, int pixelSi
   return *last_;
 }
 
-const QString& Cp1252Converter::Convert(std::string_view text) {
+const QString& TextConverter::Convert(std::string_view text) {
   Fill(buffer_, text);
   return buffer_;
 }
 
-QString Cp1252ToQString(std::string_view text) {
+QString Utf8ToQString(std::string_view text) {
   QString out;
   Fill(out, text);
   return out;

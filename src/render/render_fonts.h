@@ -55,9 +55,9 @@ class FontCache {
   const RenderFont* last_ = nullptr;
 };
 
-// Windows-1252 bytes to a QString, into a buffer that is reused, so that
-// measuring and drawing short texts does not allocate each time.
-class Cp1252Converter {
+// UTF-8 text to a QString, into a buffer that is reused, so that measuring
+// and drawing short texts does not allocate each time.
+class TextConverter {
  public:
   const QString& Convert(std::string_view text);
 
@@ -65,7 +65,7 @@ class Cp1252Converter {
   QString buffer_;
 };
 
-// A QString of Windows-1252 bytes.
-QString Cp1252ToQString(std::string_view text);
+// A QString of UTF-8 text.
+QString Utf8ToQString(std::string_view text);
 
 }  // namespace lexi

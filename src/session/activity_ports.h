@@ -44,7 +44,7 @@ class ClipboardPort {
   virtual void CopyPreviewPicture() = 0;
   // Puts text on the clipboard: Windows-1252 lines separated by CR LF, as
   // the text form gives them (the window converts).
-  virtual void CopyText(const std::string& cp1252) = 0;
+  virtual void CopyText(const std::string& text) = 0;
 };
 
 // Makes the sinks that printing and export draw their pages on.

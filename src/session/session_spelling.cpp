@@ -55,9 +55,9 @@ bool Session::SpellCheckText(std::string& text, const std::function<void()>& sho
     } else {
       show();
       SpellQuery query;
-      query.word = Cp1252ToUtf8(original);
-      query.context = Cp1252ToUtf8(text);
-      for (const auto& s : speller.Suggest(word.word)) query.suggestions.push_back(Cp1252ToUtf8(s));
+      query.word = original;
+      query.context = text;
+      query.suggestions = speller.Suggest(word.word);
       const SpellDecision decision = prompts_.AskSpelling(query);
       switch (decision.action) {
         case SpellAction::Cancel:
@@ -74,7 +74,7 @@ bool Session::SpellCheckText(std::string& text, const std::function<void()>& sho
         }
         case SpellAction::Change:
         case SpellAction::ChangeAll:
-          replacement = Utf8ToCp1252(decision.replacement).text;
+          replacement = ToNfc(decision.replacement).text;
           change = true;
           if (decision.action == SpellAction::ChangeAll) changeAll_[original] = replacement;
           break;

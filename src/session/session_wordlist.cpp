@@ -278,7 +278,7 @@ std::optional<int> Session::InsertInstructionCharacter(std::optional<int> caret)
   // Only the "Instruction" column (2) is edited.
   if (code > 0 && instGrid.CurrentCellCol == 2 && row >= 1 && row <= kShownInstructionCount) {
     std::string& cell = instGrid.Cells[static_cast<size_t>(row)];
-    const InsertedText inserted = InsertCharacter(cell, caret, static_cast<char>(code));
+    const InsertedText inserted = InsertCharacter(cell, caret, SpecialCharacterCaption(static_cast<unsigned char>(code)));
     cell = inserted.text;
     newCaret = inserted.caret;
   }

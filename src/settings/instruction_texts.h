@@ -12,7 +12,7 @@ inline constexpr int kInstructionCount = 40;
 inline constexpr int kShownInstructionCount = 36;
 
 struct InstructionTexts {
-  // Entry 0 is never used; entries 1..40 are Inst01..Inst40 (Windows-1252).
+  // Entry 0 is never used; entries 1..40 are Inst01..Inst40 (UTF-8).
   std::array<std::string, kInstructionCount + 1> Inst;
 
   const std::string& operator[](int n) const { return Inst.at(static_cast<size_t>(n)); }

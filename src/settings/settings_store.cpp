@@ -9,6 +9,7 @@
 
 #include "settings/ini_file.h"
 #include "text/file_io.h"
+#include "text/file_text.h"
 #include "text/text.h"
 
 namespace lexi {
@@ -303,12 +304,42 @@ int InchesToHundredths(double inches) {
   return static_cast<int>(rounded);
 }
 
+namespace {
+
+// WLDrive and WLName1 hold path pieces, written as UTF-8 even in a
+// Windows-1252 file (a file name is UTF-8 on this system).
+bool IsPathValueKey(std::string_view key) { return key == "WLDrive" || key == "WLName1"; }
+
+// A settings file in Windows-1252: every value but the path pieces is a
+// Windows-1252 text.
+bool IsWindows1252File(std::string_view bytes) {
+  return bytes.substr(0, kUtf8Bom.size()) != kUtf8Bom && !LooksLikeUtf8(bytes);
+}
+
+// The file as a document over UTF-8 text, or over its own bytes for a
+// Windows-1252 file (values then go through FromFile).
+IniDocument ReadDocument(std::string_view bytes, bool& windows1252) {
+  windows1252 = IsWindows1252File(bytes);
+  if (windows1252) return IniDocument(bytes);
+  return IniDocument(DecodeFileText(bytes).text);
+}
+
+std::string FromFile(std::string_view value, bool windows1252, std::string_view key) {
+  if (!windows1252 || IsAscii(value)) return std::string(value);
+  if (IsPathValueKey(key) && IsValidUtf8(value)) return ToNfc(value).text;
+  return DecodeCp1252(value);
+}
+
+}  // namespace
+
 void ReadSettingsFromText(std::string_view bytes, Settings& settings, InstructionTexts& texts) {
-  const IniDocument doc(bytes);
+  bool windows1252 = false;
+  const IniDocument doc = ReadDocument(bytes, windows1252);
   Settings s;  // the defaults, for every key the file lacks
   std::string text;
   for (const KeyDef& def : kKeys) {
     if (!doc.Get(def.section, def.key, text)) continue;
+    text = FromFile(text, windows1252, def.key);
     switch (def.kind) {
       case Kind::Fixed:
         break;  // read and ignored
@@ -328,7 +359,7 @@ void ReadSettingsFromText(std::string_view bytes, Settings& settings, Instructio
   InstructionTexts t = DefaultInstructionTexts();
   for (int n = 1; n <= kInstructionCount; ++n) {
     // A present but empty entry stays empty; only a missing key gives the default.
-    if (doc.Get(kInst, InstructionKey(n), text)) t[n] = text;
+    if (doc.Get(kInst, InstructionKey(n), text)) t[n] = FromFile(text, windows1252, {});
   }
   ApplyReadAdjustments(s);
   settings = std::move(s);
@@ -388,12 +419,53 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
     s.MFHeight = 580;
     s.MFWidth = 795;
   }
-  IniDocument doc(oldBytes);
-  for (const KeyDef& def : kKeys) doc.Set(def.section, def.key, QuotedForFile(ValueText(def, s)));
+  std::vector<std::pair<const KeyDef*, std::string>> values;
+  values.reserve(std::size(kKeys));
+  bool fits = true;
+  for (const KeyDef& def : kKeys) {
+    values.emplace_back(&def, QuotedForFile(ValueText(def, s)));
+    if (!IsPathValueKey(def.key)) fits = fits && FitsCp1252(values.back().second);
+  }
+  for (int n = 1; n <= kInstructionCount; ++n) fits = fits && FitsCp1252(texts[n]);
+
+  // Windows-1252, as the file always was, when every value fits and so does
+  // what the other programs keep there; otherwise UTF-8 with a byte order
+  // mark. A Windows-1252 file that would pass for UTF-8 is written as
+  // UTF-8 too, so it reads back as written.
+  bool oldWindows1252 = IsWindows1252File(oldBytes);
+  std::string oldText = oldWindows1252 ? std::string(oldBytes) : DecodeFileText(oldBytes).text;
+  if (fits && !oldWindows1252) {
+    Cp1252Encoding old = EncodeCp1252(oldText);
+    fits = old.fits();
+    if (fits) oldText = std::move(old.bytes);
+  }
+  if (fits) {
+    IniDocument doc(oldText);
+    bool nonAscii = false;
+    for (const auto& [def, value] : values) {
+      if (IsPathValueKey(def->key)) {
+        doc.Set(def->section, def->key, value);
+      } else {
+        nonAscii = nonAscii || !IsAscii(value);
+        doc.Set(def->section, def->key, EncodeCp1252(value).bytes);
+      }
+    }
+    for (int n = 1; n <= kInstructionCount; ++n) {
+      nonAscii = nonAscii || !IsAscii(texts[n]);
+      doc.Set(kInst, InstructionKey(n), EncodeCp1252(QuotedForFile(texts[n])).bytes);
+    }
+    std::string bytes = doc.Bytes();
+    if (IsWindows1252File(bytes) || !nonAscii) return bytes;
+    oldText = DecodeCp1252(oldText);
+  } else if (oldWindows1252) {
+    oldText = DecodeCp1252(oldText);
+  }
+  IniDocument doc(oldText);
+  for (const auto& [def, value] : values) doc.Set(def->section, def->key, value);
   for (int n = 1; n <= kInstructionCount; ++n) {
     doc.Set(kInst, InstructionKey(n), QuotedForFile(texts[n]));
   }
-  return doc.Bytes();
+  return std::string(kUtf8Bom) + doc.Bytes();
 }
 
 SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
@@ -512,7 +584,7 @@ bool SetSettingByKey(Settings& settings, InstructionTexts& texts, const std::str
     case Kind::Int:
       if (!ParseProfileInt(text, settings.*def->i)) {
         error =
-            std::string(def->key) + " takes a whole number, not \"" + Cp1252ToUtf8(value) + "\".";
+            std::string(def->key) + " takes a whole number, not \"" + value + "\".";
         return false;
       }
       return true;
@@ -521,7 +593,7 @@ bool SetSettingByKey(Settings& settings, InstructionTexts& texts, const std::str
       if (!ParseProfileInt(text, hundredths)) {
         error = std::string(def->key) +
                 " takes a whole number of hundredths of an inch (75 for 0.75 inch), not \"" +
-                Cp1252ToUtf8(value) + "\".";
+                value + "\".";
         return false;
       }
       settings.*def->d = HundredthsToInches(hundredths);

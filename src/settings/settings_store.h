@@ -7,8 +7,10 @@
 // on their own lines or added, and everything else in the file is kept
 // byte for byte for the other programs that share it.
 //
-// Values are kept as the file's bytes: Windows-1252 text, except WLDrive and
-// WLName1, which hold UTF-8 path pieces. Messages are UTF-8.
+// Values are UTF-8 in memory. The file is Windows-1252 whenever every value
+// fits (WLDrive and WLName1, path pieces, are UTF-8 bytes there as they
+// always were), otherwise UTF-8 with a byte order mark; reading tells them
+// apart by the mark or by valid UTF-8. Messages are UTF-8.
 #pragma once
 
 #include <filesystem>
@@ -81,7 +83,7 @@ void ClampToControlRanges(Settings& settings);
 // Sets one key (any key of the file, Inst01..Inst40 included, matched
 // without regard to case) from its text as the file would hold it: margins
 // and the gutter in hundredths of an inch, integers in decimal, texts in
-// Windows-1252 (WLDrive/WLName1 in UTF-8). The text is taken as reading
+// UTF-8. The text is taken as reading
 // would give it back: blanks at either end and enclosing double quotes are
 // removed. No adjustment or clamping is applied. False, with a message, for
 // an unknown key, a key the program fixes (ProgName, Copyright, Version,

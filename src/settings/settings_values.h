@@ -1,5 +1,5 @@
 // Every setting of the settings file, held in memory under its key name.
-// Integers and flags are int (flags 0 or 1), texts are Windows-1252
+// Integers and flags are int (flags 0 or 1), texts are UTF-8
 // std::string, margins and the gutter are inches. The two path pieces
 // WLDrive (a folder, with a trailing '/') and WLName1 (a file's base name)
 // are UTF-8, like every path of this program, and are stored as such.

@@ -5,40 +5,22 @@
 
 #include "text/file_io.h"
 #include "text/text.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool IsLetter(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  switch (c) {
-    case 0x83:  // ƒ
-    case 0x8A:  // Š
-    case 0x8C:  // Œ
-    case 0x8E:  // Ž
-    case 0x9A:  // š
-    case 0x9C:  // œ
-    case 0x9E:  // ž
-    case 0x9F:  // Ÿ
-    case 0xAA:  // ª
-    case 0xB5:  // µ
-    case 0xBA:  // º
-      return true;
-    default:
-      return c >= 0xC0 && c != 0xD7 && c != 0xF7;
-  }
+CharKind KindAt(std::string_view text, size_t pos, size_t& length) {
+  return CharKindAt(text, pos, length);
 }
+bool IsWordChar(CharKind k) { return k != CharKind::Other; }
 
-bool IsDigit(unsigned char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsWordChar(unsigned char c) {
-  return IsLetter(c) || IsDigit(c);
-}
-bool IsApostrophe(unsigned char c) {
-  return c == '\'' || c == 0x92;
+// ' or the right single quotation mark; its length in bytes, or 0.
+size_t ApostropheAt(std::string_view text, size_t pos) {
+  if (text[pos] == '\'') return 1;
+  return text.substr(pos, 3) == "\u2019" ? 3 : 0;
 }
 
 // Length of a markup tag at pos, or 0.
@@ -47,13 +29,6 @@ size_t TagAt(std::string_view text, size_t pos) {
     if (text.substr(pos, tag.size()) == tag) return tag.size();
   }
   return 0;
-}
-
-bool IsAscii(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c >= 0x80) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -67,8 +42,9 @@ std::vector<TextWord> SplitWordsForSpelling(std::string_view text) {
       i += tag;
       continue;
     }
-    if (!IsWordChar(static_cast<unsigned char>(text[i]))) {
-      ++i;
+    size_t len = 0;
+    if (!IsWordChar(KindAt(text, i, len))) {
+      i += len;
       continue;
     }
     TextWord word;
@@ -79,21 +55,24 @@ std::vector<TextWord> SplitWordsForSpelling(std::string_view text) {
       if (TagAt(text, i)) {
         size_t j = i;
         while (const size_t tag = TagAt(text, j)) j += tag;
-        if (j < n && IsWordChar(static_cast<unsigned char>(text[j]))) {
+        if (j < n && IsWordChar(KindAt(text, j, len))) {
           i = j;
           continue;
         }
         break;
       }
-      const auto c = static_cast<unsigned char>(text[i]);
-      if (IsWordChar(c)) {
-        hasDigit = hasDigit || IsDigit(c);
-        word.word += text[i];
-        end = ++i;
-      } else if (IsApostrophe(c) && i + 1 < n &&
-                 IsLetter(static_cast<unsigned char>(text[i + 1]))) {
-        word.word += text[i];
-        ++i;
+      const CharKind kind = KindAt(text, i, len);
+      size_t next = 0;
+      if (IsWordChar(kind)) {
+        hasDigit = hasDigit || kind == CharKind::Digit;
+        word.word.append(text, i, len);
+        i += len;
+        end = i;
+      } else if (const size_t apostrophe = ApostropheAt(text, i);
+                 apostrophe > 0 && i + apostrophe < n &&
+                 KindAt(text, i + apostrophe, next) == CharKind::Letter) {
+        word.word.append(text, i, apostrophe);
+        i += apostrophe;
       } else {
         break;
       }
@@ -125,9 +104,8 @@ SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,
                (where.empty() ? "." : " in " + where + ".");
     return;
   }
-  const std::string encoding = AsciiUpperCase(hunspell_->get_dict_encoding());
-  utf8_ = encoding == "UTF-8";
-  latin1_ = encoding == "ISO8859-1" || encoding == "ISO-8859-1";
+  charset_ = hunspell_->get_dict_encoding();
+  utf8_ = AsciiUpperCase(charset_) == "UTF-8";
 
   if (userDictionary_.empty() || !fs::exists(userDictionary_, ec)) return;
   std::string bytes, error;
@@ -142,9 +120,8 @@ SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,
     const std::string line = Trim(std::string_view(bytes).substr(start, nl - start));
     start = nl + 1;
     if (line.empty() || !IsValidUtf8(line)) continue;
-    const Cp1252Result word = Utf8ToCp1252(line);
     std::string entry;
-    if (word.unmappable == 0 && ToDictionary(word.text, entry)) hunspell_->add(entry);
+    if (ToDictionary(ToNfc(line).text, entry)) hunspell_->add(entry);
   }
 }
 
@@ -153,14 +130,11 @@ SpellChecker::SpellChecker(SpellChecker&&) noexcept = default;
 SpellChecker& SpellChecker::operator=(SpellChecker&&) noexcept = default;
 
 bool SpellChecker::ToDictionary(std::string_view word, std::string& out) const {
-  if (utf8_) {
-    out = Cp1252ToUtf8(word);
-  } else if (latin1_ || IsAscii(word)) {
+  if (utf8_ || IsAscii(word)) {
     out = std::string(word);
-  } else {
-    return false;
+    return true;
   }
-  return true;
+  return EncodeInCharset(charset_, word, out);
 }
 
 bool SpellChecker::Check(std::string_view word) const {
@@ -175,12 +149,12 @@ std::vector<std::string> SpellChecker::Suggest(std::string_view word) const {
   std::string entry;
   if (!hunspell_ || word.empty() || !ToDictionary(word, entry)) return out;
   for (const std::string& s : hunspell_->suggest(entry)) {
-    if (!utf8_) {
-      out.push_back(s);
-      continue;
+    std::string back;
+    if (utf8_) {
+      if (IsValidUtf8(s)) out.push_back(ToNfc(s).text);
+    } else if (DecodeFromCharset(charset_, s, back)) {
+      out.push_back(std::move(back));
     }
-    Cp1252Result back = Utf8ToCp1252(s);
-    if (back.unmappable == 0) out.push_back(std::move(back.text));
   }
   return out;
 }
@@ -203,7 +177,7 @@ SpellOutcome SpellChecker::Add(std::string_view word) {
   }
   std::string entry;
   if (!ToDictionary(word, entry)) {
-    return fail("\"" + Cp1252ToUtf8(word) + "\" has letters the dictionary cannot hold.");
+    return fail("\"" + std::string(word) + "\" has letters the dictionary cannot hold.");
   }
   if (userDictionary_.empty()) return fail("There is no user dictionary to add the word to.");
 
@@ -213,7 +187,7 @@ SpellOutcome SpellChecker::Add(std::string_view word) {
   if (fs::exists(userDictionary_, ec) && !ReadWholeFile(userDictionary_, bytes, error)) {
     return fail("The word could not be added to the user dictionary: " + error);
   }
-  const std::string line = Cp1252ToUtf8(word);
+  const std::string line(word);
   bool listed = false;
   for (size_t start = 0; start < bytes.size() && !listed;) {
     size_t nl = bytes.find('\n', start);

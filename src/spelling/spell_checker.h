@@ -1,8 +1,8 @@
-// Spell checking of Windows-1252 text over Hunspell, with a user dictionary.
+// Spell checking of UTF-8 text over Hunspell, with a user dictionary.
 //
-// The text and the words handed in and out are Windows-1252, like all word
-// list text; they are converted to the dictionary's own encoding (UTF-8 for
-// en_US) only when they meet Hunspell. The user dictionary is a UTF-8 file
+// The text and the words handed in and out are UTF-8 in normal form C, like
+// all word list text; they are converted to the dictionary's own encoding
+// (its SET: UTF-8 for en_US) only when they meet Hunspell. The user dictionary is a UTF-8 file
 // of one word per line, kept in the settings folder and shared by every run.
 #pragma once
 
@@ -62,8 +62,8 @@ class SpellChecker {
   // True when the word is spelt right, ignored, added, or cannot be judged
   // (no dictionary, or letters the dictionary's encoding lacks).
   bool Check(std::string_view word) const;
-  // Suggestions for a word, best first, in Windows-1252 (suggestions that
-  // Windows-1252 cannot hold are left out).
+  // Suggestions for a word, best first, in UTF-8 (suggestions that do not
+  // decode are left out).
   std::vector<std::string> Suggest(std::string_view word) const;
   // Accepts this exact word for the rest of the run.
   void Ignore(std::string_view word);
@@ -80,8 +80,8 @@ class SpellChecker {
   bool ToDictionary(std::string_view word, std::string& out) const;
 
   std::unique_ptr<Hunspell> hunspell_;
-  bool utf8_ = false;  // dictionary in UTF-8; otherwise in an 8-bit code page
-  bool latin1_ = false;
+  std::string charset_;  // the dictionary's SET
+  bool utf8_ = false;    // dictionary in UTF-8; otherwise in an 8-bit code page
   std::filesystem::path userDictionary_;
   std::set<std::string, std::less<>> ignored_;
   std::string problem_;

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "text/unicode_internal.h"
 
@@ -24,11 +26,6 @@ using unicode_internal::NextCodePoint;
 
 constexpr UChar32 kReplacement = 0xFFFD;
 constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // ---- Windows-1252 ----
 
@@ -85,18 +82,51 @@ const std::array<UChar32, 256>& Cp1252CodePoints() {
   return table;
 }
 
-bool InCp1252(UChar32 c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-  // The code points of the bytes 0x80 to 0x9F, sorted for a quick search.
-  static const std::array<UChar32, 32> high = [] {
+// The byte of a code point Windows-1252 holds, or -1.
+int Cp1252Byte(UChar32 c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  // The code points of the bytes 0x80 to 0x9F with their bytes, sorted by
+  // code point for a quick search.
+  static const std::array<std::pair<UChar32, int>, 32> high = [] {
     const auto& t = Cp1252CodePoints();
-    std::array<UChar32, 32> h{};
-    std::copy(t.begin() + 0x80, t.begin() + 0xA0, h.begin());
+    std::array<std::pair<UChar32, int>, 32> h{};
+    for (int b = 0x80; b < 0xA0; ++b) h[static_cast<size_t>(b - 0x80)] = {t[static_cast<size_t>(b)], b};
     std::sort(h.begin(), h.end());
     return h;
   }();
-  return std::binary_search(high.begin(), high.end(), c);
+  const auto it = std::lower_bound(high.begin(), high.end(), std::make_pair(c, 0));
+  return it != high.end() && it->first == c ? it->second : -1;
 }
+
+bool InCp1252(UChar32 c) {
+  return c >= 0 && Cp1252Byte(c) >= 0;
+}
+
+// Where a code point sorts in CodeOrderLess; an ill-formed byte sorts after
+// every character.
+int64_t OrderKey(UChar32 c, unsigned char lead) {
+  if (c < 0) return 0x110000 + 0x100 + lead;
+  const int b = Cp1252Byte(c);
+  return b >= 0 ? b : 0x100 + int64_t{c};
+}
+
+struct ConverterByName {
+  ConverterPtr converter;
+  explicit ConverterByName(std::string_view charset) {
+    const std::string name(charset);
+    UErrorCode e = U_ZERO_ERROR;
+    converter.reset(ucnv_open(name.c_str(), &e));
+    if (U_FAILURE(e)) {
+      converter.reset();
+      return;
+    }
+    ucnv_setFallback(converter.get(), false);
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &e);
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &e);
+    if (U_FAILURE(e)) converter.reset();
+  }
+};
 
 // ---- grapheme clusters ----
 
@@ -254,6 +284,31 @@ std::string MapCase(std::string_view text, bool upper) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+  unsigned char seen = 0;
+  for (const char c : text) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();)
+    if (NextCodePoint(bytes, i) < 0) return false;
+  return true;
+}
+
+bool LooksLikeUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  for (size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    if (NextCodePoint(bytes, i) < 0) return false;
+    multiByte = true;
+  }
+  return multiByte;
+}
 
 NfcText ToNfc(std::string_view text) {
   NfcText r;
@@ -429,6 +484,83 @@ bool FitsCp1252(std::string_view utf8) {
     const UChar32 c = NextCodePoint(utf8, i);
     if (c < 0 || !InCp1252(c)) return false;
   }
+  return true;
+}
+
+bool CodeOrderLess(std::string_view a, std::string_view b) {
+  // The first byte that differs decides for ASCII; past it the characters
+  // holding it are compared by their keys.
+  size_t i = 0;
+  const size_t n = std::min(a.size(), b.size());
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == n) return a.size() < b.size();
+  const auto ca = static_cast<unsigned char>(a[i]);
+  const auto cb = static_cast<unsigned char>(b[i]);
+  if (ca < 0x80 && cb < 0x80) return ca < cb;
+  // Back to the start of the character holding the difference: a lead byte
+  // or ASCII, at most three continuation bytes before it.
+  size_t start = i;
+  for (int k = 0; k < 3 && start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80; ++k)
+    --start;
+  size_t ia = start, ib = start;
+  while (ia < a.size() && ib < b.size()) {
+    const auto la = static_cast<unsigned char>(a[ia]);
+    const auto lb = static_cast<unsigned char>(b[ib]);
+    const int64_t ka = OrderKey(NextCodePoint(a, ia), la);
+    const int64_t kb = OrderKey(NextCodePoint(b, ib), lb);
+    if (ka != kb) return ka < kb;
+  }
+  return ia == a.size() && ib < b.size();
+}
+
+CharKind CharKindAt(std::string_view text, size_t pos, size_t& length) {
+  size_t i = pos;
+  const UChar32 c = NextCodePoint(text, i);
+  length = i - pos;
+  if (c < 0x80) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return CharKind::Letter;
+    return c >= '0' && c <= '9' ? CharKind::Digit : CharKind::Other;
+  }
+  if (c < 0 || c == 0x02C6) return CharKind::Other;
+  const int32_t mask = U_GET_GC_MASK(c);
+  if ((mask & (U_GC_L_MASK | U_GC_M_MASK)) != 0) return CharKind::Letter;
+  return (mask & U_GC_ND_MASK) != 0 ? CharKind::Digit : CharKind::Other;
+}
+
+bool EncodeInCharset(std::string_view charset, std::string_view utf8, std::string& bytes) {
+  if (!IsValidUtf8(utf8) || utf8.size() > INT32_MAX / 4) return false;
+  ConverterByName cnv(charset);
+  if (!cnv.converter) return false;
+  std::u16string u(utf8.size(), u'\0');
+  int32_t units = 0;
+  UErrorCode e = U_ZERO_ERROR;
+  u_strFromUTF8(u.data(), static_cast<int32_t>(u.size()), &units, utf8.data(),
+                static_cast<int32_t>(utf8.size()), &e);
+  if (U_FAILURE(e)) return false;
+  std::string out(static_cast<size_t>(units) * 4 + 16, '\0');
+  const int32_t n = ucnv_fromUChars(cnv.converter.get(), out.data(),
+                                    static_cast<int32_t>(out.size()), u.data(), units, &e);
+  if (U_FAILURE(e)) return false;
+  out.resize(static_cast<size_t>(n));
+  bytes = std::move(out);
+  return true;
+}
+
+bool DecodeFromCharset(std::string_view charset, std::string_view bytes, std::string& utf8) {
+  if (bytes.size() > INT32_MAX / 4) return false;
+  ConverterByName cnv(charset);
+  if (!cnv.converter) return false;
+  std::u16string u(bytes.size() * 2 + 2, u'\0');
+  UErrorCode e = U_ZERO_ERROR;
+  const int32_t units = ucnv_toUChars(cnv.converter.get(), u.data(), static_cast<int32_t>(u.size()),
+                                      bytes.data(), static_cast<int32_t>(bytes.size()), &e);
+  if (U_FAILURE(e)) return false;
+  std::string out(static_cast<size_t>(units) * 3 + 1, '\0');
+  int32_t written = 0;
+  u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &written, u.data(), units, &e);
+  if (U_FAILURE(e)) return false;
+  out.resize(static_cast<size_t>(written));
+  utf8 = ToNfc(out).text;
   return true;
 }
 

@@ -30,6 +30,17 @@ NfcText ToNfc(std::string_view text);
 // True when the text is well-formed UTF-8 already in normal form C.
 bool IsNfc(std::string_view text);
 
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
+// True when the bytes are well-formed UTF-8 holding at least one multi-byte
+// sequence: almost certainly written as UTF-8 rather than in an 8-bit code
+// page. Plain ASCII gives false.
+bool LooksLikeUtf8(std::string_view bytes);
+
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view text);
+
 // ---- user-perceived characters ----
 // A "character" or "letter" of the program is one extended grapheme cluster:
 // e + combining acute, a Hangul syllable written as jamo, an Indic consonant
@@ -89,5 +100,31 @@ Cp1252Encoding EncodeCp1252(std::string_view utf8);
 
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool FitsCp1252(std::string_view utf8);
+
+// ---- order ----
+
+// The program's order of texts: character by character, a character
+// Windows-1252 holds by its byte there, every other character after all of
+// those by its code point; a text that is the start of another comes first.
+// For Windows-1252 text this is the byte-by-byte order of its codes, so
+// capitals sort before small letters and accented letters after both.
+bool CodeOrderLess(std::string_view a, std::string_view b);
+
+// ---- kinds of characters ----
+
+enum class CharKind { Letter, Digit, Other };
+
+// The kind of the character at text[pos] and its length in bytes (at least
+// one; an ill-formed sequence is Other). Letters are the letters and marks of
+// every script (a combining accent belongs to its word); digits are decimal
+// digits. The circumflex accent U+02C6 stays a sign, as in Windows-1252.
+CharKind CharKindAt(std::string_view text, size_t pos, size_t& length);
+
+// ---- other character sets ----
+// For libraries that take text in a character set of their own (a Hunspell
+// dictionary's SET). Both fail when ICU does not know the set; encoding
+// also fails when a character has no place in it.
+bool EncodeInCharset(std::string_view charset, std::string_view utf8, std::string& bytes);
+bool DecodeFromCharset(std::string_view charset, std::string_view bytes, std::string& utf8);
 
 }  // namespace lexi

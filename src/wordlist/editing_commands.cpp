@@ -89,12 +89,12 @@ ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
       break;
     case kSortByLength:
       StableReorder(w, v,
-                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+                    [](const std::string& a, const std::string& b) { return CharCount(a) > CharCount(b); });
       break;
     case kAlphabetize:
-      // std::string compares bytes as unsigned char: capitals, then small
-      // letters, then codes above 127.
-      StableReorder(w, v, [](const std::string& a, const std::string& b) { return a < b; });
+      // By character codes: capitals, then small letters, then the other
+      // Windows-1252 characters, then every other character.
+      StableReorder(w, v, [](const std::string& a, const std::string& b) { return CodeOrderLess(a, b); });
       break;
     case kRandomizeOrder:
       if (list.WordCount > kRandomizeMaxRows) {
@@ -131,24 +131,22 @@ const std::array<unsigned char, 90> kSpecialCharacters = {
 
 std::string SpecialCharacterCaption(unsigned char code) {
   const char ch = static_cast<char>(code);
-  return Cp1252ToUtf8(std::string_view(&ch, 1));
+  return DecodeCp1252(std::string_view(&ch, 1));
 }
 
-InsertedText InsertCharacter(const std::string& text, std::optional<int> caret, char ch) {
-  InsertedText out;
+InsertedText InsertCharacter(const std::string& text, std::optional<int> caret,
+                             std::string_view ch) {
   const int length = CharCount(text);
-  if (text.empty()) {
-    out.text = std::string(1, ch);
-    out.caret = 1;
-  } else if (caret && *caret < length) {
-    const int at = std::max(*caret, 0);
-    out.text = text;
-    out.text.insert(static_cast<size_t>(at), 1, ch);
-    out.caret = at + 1;
-  } else {
-    out.text = text + ch;
-    out.caret = length + 1;
-  }
+  const size_t at = caret && *caret < length ? FirstGraphemes(text, std::max(*caret, 0)).size()
+                                             : text.size();
+  // The caret goes just after the insertion; a combining mark joins the
+  // character before it, so the characters up to there are counted again.
+  std::string before = text.substr(0, at);
+  before += ch;
+  before = ToNfc(before).text;
+  InsertedText out;
+  out.caret = CharCount(before);
+  out.text = ToNfc(before + text.substr(at)).text;
   return out;
 }
 
@@ -161,7 +159,7 @@ std::optional<int> InsertSpecialCharacter(WordGrid& grid, std::optional<int> car
     return std::nullopt;
   }
   InsertedText inserted =
-      InsertCharacter(grid.Cell(col, row), caret, static_cast<char>(chosenChar));
+      InsertCharacter(grid.Cell(col, row), caret, SpecialCharacterCaption(chosenChar));
   grid.SetCell(col, row, std::move(inserted.text));
   return inserted.caret;
 }

@@ -63,24 +63,25 @@ struct ManipulateOutcome {
 ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
                                      const ShuffleRows& shuffle);
 
-// The special-character window: 90 Windows-1252 codes, 9 rows of 10, in
-// layout order (row by row).
+// The special-character window: 90 characters named by their Windows-1252
+// codes, 9 rows of 10, in layout order (row by row).
 inline constexpr int kSpecialCharRows = 9;
 inline constexpr int kSpecialCharCols = 10;
 extern const std::array<unsigned char, 90> kSpecialCharacters;
 inline constexpr const char* kSpecialCharDialogTitle = "Click Character to Insert";
 
-// The button caption of a code (UTF-8).
+// The character of a code, as the button shows it and the cell gets it (UTF-8).
 std::string SpecialCharacterCaption(unsigned char code);
 
 struct InsertedText {
   std::string text;
-  int caret = 0;  // characters before the caret, just after the insertion
+  int caret = 0;  // user-perceived characters before the caret, just after the insertion
 };
 
-// Inserts ch after `caret` characters when the caret is known and inside the
-// text; otherwise appends it.
-InsertedText InsertCharacter(const std::string& text, std::optional<int> caret, char ch);
+// Inserts the character ch (UTF-8) after `caret` user-perceived characters
+// when the caret is known and inside the text; otherwise appends it.
+InsertedText InsertCharacter(const std::string& text, std::optional<int> caret,
+                             std::string_view ch);
 
 // Inserts the chosen character into the current cell of the grid (see
 // InsertCharacter); a code of 0 changes nothing. Returns the new caret, or

@@ -13,15 +13,15 @@ const std::string kEmpty;
 constexpr size_t kNamedRows = 3;
 constexpr size_t kShownCharacters = 150;  // a clue cell's limit
 
-std::string Shown(std::string_view cp1252) {
-  std::string text = Cp1252ToUtf8(cp1252.substr(0, kShownCharacters));
-  if (cp1252.size() > kShownCharacters) text += "...";
-  return text;
+std::string Shown(std::string_view text) {
+  std::string shown(FirstGraphemes(text, static_cast<int>(kShownCharacters)));
+  if (shown.size() < text.size()) shown += "...";
+  return shown;
 }
 
 struct LongEntry {
   int row;
-  std::string text;  // Windows-1252
+  std::string text;
 };
 
 // One complaint for all the words (or clues) over the limit: a single one

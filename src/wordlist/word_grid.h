@@ -35,7 +35,7 @@ class WordGrid {
   // the header row and one data row remain.
   void SetRowCount(int rows);
 
-  // Word and clue cells (Windows-1252). Rows outside 1..RowCount()-1 read as
+  // Word and clue cells (UTF-8). Rows outside 1..RowCount()-1 read as
   // empty and ignore writes.
   const std::string& Word(int row) const;
   const std::string& Clue(int row) const;
@@ -57,7 +57,7 @@ class WordGrid {
   bool HasSpellingMarks() const { return !spellingMarks_.empty(); }
   void ClearSpellingMarks() { spellingMarks_.clear(); }
 
-  // The two boxes above the grid (Windows-1252).
+  // The two boxes above the grid (UTF-8).
   std::string TopicBox;
   std::string ExtraInfoBox;
 

@@ -10,7 +10,7 @@ namespace lexi {
 
 struct WordList {
   // Parallel lists; entry 0 is reserved and empty once the list is filled,
-  // rows are entries 1 to WordCount. Text is Windows-1252.
+  // rows are entries 1 to WordCount. Text is UTF-8 in normal form C.
   std::vector<std::string> Words;
   std::vector<std::string> Clues;
   int WordCount = 0;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 
 #include "text/file_io.h"
+#include "text/file_text.h"
 #include "text/text.h"
+#include "text/unicode_text.h"
 #include "wordlist/csv_field.h"
 
 namespace lexi {
@@ -16,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Rows 1..n that really exist, whatever WordCount claims.
 int RowsToWrite(const WordList& list) {
@@ -24,19 +26,11 @@ int RowsToWrite(const WordList& list) {
   return std::max(0, std::min(list.WordCount, n));
 }
 
-// Plain ASCII needs no decoding; most word lists are, and long ones should
-// not pay for a UTF-8 check and a copy.
-bool IsAscii(std::string_view bytes) {
-  unsigned char seen = 0;
-  for (const char ch : bytes) seen |= static_cast<unsigned char>(ch);
-  return seen < 0x80;
-}
-
 bool IsStrayControl(unsigned char c) {
   return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
 }
 
-// Reads a word list file as Windows-1252 text; fails on a file that is
+// Reads a word list file as UTF-8 text; fails on a file that is
 // plainly not text. A final Ctrl+Z end-of-file mark is dropped.
 bool LoadText(const fs::path& path, std::string& text, int& unmappable, std::string& error,
               bool legacy = false) {
@@ -48,6 +42,8 @@ bool LoadText(const fs::path& path, std::string& text, int& unmappable, std::str
     return false;
   }
   while (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+  // Plain ASCII needs no decoding; most word lists are, and long ones should
+  // not pay for a UTF-8 check and a copy.
   if (IsAscii(bytes)) {
     text = std::move(bytes);
   } else {
@@ -86,8 +82,8 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 // A row's text in a message: its number and the start of its word.
 std::string RowLabel(int row, std::string_view word) {
-  std::string shown = Cp1252ToUtf8(word.substr(0, 40));
-  if (word.size() > 40) shown += "...";
+  std::string shown(FirstGraphemes(word, 40));
+  if (shown.size() < word.size()) shown += "...";
   return "row " + std::to_string(row) + " (" + shown + ")";
 }
 
@@ -212,8 +208,31 @@ std::string HtmlEscape(std::string_view utf8) {
   return out;
 }
 
-std::string HtmlCell(const char* tag, std::string_view cp1252) {
-  return std::string("<") + tag + ">" + HtmlEscape(Cp1252ToUtf8(cp1252)) + "</" + tag + ">";
+std::string HtmlCell(const char* tag, std::string_view text) {
+  return std::string("<") + tag + ">" + HtmlEscape(text) + "</" + tag + ">";
+}
+
+// The first character of the list that Windows-1252, the older format's only
+// code page, cannot hold, named with where it stands; or "".
+std::string LegacyMisfit(const WordList& list) {
+  auto named = [](const Cp1252Encoding& e, const std::string& where) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(e.firstMisfitCodePoint));
+    return "The character \"" + e.firstMisfit + "\" (" + code + ") in " + where +
+           " does not fit: the format holds only Western European letters (Windows-1252).";
+  };
+  if (const Cp1252Encoding e = EncodeCp1252(list.Topic); !e.fits()) return named(e, "the topic");
+  const int rows = RowsToWrite(list);
+  for (int i = 1; i <= rows; ++i) {
+    const auto& word = list.Words[static_cast<size_t>(i)];
+    for (const std::string* entry : {&word, &list.Clues[static_cast<size_t>(i)]}) {
+      if (IsAscii(*entry)) continue;
+      if (const Cp1252Encoding e = EncodeCp1252(*entry); !e.fits()) {
+        return named(e, RowLabel(i, word));
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -221,10 +240,10 @@ std::string HtmlCell(const char* tag, std::string_view cp1252) {
 std::string UnmappableNotice(int unmappable) {
   if (unmappable <= 0) return {};
   if (unmappable == 1) {
-    return "1 character that a word list cannot hold was replaced by \"?\".";
+    return "1 character that was not valid UTF-8 was replaced by \"\uFFFD\".";
   }
   return std::to_string(unmappable) +
-         " characters that a word list cannot hold were replaced by \"?\".";
+         " characters that were not valid UTF-8 were replaced by \"\uFFFD\".";
 }
 
 std::string NotTextReason(std::string_view bytes) {
@@ -244,18 +263,9 @@ std::string NotTextReason(std::string_view bytes) {
 }
 
 std::string DecodeWordListBytes(std::string_view bytes, int& unmappable, bool legacy) {
-  unmappable = 0;
-  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-    Cp1252Result r = Utf8ToCp1252(bytes.substr(kUtf8Bom.size()));
-    unmappable = r.unmappable;
-    return std::move(r.text);
-  }
-  if (!legacy && LooksLikeUtf8(bytes)) {
-    Cp1252Result r = Utf8ToCp1252(bytes);
-    unmappable = r.unmappable;
-    return std::move(r.text);
-  }
-  return std::string(bytes);
+  FileText decoded = DecodeFileText(bytes, legacy);
+  unmappable = decoded.replaced;
+  return std::move(decoded.text);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -370,6 +380,7 @@ std::string LegacyProblem(const WordList& list) {
     problems.push_back("A double quote in a word or clue does not fit: " + RowList(quoted) + ".");
   }
   if (!list.ExtraInfo.empty()) problems.push_back("The format has no place for the Extra Info.");
+  if (std::string misfit = LegacyMisfit(list); !misfit.empty()) problems.push_back(misfit);
   if (const std::string wlc = WlcProblem(list); !wlc.empty()) problems.push_back(wlc);
   if (problems.empty()) return {};
   std::string text = "This list cannot be saved in the older .WL format:";
@@ -379,13 +390,7 @@ std::string LegacyProblem(const WordList& list) {
 }
 
 std::string WlcFileBytes(const WordList& list) {
-  std::string text = FormatWlcText(list);
-  // Windows-1252 bytes that pass for UTF-8, or that begin as a byte order
-  // mark does, would be misread; written as UTF-8 with a mark they cannot be.
-  if (LooksLikeUtf8(text) || text.rfind(kUtf8Bom, 0) == 0) {
-    return std::string(kUtf8Bom) + Cp1252ToUtf8(text);
-  }
-  return text;
+  return EncodeFileText(FormatWlcText(list));
 }
 
 ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
@@ -508,8 +513,10 @@ WriteOutcome WriteLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
     text += '"';
     text += kCrLf;
   }
-  if (!NotTextReason(text).empty()) return Refused(path, kTooManyControls);
-  WriteOutcome out = WriteText(path, text);
+  // LegacyProblem has made sure every character fits.
+  const std::string bytes = EncodeCp1252(text).bytes;
+  if (!NotTextReason(bytes).empty()) return Refused(path, kTooManyControls);
+  WriteOutcome out = WriteText(path, bytes);
   if (out.ok) {
     list = std::move(saved);
     list.Modified = false;
@@ -600,7 +607,7 @@ std::string FormatHtmlWordList(const WordList& list) {
   out.reserve(static_cast<size_t>(rows) * 64 + 512);
   const std::string title = list.Topic.empty() ? std::string("Word List") : list.Topic;
   out += "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
-  out += "<title>" + HtmlEscape(Cp1252ToUtf8(title)) + "</title>\r\n";
+  out += "<title>" + HtmlEscape(title) + "</title>\r\n";
   out += "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
   out += "<tr>" + HtmlCell("th", "Cnt") + HtmlCell("th", "Word") +
          HtmlCell("th", "Clue - Definition") + "</tr>\r\n";

@@ -1,15 +1,17 @@
 // Reading and writing word list files: the .wlc format, the legacy .wl
 // format, plain-text import, merging another list in, and the HTML table.
 //
-// Files are written in Windows-1252 with CR LF line ends, always through
-// WriteFileAtomically. Reading accepts CR LF, LF or CR.
+// Files are written with CR LF line ends, always through
+// WriteFileAtomically. Reading accepts CR LF, LF or CR. The list in memory
+// is UTF-8 in normal form C.
 //
 // Encoding: a file starting with a UTF-8 byte order mark is UTF-8. Other
 // .wlc and imported files are UTF-8 when they are valid UTF-8 holding a
 // multi-byte sequence (editors, spreadsheets), else Windows-1252; legacy
-// files are Windows-1252. The .wlc writer never leaves that in doubt: when
-// the Windows-1252 bytes of a list would pass for UTF-8, it writes the file
-// as UTF-8 with a byte order mark, so every file written reads back exactly.
+// files are Windows-1252. The .wlc writer uses Windows-1252 when every
+// character fits and the bytes cannot pass for UTF-8, otherwise UTF-8 with
+// a byte order mark, so every file written reads back exactly. The legacy
+// writer refuses a list that Windows-1252 cannot hold.
 //
 // A file that is plainly not text (see NotTextReason) is refused by every
 // reader; a final Ctrl+Z end-of-file mark is dropped.
@@ -38,7 +40,7 @@ inline constexpr int kStrayControlAllowance = 10;
 struct ReadOutcome {
   bool ok = true;
   std::string message;  // why reading failed (UTF-8)
-  int unmappable = 0;   // characters Windows-1252 cannot hold, read as '?'
+  int unmappable = 0;   // ill-formed UTF-8 sequences, each read as U+FFFD
   int rowsAdded = 0;    // merges: rows appended
 };
 
@@ -58,16 +60,17 @@ std::string UnmappableNotice(int unmappable);
 // in a hundred. A stray control character or two still reads.
 std::string NotTextReason(std::string_view bytes);
 
-// File bytes as Windows-1252 text by the encoding rule above (legacy: only a
-// byte order mark makes it UTF-8). unmappable counts the '?' replacements.
+// File bytes as UTF-8 text in normal form C by the encoding rule above
+// (legacy: only a byte order mark makes it UTF-8). unmappable counts the
+// ill-formed UTF-8 sequences, each now U+FFFD.
 std::string DecodeWordListBytes(std::string_view bytes, int& unmappable, bool legacy = false);
 
 // Splits text into lines at CR LF, LF or CR. A final line end does not start
 // another line; empty text has no lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
-// The .wlc file text of a list (topic line first, CR LF line ends, Windows-
-// 1252); an empty topic is written as "Topic". Parsing replaces the rows,
+// The .wlc file text of a list (topic line first, CR LF line ends, UTF-8);
+// an empty topic is written as "Topic". Parsing replaces the rows,
 // topic and extra information and clears Modified.
 std::string FormatWlcText(const WordList& list);
 void ParseWlcText(WordList& list, std::string_view text);
@@ -82,13 +85,14 @@ void NormaliseForSaving(WordList& list);
 // many control characters that the readers would not take it for text.
 std::string WlcProblem(const WordList& list);
 // Why it cannot be written in the legacy format (more than 202 rows, a
-// double quote in a word or clue, extra information, or what WlcProblem
-// names), or "". The message names what does not fit.
+// double quote in a word or clue, extra information, a character Windows-1252
+// cannot hold, or what WlcProblem names), or "". The message names what does
+// not fit.
 std::string LegacyProblem(const WordList& list);
 
-// The bytes of the .wlc file of a normalised list: FormatWlcText, turned
-// into UTF-8 with a byte order mark when its Windows-1252 bytes would pass
-// for UTF-8.
+// The bytes of the .wlc file of a normalised list: FormatWlcText in
+// Windows-1252 when every character fits and the bytes cannot pass for
+// UTF-8, otherwise in UTF-8 with a byte order mark.
 std::string WlcFileBytes(const WordList& list);
 
 // Reads WordListPath(list, defaultFolder, WordListExt), or the same name

@@ -24,7 +24,6 @@
 #include <functional>
 
 #include "activities/catalogue.h"
-#include "app/cp1252_input.h"
 #include "app/help_window.h"
 #include "app/options_panel_widget.h"
 #include "app/preview_widget.h"
@@ -294,14 +293,13 @@ TEST_F(ActivityPageTest, OptionsRebuildRedrawOrWaitAsTheirControlsSay) {
   EXPECT_EQ(S().settings.WSTotalCols, 26);
   EXPECT_EQ(S().activity.KeyGrid, grid);
   Page().SearchRebuildTimer()->stop();
-  // The hidden phrase takes Windows-1252 text only, and says what it refused.
+  // The hidden phrase takes any script.
   auto* hidden = Find<QLineEdit>("HiddenEdit");
   hidden->setFocus();
   QTest::keyClicks(hidden, "SUN");
   QKeyEvent han(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u4e00"));
   QApplication::sendEvent(hidden, &han);
-  EXPECT_EQ(S().settings.WSHidden, "SUN");
-  EXPECT_EQ(window->HintText(), RefusedMessage(1));
+  EXPECT_EQ(S().settings.WSHidden, "SUN\u4e00");
   // Word searches hide "Bold" and call the size their clue font size.
   EXPECT_FALSE(Find<QCheckBox>("PActBoldCBox")->isVisible());
   EXPECT_EQ(Text("FontSizeLbl"), "Clue Font Size:");

@@ -88,19 +88,36 @@ TEST_F(WindowTest, PastedLongWordIsReportedAndKept) {
   EXPECT_EQ(window->session().list.Words[1].size(), 31u);
 }
 
-TEST_F(WindowTest, CharactersOutsideTheCodePageAreRefused) {
+TEST_F(WindowTest, BoxesCellsAndPasteTakeAnyScript) {
   TMainForm& w = Open();
   auto* topic = w.findChild<QLineEdit*>("TopicEdit");
   topic->setFocus();
-  TypeText(topic, QString::fromUtf8("Caf\xC3\xA9 \xE2\x98\x83"));  // the snowman is refused
-  EXPECT_EQ(topic->text(), QString::fromUtf8("Caf\xC3\xA9 "));
-  EXPECT_TRUE(Pane4(w).contains("not taken"));
-  QApplication::clipboard()->setText(QString::fromUtf8("ni\xC3\xB1o\t\xE4\xB8\xAD child"));
+  TypeText(topic, QString::fromUtf8("Caf\u00E9 \u2603"));
+  EXPECT_EQ(topic->text(), QString::fromUtf8("Caf\u00E9 \u2603"));
+  EXPECT_EQ(w.session().grid.TopicBox, "Caf\u00E9 \u2603");
+  QApplication::clipboard()->setText(QString::fromUtf8("ni\u00F1o\t\u4E2D child\n\U0001F600 smile"));
   Table().setCurrentIndex(Cell(1, 1));
   Trigger("PasteBtn");
-  EXPECT_EQ(CellText(1, 1), QString::fromUtf8("ni\xC3\xB1o"));
-  EXPECT_EQ(CellText(1, 2), " child");
-  EXPECT_EQ(w.session().grid.Word(1), "ni\xF1o");
+  EXPECT_EQ(CellText(1, 1), QString::fromUtf8("ni\u00F1o"));
+  EXPECT_EQ(CellText(1, 2), QString::fromUtf8("\u4E2D child"));
+  EXPECT_EQ(w.session().grid.Word(1), "ni\u00F1o");
+  // A line holding an emoji pastes whole.
+  EXPECT_EQ(w.session().grid.Word(2), "\U0001F600 smile");
+}
+
+TEST_F(WindowTest, CellLimitsCountCharactersAsAReaderSeesThem) {
+  Open();
+  Table().setCurrentIndex(Cell(1, 1));
+  Table().edit(Cell(1, 1));
+  auto* editor = Table().findChild<QLineEdit*>("CellEditor");
+  ASSERT_NE(editor, nullptr);
+  // Thirty emoji (sixty UTF-16 units) fit a word; the thirty-first does not.
+  const QString emoji = QString::fromUtf8("\U0001F600");
+  for (int i = 0; i < 31; ++i) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+    QApplication::sendEvent(editor, &press);
+  }
+  EXPECT_EQ(editor->text(), emoji.repeated(30));
 }
 
 TEST_F(WindowTest, DeleteRemovesTheCurrentRowAfterAsking) {

@@ -11,6 +11,7 @@
 
 #include "cli_run.h"
 #include "text/text.h"
+#include "text/unicode_text.h"
 
 namespace {
 

@@ -121,11 +121,11 @@ TEST(QtSurface, MeasuresWithTheMetricsOfTheFontItDraws) {
   };
   for (const Case c : {Case{"Arial", false, 12, "The quick brown fox"},
                        Case{"Arial", true, 20, "Magnetism"},
-                       Case{"Times New Roman", false, 9, "caf\xE9 \x80 5"},
+                       Case{"Times New Roman", false, 9, "caf\u00E9 \u20AC 5"},
                        Case{"Courier New", false, 16, "iiiii"}}) {
     surface.SetFont(c.name, c.bold, c.points);
     const QFontMetrics fm(surface.CurrentFont().font, &image);
-    const QString text = Cp1252ToQString(c.text);
+    const QString text = QString::fromUtf8(c.text);
     EXPECT_EQ(surface.TextWidth(c.text), fm.horizontalAdvance(text)) << c.name << " " << c.text;
     EXPECT_EQ(surface.TextHeight(c.text), fm.height()) << c.name;
     EXPECT_EQ(surface.TextHeight("M"), fm.ascent() + fm.descent()) << c.name;
@@ -163,13 +163,13 @@ TEST(RenderFonts, TextsAreMeasuredWithoutKerningOrLigatures) {
   EXPECT_NEAR(surface.TextWidth("fifl"), 2 * f + i + l, 2);
 }
 
-TEST(RenderFonts, Cp1252BecomesUnicodeAtTheEdge) {
-  EXPECT_EQ(Cp1252ToQString("caf\xE9 \x80 \x93ok\x94"), QString::fromUtf8("café € “ok”"));
-  // The unassigned bytes survive as the C1 controls of the same value.
-  EXPECT_EQ(Cp1252ToQString("\x81").at(0).unicode(), 0x81);
-  Cp1252Converter converter;
+TEST(RenderFonts, Utf8BecomesAQStringAtTheEdge) {
+  EXPECT_EQ(Utf8ToQString("caf\u00E9 \u20AC \u201Cok\u201D"), QString::fromUtf8("café € “ok”"));
+  TextConverter converter;
   EXPECT_EQ(converter.Convert("longer text"), QStringLiteral("longer text"));
   EXPECT_EQ(converter.Convert("ab"), QStringLiteral("ab"));
+  EXPECT_EQ(converter.Convert("\u03A9\U0001F600"), QString::fromUtf8("\u03A9\U0001F600"));
+  EXPECT_EQ(converter.Convert("a"), QStringLiteral("a"));
 }
 
 TEST(QtMeasureSurface, MeasuresAsAPageOfTheSameResolutionDraws) {

@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "text/text.h"
+#include "single_byte_reference.h"
 
 namespace lexi {
 namespace {
+
+using single_byte::Cp1252Result;
+using single_byte::Cp1252ToUtf8;
+using single_byte::LowerCase;
+using single_byte::UpperCase;
+using single_byte::Utf8ToCp1252;
 
 using Clusters = std::vector<std::string_view>;
 
@@ -266,6 +272,62 @@ TEST(Cp1252Codec, NamesTheFirstCharacterThatDoesNotFit) {
     EXPECT_EQ(r.firstMisfit, c.first) << c.utf8;
     EXPECT_EQ(r.firstMisfitCodePoint, c.firstCodePoint) << c.utf8;
   }
+}
+
+TEST(Utf8Checks, ValidityAndTheLookOfUtf8) {
+  struct Case {
+    const char* bytes;
+    bool valid;
+    bool looksUtf8;
+  };
+  const Case cases[] = {
+      {"plain ascii", true, false},        {"d\u00E9j\u00E0", true, true},
+      {"d\xE9j\xE0", false, false},        // Windows-1252 bytes
+      {"\xC3\xA9\xC3", false, false},      // cut short
+      {"\xED\xA0\x80", false, false},      // a surrogate
+      {"\xF0\x9F\x98\x80", true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+    EXPECT_EQ(LooksLikeUtf8(c.bytes), c.looksUtf8) << c.bytes;
+  }
+}
+
+TEST(CodeOrder, WindowsCodesFirstThenCodePoints) {
+  // Each text sorts before the next.
+  const char* ordered[] = {
+      "",        "Banana",   "Bananas",  "apple",   "cherry",
+      "\u20AC",  // 0x80
+      "\u0152uvre",  // 0x8C
+      "\u017D",  // 0x8E
+      "\u00C0",  // 0xC0
+      "\u00E9t\u00E9", "\u00FF",  // 0xFF
+      "\u0100",  // beyond Windows-1252: after every character it holds
+      "\u03A9",  "\U0001F600",
+  };
+  const int n = static_cast<int>(std::size(ordered));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      EXPECT_EQ(CodeOrderLess(ordered[i], ordered[j]), i < j) << i << " " << j;
+    }
+  }
+  // Past a common start, within a character of several bytes.
+  EXPECT_TRUE(CodeOrderLess("x\u00E9", "x\u00E9a"));
+  EXPECT_TRUE(CodeOrderLess("x\u0152", "x\u00C0"));
+  EXPECT_TRUE(CodeOrderLess("\u03B1\u03B2", "\u03B1\u03B3"));
+}
+
+TEST(OtherCharsets, ConvertBothWaysAndRefuseWhatDoesNotFit) {
+  std::string bytes, back;
+  ASSERT_TRUE(EncodeInCharset("ISO-8859-7", "\u03A9\u03BC\u03B5\u03B3\u03B1", bytes));
+  EXPECT_EQ(bytes, "\xD9\xEC\xE5\xE3\xE1");
+  ASSERT_TRUE(DecodeFromCharset("ISO-8859-7", bytes, back));
+  EXPECT_EQ(back, "\u03A9\u03BC\u03B5\u03B3\u03B1");
+  ASSERT_TRUE(EncodeInCharset("UTF-8", "caf\u00E9", bytes));
+  EXPECT_EQ(bytes, "caf\u00E9");
+  EXPECT_FALSE(EncodeInCharset("ISO8859-1", "\u03A9", bytes));
+  EXPECT_FALSE(EncodeInCharset("no-such-charset", "a", bytes));
+  EXPECT_FALSE(DecodeFromCharset("no-such-charset", "a", back));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(Editing, SortByLengthPutsLongestFirstAndKeepsTies) {
 
 TEST_F(Editing, AlphabetizeComparesCharacterCodes) {
   Show(MakeList({{"cherry", "3"},
-                 {"\xE9t\xE9", "4"},
+                 {"\u00E9t\u00E9", "4"},
                  {"apple", "1"},
                  {"Banana", "2"},
                  {"apple", "5"},
@@ -102,24 +102,28 @@ TEST_F(Editing, AlphabetizeComparesCharacterCodes) {
                                 {"apple", "1"},
                                 {"apple", "5"},
                                 {"cherry", "3"},
-                                {"\xE9t\xE9", "4"}}));
+                                {"\u00E9t\u00E9", "4"}}));
 }
 
-TEST_F(Editing, CaseChoicesFollowWindows1252) {
+TEST_F(Editing, CaseChoicesFollowWindows1252AndUnicode) {
   const struct {
     int choice;
     Rows rows;
   } cases[] = {
-      {kCluesToLowerCase, {{"\xC9t\xE9", "\xE9t\xE9 sun"}, {"Ox", "\xE9t\xE9"}}},
-      {kCluesToUpperCase, {{"\xC9t\xE9", "\xC9T\xC9 SUN"}, {"Ox", "\xC9T\xC9"}}},
-      {kWordsToLowerCase, {{"\xE9t\xE9", "\xC9T\xC9 Sun"}, {"ox", "\xC9t\xE9"}}},
-      {kWordsToUpperCase, {{"\xC9T\xC9", "\xC9T\xC9 Sun"}, {"OX", "\xC9t\xE9"}}},
+      {kCluesToLowerCase, {{"\u00C9t\u00E9", "\u00E9t\u00E9 sun"}, {"Ox", "\u00E9t\u00E9"}}},
+      {kCluesToUpperCase, {{"\u00C9t\u00E9", "\u00C9T\u00C9 SUN"}, {"Ox", "\u00C9T\u00C9"}}},
+      {kWordsToLowerCase, {{"\u00E9t\u00E9", "\u00C9T\u00C9 Sun"}, {"ox", "\u00C9t\u00E9"}}},
+      {kWordsToUpperCase, {{"\u00C9T\u00C9", "\u00C9T\u00C9 Sun"}, {"OX", "\u00C9t\u00E9"}}},
   };
   for (const auto& c : cases) {
-    Show(MakeList({{"\xC9t\xE9", "\xC9T\xC9 Sun"}, {"Ox", "\xC9t\xE9"}}));
+    Show(MakeList({{"\u00C9t\u00E9", "\u00C9T\u00C9 Sun"}, {"Ox", "\u00C9t\u00E9"}}));
     Manipulate(c.choice);
     EXPECT_EQ(RowsOf(list), c.rows) << c.choice;
   }
+  Show(MakeList({{"\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2", "\u0436\u0438\u0437\u043D\u044C"}}));
+  Manipulate(kWordsToUpperCase);
+  Manipulate(kCluesToUpperCase);
+  EXPECT_EQ(RowsOf(list), (Rows{{"\u039A\u038C\u03A3\u039C\u039F\u03A3", "\u0416\u0418\u0417\u041D\u042C"}}));
 }
 
 TEST_F(Editing, NoChangeDoesNothingButEveryChoiceMarksTheList) {
@@ -179,17 +183,17 @@ TEST(SpecialCharacters, InsertsAtTheCaretOrAppends) {
     const char* result;
     int newCaret;
   } cases[] = {
-      {"pina", 2,
-       "pi\xF1"
-       "na",
-       3},
-      {"pina", std::nullopt, "pina\xF1", 5},
-      {"pina", 4, "pina\xF1", 5},
-      {"pina", 0, "\xF1pina", 1},
-      {"", 3, "\xF1", 1},
+      {"pina", 2, "pi\u00F1na", 3},
+      {"pina", std::nullopt, "pina\u00F1", 5},
+      {"pina", 4, "pina\u00F1", 5},
+      {"pina", 0, "\u00F1pina", 1},
+      {"", 3, "\u00F1", 1},
+      // Characters, not bytes: the caret counts what a reader sees.
+      {"\u00E9t\u00E9", 1, "\u00E9\u00F1t\u00E9", 2},
+      {"\u732Bx", 1, "\u732B\u00F1x", 2},
   };
   for (const auto& c : cases) {
-    const InsertedText out = InsertCharacter(c.text, c.caret, '\xF1');
+    const InsertedText out = InsertCharacter(c.text, c.caret, "\u00F1");
     EXPECT_EQ(out.text, c.result) << c.text;
     EXPECT_EQ(out.caret, c.newCaret) << c.text;
   }
@@ -204,7 +208,7 @@ TEST(SpecialCharacters, InsertsIntoTheChosenCellBeyondTheTypingLimit) {
   grid.CellChosen = true;
   EXPECT_EQ(InsertSpecialCharacter(grid, std::nullopt, 0), std::nullopt);
   EXPECT_EQ(InsertSpecialCharacter(grid, std::nullopt, 241), 31);
-  EXPECT_EQ(grid.Word(2), std::string(30, 'a') + "\xF1");
+  EXPECT_EQ(grid.Word(2), std::string(30, 'a') + "\u00F1");
   grid.CurrentCellCol = kCntColumn;
   EXPECT_EQ(InsertSpecialCharacter(grid, 1, 241), std::nullopt);
 }

@@ -325,14 +325,20 @@ TEST_F(FileCommands, ImportReplacesTheList) {
   EXPECT_EQ(RowsOf(list), (Rows{{"ox", "beast"}, {"cat", ""}}));
 }
 
-TEST_F(FileCommands, ImportReportsReplacedCharacters) {
+TEST_F(FileCommands, ImportKeepsEveryCharacterAndReportsOnlyBrokenBytes) {
   WriteBytes(other / "u.csv", "\xE6\xB0\xB4,caf\xC3\xA9\r\n");
-  const FileCommandOutcome out = ImportWordList(list, grid, ui, other / "u.csv");
+  FileCommandOutcome out = ImportWordList(list, grid, ui, other / "u.csv");
   EXPECT_TRUE(out.ok);
+  EXPECT_EQ(out.unmappable, 0);
+  EXPECT_TRUE(out.messages.empty());
+  EXPECT_EQ(RowsOf(list), (Rows{{"\u6C34", "caf\u00E9"}}));
+  // A file marked as UTF-8 with a broken sequence: the reader says so.
+  WriteBytes(other / "b.csv", "\xEF\xBB\xBF" "caf\xE9,x\r\n");
+  out = ImportWordList(list, grid, ui, other / "b.csv");
   EXPECT_EQ(out.unmappable, 1);
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0].kind, UserMessage::Kind::Info);
-  EXPECT_EQ(RowsOf(list), (Rows{{"?", "caf\xE9"}}));
+  EXPECT_EQ(RowsOf(list), (Rows{{"caf\uFFFD", "x"}}));
 }
 
 TEST_F(FileCommands, MergeAppendsAndKeepsTheListIdentity) {

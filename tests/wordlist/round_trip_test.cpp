@@ -7,6 +7,7 @@
 
 #include "test_support.h"
 #include "wordlist/file_commands.h"
+#include "text/unicode_text.h"
 #include "wordlist/word_list_files.h"
 
 namespace lexi {
@@ -61,10 +62,15 @@ TEST(RoundTrip, TrickyListsThroughEverySaveFormat) {
       {"words that end or start with a quote", MakeList({{"ab\"", "c"}, {"\"ab", "\"c d\""}})},
       {"blanks inside", MakeList({{"ice cream", "a  cold   treat"}})},
       {"Windows-1252 that passes for UTF-8",
-       MakeList({{"CAF\xC9\x92S", "\xC3\xA9"}, {"\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC"}}, "Caf\xC3\xA9")},
+       MakeList({{"CAF\u00C9\u2019S", "\u00C3\u00A9"}, {"\u00C3\u00A9t\u00C3\u00A9", "\u00E2\u201A\u00AC"}},
+                "Caf\u00C3\u00A9")},
       {"a topic that begins as a byte order mark does",
-       MakeList({{"caf\xE9", ""}}, "\xEF\xBB\xBF" "Farm")},
-      {"every high byte", MakeList({{"\x80\x81\x8D\x8F\x90\x9D\xFF", "\xA0x\xA0"}})},
+       MakeList({{"caf\u00E9", ""}}, "\u00EF\u00BB\u00BF" "Farm")},
+      {"every high byte", MakeList({{DecodeCp1252("\x80\x81\x8D\x8F\x90\x9D\xFF"), "\u00A0x\u00A0"}})},
+      {"scripts Windows-1252 lacks",
+       MakeList({{"\u03A9\u03BC\u03AD\u03B3\u03B1", "\u0431\u043E\u043B\u044C\u0448\u043E\u0439"},
+                 {"\u732B", "\U0001F600 \u05E9\u05DC\u05D5\u05DD"}},
+                "\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC")},
       {"a tab inside", MakeList({{"a\tb", "c\td"}})},
       {"markup", MakeList({{"H<sub>2</sub>O", "x<sup>2</sup>"}})},
       {"blanks and controls around entries", MakeList({{"  ox\x01", "\t beast  "}}, " Farm ", " x ")},
@@ -85,7 +91,9 @@ TEST(RoundTrip, TrickyListsThroughEverySaveFormat) {
 TEST(RoundTrip, ManySmallListsOfAwkwardCharacters) {
   // Deterministic, so a failure repeats: short entries drawn from the
   // characters that the field rules and the encoding rule care about.
-  static const std::string kAlphabet = "a ,\"\t\xE9\xC3\xA9\x80\x81\x01\xEF\xBB\xBF";
+  static const std::vector<std::string> kAlphabet = {
+      "a", " ", ",", "\"", "\t", "\u00E9", "\u00C3", "\u00A9", "\u20AC", "\u0081", "\x01",
+      "\u00EF", "\u00BB", "\u00BF", "\u03A9", "\U0001F600"};
   std::mt19937 random(20240501);
   std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
   std::uniform_int_distribution<int> length(0, 6), rows(1, 4);

@@ -142,10 +142,24 @@ TEST(CommitGridEdits, ARowWithoutAWordGoesEvenWhenItsCellHoldsBlanks) {
 
 TEST(CommitGridEdits, MessagesAreUtf8) {
   Shown s(MakeList({{"ox", ""}}));
-  s.grid.SetWord(1, std::string(30, 'a') + "\xE9");
+  s.grid.SetWord(1, std::string(30, 'a') + "\u00E9");
   const auto messages = CommitGridEdits(s.list, s.grid);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].substr(30, 2), "\xC3\xA9");
+}
+
+TEST(CommitGridEdits, LengthLimitsCountCharactersAsAReaderSeesThem) {
+  // 30 Greek letters, 30 letters with a combining accent, 30 emoji: each
+  // within the word limit however many bytes it takes.
+  std::string greek, accented, emoji;
+  for (int i = 0; i < 30; ++i) greek += "\u03A9", accented += "e\u0301", emoji += "\U0001F600";
+  Shown s(MakeList({{"ox", ""}}));
+  s.grid.SetWord(1, greek);
+  s.grid.SetWord(2, accented);
+  s.grid.SetWord(3, emoji);
+  EXPECT_TRUE(CommitGridEdits(s.list, s.grid).empty());
+  s.grid.SetWord(1, greek + "\u03A9");
+  EXPECT_EQ(CommitGridEdits(s.list, s.grid).size(), 1u);
 }
 
 TEST(CommitGridEdits, EmptyingEveryWordKeepsThePreviousRows) {

@@ -60,7 +60,7 @@ TEST_F(WordListFiles, WlcIsWrittenAsSpecifiedBytes) {
 TEST_F(WordListFiles, WlcRoundTripKeepsRowsTopicAndExtraInfo) {
   const Rows rows = {{"a, b", "with \"quotes\", commas"},
                      {"\"", ""},
-                     {"caf\xE9", "\x80 5"},
+                     {"caf\u00E9", "\u20AC 5"},
                      {"H<sub>2</sub>O", "water"}};
   WordList list = Named(MakeList(rows, "The \"Topic\", here", "extra, info"), "rt", ".wlc");
   ASSERT_TRUE(WriteWlcFile(list, {}).ok);
@@ -155,21 +155,26 @@ TEST_F(WordListFiles, MissingOrEmptyWlcFailsWithItsReason) {
   EXPECT_TRUE(list.Words.empty());
 }
 
-TEST_F(WordListFiles, DecodesUtf8FilesAndCountsWhatCannotBeHeld) {
+TEST_F(WordListFiles, DecodesUtf8FilesToNormalFormCAndCountsBrokenSequences) {
   ReadOutcome r;
-  // é, € and a Chinese character; the last has no Windows-1252 code.
+  // é, € and a Chinese character: all kept, though the last has no
+  // Windows-1252 code.
   WordList list = ReadWlc("Food\r\ncaf\xC3\xA9,\xE2\x82\xAC 2\r\n\xE6\xB0\xB4,water\r\n", &r);
   EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.unmappable, 0);
+  EXPECT_EQ(RowsOf(list), (Rows{{"caf\u00E9", "\u20AC 2"}, {"\u6C34", "water"}}));
+  // An accent written as a separate mark is joined to its letter.
+  list = ReadWlc("\xEF\xBB\xBF" "Food\r\ncafe\xCC\x81\r\n\xFF\r\n", &r);
+  EXPECT_EQ(RowsOf(list), (Rows{{"caf\u00E9", ""}, {"\uFFFD", ""}}));
   EXPECT_EQ(r.unmappable, 1);
-  EXPECT_EQ(RowsOf(list), (Rows{{"caf\xE9", "\x80 2"}, {"?", "water"}}));
-  EXPECT_EQ(UnmappableNotice(1), "1 character that a word list cannot hold was replaced by \"?\".");
+  EXPECT_EQ(UnmappableNotice(1), "1 character that was not valid UTF-8 was replaced by \"\uFFFD\".");
 
   list = ReadWlc("\xEF\xBB\xBFPlain\r\nox\r\n", &r);  // byte order mark, ASCII only
   EXPECT_EQ(list.Topic, "Plain");
   EXPECT_EQ(r.unmappable, 0);
 
-  list = ReadWlc("Food\r\ncaf\xE9\r\n", &r);  // Windows-1252 stays as it is
-  EXPECT_EQ(list.Words[1], "caf\xE9");
+  list = ReadWlc("Food\r\ncaf\xE9 \x80\r\n", &r);  // Windows-1252
+  EXPECT_EQ(list.Words[1], "caf\u00E9 \u20AC");
 }
 
 TEST_F(WordListFiles, EveryReaderRefusesWhatIsPlainlyNotText) {
@@ -242,8 +247,8 @@ TEST_F(WordListFiles, HugeLinesRead) {
 TEST_F(WordListFiles, WhatTheProgramWroteReadsBackExactly) {
   // Windows-1252 bytes that happen to be valid UTF-8 used to be taken for
   // UTF-8: "CAFÉ’S" came back as "CAF?S" and "Ã©" as "é".
-  const Rows rows = {{"CAF\xC9\x92S", "\xC3\xA9"}, {"x", "\xE2\x82\xAC 5"}};
-  for (const char* topic : {"Cafe", "Caf\xE9"}) {
+  const Rows rows = {{"CAF\u00C9\u2019S", "\u00C3\u00A9"}, {"x", "\u00E2\u201A\u00AC 5"}};
+  for (const char* topic : {"Cafe", "Caf\u00E9"}) {
     WordList list = Named(MakeList(rows, topic), "cafe", ".wlc");
     ASSERT_TRUE(WriteWlcFile(list, {}).ok);
     // Only a file whose bytes would pass for UTF-8 needs the mark.
@@ -258,7 +263,7 @@ TEST_F(WordListFiles, WhatTheProgramWroteReadsBackExactly) {
   }
 
   // Bytes that cannot pass for UTF-8 stay Windows-1252, with no mark.
-  WordList list = Named(MakeList({{"caf\xE9", ""}}), "plain", ".wlc");
+  WordList list = Named(MakeList({{"caf\u00E9", ""}}), "plain", ".wlc");
   ASSERT_TRUE(WriteWlcFile(list, {}).ok);
   EXPECT_EQ(ReadBytes(dir / "plain.wlc"), "Animals\r\ncaf\xE9\r\n");
 
@@ -300,6 +305,11 @@ TEST_F(WordListFiles, LegacyWriterRefusesWhatItsFormatCannotHold) {
        {"A double quote in a word or clue does not fit: row 1 (a\"b) and row 3 (c)."}},
       {"extra info", MakeList({{"ox", ""}}, "T", "Grade 2"),
        {"The format has no place for the Extra Info."}},
+      {"a character Windows-1252 lacks",
+       MakeList({{"caf\u00E9", "\u20AC"}, {"\u03B1\u03BB\u03C6\u03B1", "x \U0001F600"}}),
+       {"The character \"\u03B1\" (U+03B1) in row 2 (\u03B1\u03BB\u03C6\u03B1) does not fit"}},
+      {"in the topic, a whole cluster named", MakeList({{"ox", ""}}, "\U0001F44D\U0001F3FD"),
+       {"The character \"\U0001F44D\U0001F3FD\" (U+1F44D) in the topic does not fit"}},
   };
   for (auto c : cases) {
     WriteBytes(dir / "keep.WL", "old file");
@@ -499,7 +509,7 @@ TEST_F(WordListFiles, FailedMergeLeavesTheListAlone) {
 }
 
 TEST_F(WordListFiles, HtmlShowsEveryRowAsEscapedText) {
-  WordList list = MakeList({{"<script>", "a & b"}, {"caf\xE9", "say \"hi\""}}, "Tags & <b>");
+  WordList list = MakeList({{"<script>", "a & b"}, {"caf\u00E9", "say \"hi\""}}, "Tags & <b>");
   const WriteOutcome w = WriteHtmlWordList(list, dir / "list.htm");
   ASSERT_TRUE(w.ok);
   const std::string html = ReadBytes(dir / "list.htm");
@@ -526,13 +536,10 @@ TEST_F(WordListFiles, ReadsTheSampleFixtures) {
   list.WordListExt = ".wlc";
   const ReadOutcome r = ReadWlcFile(list, {});
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(list.Topic,
-            "Cuisine fran\xE7"
-            "aise");
-  EXPECT_EQ(list.Words[1],
-            "cr\xEA"
-            "pe");
-  EXPECT_EQ(r.unmappable, 1);
+  EXPECT_EQ(list.Topic, "Cuisine fran\u00E7aise");
+  EXPECT_EQ(list.Words[1], "cr\u00EApe");
+  EXPECT_EQ(list.Words[2], "soupe \u2192 bouillon");
+  EXPECT_EQ(r.unmappable, 0);
 }
 
 }  // namespace
