@@ -9,6 +9,7 @@
 #include "layout/marked_text.h"
 #include "layout/page_frame.h"
 #include "text/text.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 
@@ -97,17 +98,18 @@ namespace {
 
 // A code letter and the plain letter it stands for, given away as help.
 struct HelpPair {
-  char code = 0;
-  char plain = 0;
+  std::string code;   // one letter (grapheme cluster)
+  std::string plain;
   // A pair without a code letter gives no help, nor does the blank that
   // stands for an uncoded character (a digit, a hyphen): it would show one
   // uncoded character in the place of every other.
-  bool Usable() const { return code != 0 && code != ' ' && plain != 0; }
+  bool Usable() const { return !code.empty() && code != " " && !plain.empty(); }
 };
 
-char CharOf(const std::string& text, int pos) {
-  if (pos < 1 || static_cast<size_t>(pos) > text.size()) return 0;
-  return text[static_cast<size_t>(pos - 1)];
+// Letter pos (1-based, a grapheme cluster) of the text, or "".
+std::string CharOf(const std::string& text, int pos) {
+  if (pos < 1) return std::string();
+  return std::string(GraphemeAt(text, pos - 1));
 }
 
 class CryptoDrawer {
@@ -146,7 +148,7 @@ class CryptoDrawer {
   void ChooseHelpPairs() {
     pairs_[0] = PairOf(1, 1);
     pairs_[1] = PairOf(1, 2);
-    pairs_[2] = ListItem(state_.ActivityClues, 1).size() >= 6 ? PairOf(1, 3) : PairOf(2, 1);
+    pairs_[2] = GraphemeCount(ListItem(state_.ActivityClues, 1)) >= 6 ? PairOf(1, 3) : PairOf(2, 1);
     const auto unfit = [this](const HelpPair& p) {
       return !p.Usable() || p.code == pairs_[0].code || p.code == pairs_[1].code;
     };
@@ -154,10 +156,10 @@ class CryptoDrawer {
   }
 
   // The plain letter given away for a code letter, or 0.
-  char HelpFor(char code) const {
+  std::string HelpFor(std::string_view code) const {
     for (int p = 0; p < help_; ++p)
       if (pairs_[p].Usable() && pairs_[p].code == code) return pairs_[p].plain;
-    return 0;
+    return std::string();
   }
 
   void DrawRowMarks(int j) {
@@ -169,11 +171,20 @@ class CryptoDrawer {
     canvas_.DrawText("=" + NumberLabel(j), canvas_.TextLeft + nw, canvas_.CurY);
     const double answerX = canvas_.TextLeft + 2 * nw + 0.1;
     if (student_) {
-      std::string answer(
-          kCryptoAnswerTemplate.substr(0, std::min(kCryptoAnswerTemplate.size(), 2 * word.size())));
-      for (size_t r = 0; r < coded.size(); ++r) {
-        const char plain = HelpFor(coded[r]);
-        if (plain != 0 && 2 * r < answer.size()) answer[2 * r] = plain;
+      // Letter by letter (grapheme clusters): the template's places, with
+      // the plain letters given away put in.
+      const size_t n = std::min(kCryptoAnswerTemplate.size(),
+                                2 * static_cast<size_t>(GraphemeCount(word)));
+      const std::vector<std::string_view> codedLetters = Graphemes(coded);
+      std::string answer;
+      for (size_t k = 0; k < n; ++k) {
+        const std::string plain = k % 2 == 0 && k / 2 < codedLetters.size()
+                                      ? HelpFor(codedLetters[k / 2])
+                                      : std::string();
+        if (plain.empty())
+          answer += kCryptoAnswerTemplate[k];
+        else
+          answer += plain;
       }
       canvas_.DrawText(answer, answerX, canvas_.CurY);
     } else {
@@ -219,8 +230,8 @@ class CryptoDrawer {
     const std::string code = TrimEndBlanks(state_.CryptoCode);
     auto xOf = [&](int k) { return canvas_.TextLeft + (k - first) * spacing; };
     for (int k = first; k <= last; ++k) {
-      const char c = CharOf(letters, k);
-      if (c != 0) canvas_.DrawText(std::string(1, c), xOf(k), canvas_.CurY);
+      const std::string c = CharOf(letters, k);
+      if (!c.empty()) canvas_.DrawText(c, xOf(k), canvas_.CurY);
     }
 
     canvas_.CurY += 2 * canvas_.LineHeight;
@@ -228,15 +239,17 @@ class CryptoDrawer {
     // One place per letter of the block: a second block of 6 letters gets 6
     // blanks, not 25.
     for (int k = first; k <= last; ++k) {
-      const char help = HelpFor(CharOf(letters, k));
-      char shown = 0;
+      const std::string help = HelpFor(CharOf(letters, k));
+      std::string shown;
       if (student_) {
-        shown = help != 0 ? help : kCryptoCodeRowTemplate[static_cast<size_t>(k - first)];
+        shown = !help.empty()
+                    ? help
+                    : std::string(1, kCryptoCodeRowTemplate[static_cast<size_t>(k - first)]);
       } else {
         shown = CharOf(code, k);
-        if (help == 0) RedWhenKeyed(ctx_);
+        if (help.empty()) RedWhenKeyed(ctx_);
       }
-      if (shown != 0) canvas_.DrawText(std::string(1, shown), xOf(k), canvas_.CurY);
+      if (!shown.empty()) canvas_.DrawText(shown, xOf(k), canvas_.CurY);
       canvas_.RedNext = false;
     }
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "text/text.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -30,10 +31,10 @@ int AnswerAt(const ActivityState& state, int i) {
   return state.AnswerMap[static_cast<size_t>(i)];
 }
 
-// Character pos (1-based) of s, or 0 when s is shorter.
-char CharAt(std::string_view s, int pos) {
-  if (pos < 1 || pos > static_cast<int>(s.size())) return 0;
-  return s[static_cast<size_t>(pos - 1)];
+// Letter pos (1-based, a grapheme cluster) of s, or "" when s is shorter.
+std::string CharAt(std::string_view s, int pos) {
+  if (pos < 1) return std::string();
+  return std::string(GraphemeAt(s, pos - 1));
 }
 
 std::string Capital(int n) {
@@ -92,9 +93,9 @@ std::string MatchLabel(int i) { return MatchDescriptionLabel(i); }
 // stands for. A pair without a code letter (or with the blank of an uncoded
 // character) gives no help.
 struct HelpPair {
-  char code = 0;
-  char plain = 0;
-  bool Usable() const { return code != 0 && code != ' ' && plain != 0; }
+  std::string code;
+  std::string plain;
+  bool Usable() const { return !code.empty() && code != " " && !plain.empty(); }
 };
 
 class TextFormBuilder {
@@ -233,23 +234,30 @@ class TextFormBuilder {
   }
 
   // The plain letter that the help level gives away for a code letter, or 0.
-  char HelpFor(char code) const {
+  std::string HelpFor(std::string_view code) const {
     const int level = std::clamp(set_.CryptoHelp, 0, 3);
     for (int p = 0; p < level; ++p) {
       if (pairs_[p].Usable() && pairs_[p].code == code) return pairs_[p].plain;
     }
-    return 0;
+    return std::string();
   }
 
+  // Letter by letter (grapheme clusters): the template's places, with the
+  // plain letters given away put in.
   std::string CryptoAnswer(int i) const {
     const std::string& word = Item(st_.ActivityWords, i);
     if (!Student()) return word;
-    const size_t n = std::min(2 * word.size(), kCryptoAnswerTemplate.size());
-    std::string answer(kCryptoAnswerTemplate.substr(0, n));
-    const std::string& coded = Item(st_.ActivityClues, i);
-    for (size_t r = 0; r < word.size() && 2 * r < answer.size(); ++r) {
-      if (r >= coded.size()) break;
-      if (const char plain = HelpFor(coded[r])) answer[2 * r] = plain;
+    const size_t letters = static_cast<size_t>(GraphemeCount(word));
+    const size_t n = std::min(2 * letters, kCryptoAnswerTemplate.size());
+    const std::vector<std::string_view> coded = Graphemes(Item(st_.ActivityClues, i));
+    std::string answer;
+    for (size_t k = 0; k < n; ++k) {
+      const std::string plain =
+          k % 2 == 0 && k / 2 < coded.size() ? HelpFor(coded[k / 2]) : std::string();
+      if (plain.empty())
+        answer += kCryptoAnswerTemplate[k];
+      else
+        answer += plain;
     }
     return answer;
   }
@@ -271,20 +279,19 @@ class TextFormBuilder {
 
     // The second block takes every letter past the 25th, so the teacher's
     // key always names the plain letter of each code letter shown.
-    const int count =
-        std::min(st_.CryptoLetterCount, static_cast<int>(st_.CryptoLetters.size()));
+    const int count = std::min(st_.CryptoLetterCount, GraphemeCount(st_.CryptoLetters));
     for (int first = 1; first <= count; first += kCryptoBlockSize) {
       const int last = first == 1 ? std::min(count, kCryptoBlockSize) : count;
       std::string codeRow(9, ' ');
       std::string plainRow(9, ' ');
       for (int k = first; k <= last; ++k) {
-        const char code = CharAt(st_.CryptoLetters, k);
-        char plain = CharAt(st_.CryptoCode, k);
+        const std::string code = CharAt(st_.CryptoLetters, k);
+        std::string plain = CharAt(st_.CryptoCode, k);
         if (Student()) {
           plain = HelpFor(code);
-          if (plain == 0) plain = '_';
-        } else if (plain == 0) {
-          plain = ' ';
+          if (plain.empty()) plain = "_";
+        } else if (plain.empty()) {
+          plain = " ";
         }
         if (k > first) {
           codeRow += ' ';
