@@ -57,15 +57,15 @@ TEST(PrepareWords, From200RowsDraws200DistinctRowsInRandomOrder) {
 }
 
 TEST(PrepareWords, SpellingRulesByType) {
-  const std::string dejaVu = "d\xE9j\xE0 vu";  // Windows-1252
+  const std::string dejaVu = "d\u00E9j\u00E0 vu";
   struct Case {
     int type;
     std::string word;
     std::string prepared;
   } cases[] = {
-      {kJuggle, dejaVu, "D\xC9J\xC0 VU"},
-      {kCryptoList, dejaVu, "D\xC9J\xC0 VU"},
-      {kSearchClues, dejaVu, "D\xC9J\xC0VU"},
+      {kJuggle, dejaVu, "D\u00C9J\u00C0 VU"},
+      {kCryptoList, dejaVu, "D\u00C9J\u00C0 VU"},
+      {kSearchClues, dejaVu, "D\u00C9J\u00C0VU"},
       {kSearchFirstLetter, "solar system", "SOLARSYSTEM"},
       {kSearchWords, "  a b  ", "AB"},
       {kFillIn, dejaVu, dejaVu},
