@@ -425,7 +425,6 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
       IsWindows1252File(oldBytes) ? DecodeCp1252(oldBytes) : DecodeFileText(oldBytes).text;
   IniDocument doc(oldText);
   std::vector<std::pair<const KeyDef*, std::string>> paths;
-  bool nonAscii = false;
   for (const KeyDef& def : kKeys) {
     std::string value = QuotedForFile(ValueText(def, s));
     if (IsPathValueKey(def.key)) {
@@ -433,11 +432,9 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
       paths.emplace_back(&def, std::move(value));
       continue;
     }
-    nonAscii = nonAscii || !IsAscii(value);
     doc.Set(def.section, def.key, value);
   }
   for (int n = 1; n <= kInstructionCount; ++n) {
-    nonAscii = nonAscii || !IsAscii(texts[n]);
     doc.Set(kInst, InstructionKey(n), QuotedForFile(texts[n]));
   }
 
@@ -446,14 +443,16 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
   // order mark. A Windows-1252 file that would pass for UTF-8 is written as
   // UTF-8 too, so it reads back as written.
   const std::string text = doc.Bytes();
+  for (const auto& [def, value] : paths) doc.Set(def->section, def->key, value);
+  std::string intended = doc.Bytes();
   if (Cp1252Encoding encoded = EncodeCp1252(text); encoded.fits()) {
     IniDocument narrow(encoded.bytes);
     for (const auto& [def, value] : paths) narrow.Set(def->section, def->key, value);
     std::string bytes = narrow.Bytes();
-    if (IsWindows1252File(bytes) || !nonAscii) return bytes;
+    // Bytes that would pass for UTF-8 must also mean the same read that way.
+    if (IsWindows1252File(bytes) || DecodeFileText(bytes).text == intended) return bytes;
   }
-  for (const auto& [def, value] : paths) doc.Set(def->section, def->key, value);
-  return std::string(kUtf8Bom) + doc.Bytes();
+  return std::string(kUtf8Bom) + intended;
 }
 
 SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
