@@ -48,14 +48,13 @@ void BM_WordSearch20x15(benchmark::State& bm) {
 }
 BENCHMARK(BM_WordSearch20x15)->Name("WordSearch/20x15/25words");
 
-// The same size for lists beyond Windows-1252: letters of several bytes, a
-// fill alphabet of the script (Greek) or of the words' own characters
-// (Japanese).
+// The same size in Greek and in Japanese (kana and kanji), words as the
+// activity prepares them (upper-cased, UTF-8).
 void BM_WordSearch20x15Greek(benchmark::State& bm) {
   static const std::vector<std::string> words = {
-      "ΠΛΑΝΗΤΗΣ", "ΤΡΟΧΙΑ",   "ΓΑΛΑΞΙΑΣ", "ΚΟΜΗΤΗΣ",  "ΑΣΤΕΡΟΕΙΔΗΣ", "ΜΕΤΕΩΡΟ", "ΝΕΦΕΛΩΜΑ",
-      "ΒΑΡΥΤΗΤΑ", "ΔΟΡΥΦΟΡΟΣ", "ΕΚΛΕΙΨΗ", "ΤΗΛΕΣΚΟΠΙΟ", "ΕΡΜΗΣ",    "ΑΦΡΟΔΙΤΗ", "ΓΗ",
-      "ΑΡΗΣ",     "ΔΙΑΣ",     "ΚΡΟΝΟΣ",   "ΟΥΡΑΝΟΣ",  "ΠΟΣΕΙΔΩΝΑΣ",  "ΠΛΟΥΤΩΝΑΣ", "ΗΛΙΟΣ",
+      "ΠΛΑΝΗΤΗΣ", "ΤΡΟΧΙΑ",   "ΓΑΛΑΞΙΑΣ", "ΚΟΜΗΤΗΣ",   "ΑΣΤΕΡΟΕΙΔΗΣ", "ΜΕΤΕΩΡΟ", "ΝΕΦΕΛΩΜΑ",
+      "ΒΑΡΥΤΗΤΑ", "ΔΟΡΥΦΟΡΟΣ", "ΕΚΛΕΙΨΗ",  "ΤΗΛΕΣΚΟΠΙΟ", "ΕΡΜΗΣ",       "ΑΦΡΟΔΙΤΗ", "ΓΗ",
+      "ΑΡΗΣ",     "ΔΙΑΣ",     "ΚΡΟΝΟΣ",   "ΟΥΡΑΝΟΣ",    "ΠΟΣΕΙΔΩΝΑΣ",  "ΠΛΟΥΤΩΝΑΣ", "ΗΛΙΟΣ",
       "ΣΕΛΗΝΗ",   "ΑΣΤΕΡΙ",   "ΚΟΣΜΟΣ",   "ΠΥΡΑΥΛΟΣ"};
   RunBuilds(bm, words, 20, 15);
 }
@@ -64,8 +63,8 @@ BENCHMARK(BM_WordSearch20x15Greek)->Name("WordSearch/20x15/25words/Greek");
 void BM_WordSearch20x15Japanese(benchmark::State& bm) {
   static const std::vector<std::string> words = {
       "わくせい", "きどう",   "ぎんが",   "すいせい", "しょうわくせい", "りゅうせい", "せいうん",
-      "じゅうりょく", "えいせい", "にっしょく", "ぼうえんきょう", "こうせい", "きんせい", "ちきゅう",
-      "かせい",   "もくせい", "どせい",   "てんのうせい", "かいおうせい", "めいおうせい", "たいよう",
+      "じゅうりょく", "えいせい", "にっしょく", "ぼうえんきょう", "水星", "金星", "地球",
+      "火星",     "木星",     "土星",     "天王星",   "海王星",   "めいおうせい", "たいよう",
       "つき",     "ほし",     "うちゅう", "ロケット"};
   RunBuilds(bm, words, 20, 15);
 }

@@ -15,14 +15,16 @@ namespace fs = std::filesystem;
 
 constexpr int kRows = 100'000;
 
-lexi::WordList BigList(const fs::path& folder) {
+// Latin rows, or Greek ones (UTF-8 with a mark on disk, decoded and
+// normalised on reading).
+lexi::WordList BigList(const fs::path& folder, bool greek = false) {
   lexi::WordList list;
   list.Words.assign(1, "");
   list.Clues.assign(1, "");
   for (int i = 1; i <= kRows; ++i) {
-    list.Words.push_back("word" + std::to_string(i));
+    list.Words.push_back((greek ? "λέξη" : "word") + std::to_string(i));
     list.Clues.push_back(i % 3 == 0 ? std::string()
-                                    : "a clue, with \"quotes\" for row " + std::to_string(i));
+                                    : (greek ? "ένα στοιχείο, με \"εισαγωγικά\" για " : "a clue, with \"quotes\" for row ") + std::to_string(i));
   }
   list.WordCount = kRows;
   list.Topic = "Benchmark";
@@ -42,7 +44,7 @@ fs::path BenchFolder() {
 
 void ReadWlc100k(benchmark::State& state) {
   const fs::path folder = BenchFolder();
-  lexi::WordList source = BigList(folder);
+  lexi::WordList source = BigList(folder, state.range(0) != 0);
   if (!lexi::WriteWlcFile(source, {}).ok) {
     state.SkipWithError("could not write the input file");
     return;
@@ -59,17 +61,19 @@ void ReadWlc100k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
   fs::remove_all(folder);
 }
-BENCHMARK(ReadWlc100k)->Name("WordList/ReadWlc100k")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadWlc100k)->Name("WordList/ReadWlc100k")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadWlc100k)->Name("WordList/ReadWlc100k/Greek")->Arg(1)->Unit(benchmark::kMillisecond);
 
 void WriteWlc100k(benchmark::State& state) {
   const fs::path folder = BenchFolder();
-  lexi::WordList list = BigList(folder);
+  lexi::WordList list = BigList(folder, state.range(0) != 0);
   for (auto _ : state) {
     if (!lexi::WriteWlcFile(list, {}).ok) state.SkipWithError("write failed");
   }
   state.SetItemsProcessed(state.iterations() * kRows);
   fs::remove_all(folder);
 }
-BENCHMARK(WriteWlc100k)->Name("WordList/WriteWlc100k")->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteWlc100k)->Name("WordList/WriteWlc100k")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteWlc100k)->Name("WordList/WriteWlc100k/Greek")->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string ActivityNames() {
   return names;
 }
 
-// Keys that hold UTF-8 path pieces rather than Windows-1252 text.
+// Keys that hold path pieces rather than text for the page.
 bool IsPathKey(const std::string& key) {
   const std::string lower = AsciiLowerCase(key);
   return lower == "wldrive" || lower == "wlname1";

@@ -2,7 +2,7 @@
 // and base taken from the name the user chose, and the names derived from
 // the base, the activity, the form and the page.
 //
-// Names and paths are UTF-8 (file-system text), not Windows-1252.
+// Names and paths are UTF-8 (file-system text).
 #pragma once
 
 #include <filesystem>

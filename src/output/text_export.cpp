@@ -1,6 +1,7 @@
 #include "output/text_export.h"
 
 #include "output/text_form.h"
+#include "text/file_text.h"
 
 namespace lexi {
 
@@ -32,7 +33,7 @@ FileOutcome WriteTextLines(const std::filesystem::path& path,
     bytes += line;
     bytes += "\r\n";
   }
-  return WriteFileAtomically(path, bytes);
+  return WriteFileAtomically(path, EncodeFileText(bytes));
 }
 
 TextExportOutcome ExportActivityText(const ExportTarget& target, const ActivityState& state,

@@ -23,11 +23,12 @@ std::string TextSaveRefusal(int activityType);
 std::string TextCopyRefusal(int activityType);
 
 // The lines separated by CR LF (no break after the last), as the clipboard
-// takes them; Windows-1252, the caller converts.
+// takes them (UTF-8).
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
-// Writes every line followed by CR LF, as Windows-1252 bytes, replacing the
-// file only once it is complete.
+// Writes every line followed by CR LF, in Windows-1252 when every character
+// fits (as the file always was), otherwise in UTF-8 with a byte order mark;
+// the file is replaced only once it is complete.
 FileOutcome WriteTextLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines);
 
@@ -46,7 +47,7 @@ TextExportOutcome ExportActivityText(const ExportTarget& target, const ActivityS
 struct ClipboardTextOutcome {
   bool hasText = false;   // place text on the clipboard
   std::string message;    // a refusal to show, when not empty
-  std::string text;       // Windows-1252, lines separated by CR LF
+  std::string text;       // UTF-8, lines separated by CR LF
 };
 
 // The text copy: nothing at all when the activity has no words, the refusal

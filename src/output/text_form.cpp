@@ -52,9 +52,13 @@ std::string TrimBlanks(std::string_view s) {
 // Writes s over line from column on, lengthening the line with blanks when s
 // runs past its end (a cell text is never cut).
 std::string WriteOver(std::string line, std::string_view s, int column) {
-  const size_t at = static_cast<size_t>(std::max(column, 1) - 1);
-  if (line.size() < at + s.size()) line.resize(at + s.size(), ' ');
-  line.replace(at, s.size(), s);
+  const int at = std::max(column, 1) - 1;
+  const int n = CharCount(s);
+  const int length = CharCount(line);
+  if (length < at + n) line.append(static_cast<size_t>(at + n - length), ' ');
+  const size_t from = FirstGraphemes(line, at).size();
+  const size_t to = FirstGraphemes(line, at + n).size();
+  line.replace(from, to - from, s);
   return line;
 }
 
@@ -76,7 +80,7 @@ void DropTags(std::string& text, std::string_view open, std::string_view close) 
 std::vector<std::string> WrapLines(std::string text, int width, std::string_view continuation = {}) {
   std::vector<std::string> out;
   // An indent as wide as the column would leave no room for the text.
-  const bool indent = static_cast<int>(continuation.size()) + 1 < std::max(width, 2);
+  const bool indent = CharCount(continuation) + 1 < std::max(width, 2);
   while (!text.empty()) {
     out.push_back(TextWrap(text, width));
     if (indent && !text.empty()) text.insert(0, continuation);
@@ -322,7 +326,7 @@ class TextFormBuilder {
       if (Teacher()) {
         answer = word;
       } else if (set_.BlankHelp == 1 && !word.empty()) {
-        answer = word.substr(0, 1) + blank;
+        answer = std::string(FirstGraphemes(word, 1)) + blank;
       } else {
         answer = blank;
       }
@@ -343,9 +347,10 @@ class TextFormBuilder {
       if (Teacher()) {
         left = word;
       } else {
-        left.assign(static_cast<size_t>(maxWord_ + 8), '_');
-        const size_t help = static_cast<size_t>(std::clamp(set_.JuggleHelp, 0, 2));
-        left.replace(0, std::min(help, word.size()), word.substr(0, help));
+        const int help = std::clamp(set_.JuggleHelp, 0, 2);
+        const std::string_view given = FirstGraphemes(word, help);
+        left.assign(given);
+        left.append(static_cast<size_t>(maxWord_ + 8 - CharCount(given)), '_');
       }
       const std::string juggled = "= " + NumberLabel(i) + TrimBlanks(Item(st_.ActivityExtra, i));
       Add(TrimEnd(PutAt(PadRight(left, ' ', width_), juggled, a)));
@@ -558,9 +563,10 @@ std::string TrimEnd(std::string s) {
 }
 
 std::string PutAt(std::string line, std::string_view s, int column) {
-  const size_t at = static_cast<size_t>(std::max(column, 1) - 1);
-  if (line.size() < at) line.resize(at, ' ');
-  line.insert(at, s);
+  const int at = std::max(column, 1) - 1;
+  const int length = CharCount(line);
+  if (length < at) line.append(static_cast<size_t>(at - length), ' ');
+  line.insert(FirstGraphemes(line, at).size(), s);
   return line;
 }
 
@@ -580,14 +586,18 @@ std::string TextWrap(std::string& rest, int width) {
     line.swap(rest);
     return line;
   }
+  // Widths count user-perceived characters; offsets are bytes.
+  const auto clusters = Graphemes(rest);
   // End of the last break candidate that still fitted; 0 while none has.
   size_t fitted = 0;
-  for (size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] != ' ' && i + 1 != rest.size()) continue;
-    size_t end = i + 1;
-    while (end > 0 && rest[end - 1] == ' ') --end;
+  size_t byteEnd = 0;
+  for (size_t k = 0; k < clusters.size(); ++k) {
+    byteEnd += clusters[k].size();
+    if (clusters[k] != " " && k + 1 != clusters.size()) continue;
+    size_t end = k + 1, endByte = byteEnd;
+    while (end > 0 && clusters[end - 1] == " ") --end, --endByte;
     if (static_cast<int>(end) < width) {
-      fitted = end;
+      fitted = endByte;
       continue;
     }
     if (fitted == 0) break;  // the first word alone is too long: cut it below
@@ -597,7 +607,7 @@ std::string TextWrap(std::string& rest, int width) {
     rest.erase(0, next);
     return line;
   }
-  const size_t cut = static_cast<size_t>(width - 1);
+  const size_t cut = FirstGraphemes(rest, width - 1).size();
   line = rest.substr(0, cut);
   rest.erase(0, cut);
   return line;

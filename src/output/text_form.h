@@ -2,7 +2,7 @@
 // printed page (heading, directions, body), for the text export and the
 // text copy to the clipboard.
 //
-// Lines are Windows-1252 strings; columns count characters from 1.
+// Lines are UTF-8 strings; columns count user-perceived characters from 1.
 #pragma once
 
 #include <string>

@@ -42,7 +42,7 @@ class ClipboardPort {
   virtual ~ClipboardPort() = default;
   // Puts the preview bitmap (the page on screen) on the clipboard.
   virtual void CopyPreviewPicture() = 0;
-  // Puts text on the clipboard: Windows-1252 lines separated by CR LF, as
+  // Puts text on the clipboard: UTF-8 lines separated by CR LF, as
   // the text form gives them (the window converts).
   virtual void CopyText(const std::string& text) = 0;
 };

@@ -5,7 +5,7 @@
 // so that mirroring never calls a handler back) after ActivityView's
 // PanelChanged.
 //
-// Texts are Windows-1252 like the rest of the core, except the page label,
+// Texts are UTF-8 like the rest of the core, except the page label,
 // which is ASCII.
 #pragma once
 

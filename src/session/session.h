@@ -78,7 +78,7 @@ struct RecentWordList {
 // The instruction grid of the "Instructions" page: column "Instruction" of
 // rows 1 to 36 as edited, apart from the texts in use until "Save".
 struct InstructionGrid {
-  std::array<std::string, kShownInstructionCount + 1> Cells;  // Windows-1252
+  std::array<std::string, kShownInstructionCount + 1> Cells;  // UTF-8
   int CurrentCellRow = 0;
   int CurrentCellCol = 0;
   bool CellChosen = false;
@@ -269,7 +269,7 @@ class Session {
   void SeaTotalColumnsChange(int value);
   void SeaTotalRowsChange(int value);
   void SeaLineWidthSpinnerChange(int value);
-  void HiddenEditChange(const std::string& text);  // Windows-1252
+  void HiddenEditChange(const std::string& text);  // UTF-8
   // "Tot.Columns", "Total Rows" and the hidden phrase change the grid itself:
   // their handlers only note it, and the window calls RebuildChangedWordSearch
   // a moment after the last change (or before printing or saving).

@@ -419,53 +419,40 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
     s.MFHeight = 580;
     s.MFWidth = 795;
   }
-  std::vector<std::pair<const KeyDef*, std::string>> values;
-  values.reserve(std::size(kKeys));
-  bool fits = true;
-  for (const KeyDef& def : kKeys) {
-    values.emplace_back(&def, QuotedForFile(ValueText(def, s)));
-    if (!IsPathValueKey(def.key)) fits = fits && FitsCp1252(values.back().second);
-  }
-  for (int n = 1; n <= kInstructionCount; ++n) fits = fits && FitsCp1252(texts[n]);
-
-  // Windows-1252, as the file always was, when every value fits and so does
-  // what the other programs keep there; otherwise UTF-8 with a byte order
-  // mark. A Windows-1252 file that would pass for UTF-8 is written as
-  // UTF-8 too, so it reads back as written.
-  bool oldWindows1252 = IsWindows1252File(oldBytes);
-  std::string oldText = oldWindows1252 ? std::string(oldBytes) : DecodeFileText(oldBytes).text;
-  if (fits && !oldWindows1252) {
-    Cp1252Encoding old = EncodeCp1252(oldText);
-    fits = old.fits();
-    if (fits) oldText = std::move(old.bytes);
-  }
-  if (fits) {
-    IniDocument doc(oldText);
-    bool nonAscii = false;
-    for (const auto& [def, value] : values) {
-      if (IsPathValueKey(def->key)) {
-        doc.Set(def->section, def->key, value);
-      } else {
-        nonAscii = nonAscii || !IsAscii(value);
-        doc.Set(def->section, def->key, EncodeCp1252(value).bytes);
-      }
-    }
-    for (int n = 1; n <= kInstructionCount; ++n) {
-      nonAscii = nonAscii || !IsAscii(texts[n]);
-      doc.Set(kInst, InstructionKey(n), EncodeCp1252(QuotedForFile(texts[n])).bytes);
-    }
-    std::string bytes = doc.Bytes();
-    if (IsWindows1252File(bytes) || !nonAscii) return bytes;
-    oldText = DecodeCp1252(oldText);
-  } else if (oldWindows1252) {
-    oldText = DecodeCp1252(oldText);
-  }
+  // The file as UTF-8 text with every value but the path pieces set; those
+  // go in last, as UTF-8 bytes whichever encoding the rest takes.
+  const std::string oldText =
+      IsWindows1252File(oldBytes) ? DecodeCp1252(oldBytes) : DecodeFileText(oldBytes).text;
   IniDocument doc(oldText);
-  for (const auto& [def, value] : values) doc.Set(def->section, def->key, value);
+  std::vector<std::pair<const KeyDef*, std::string>> paths;
+  for (const KeyDef& def : kKeys) {
+    std::string value = QuotedForFile(ValueText(def, s));
+    if (IsPathValueKey(def.key)) {
+      doc.Set(def.section, def.key, "");
+      paths.emplace_back(&def, std::move(value));
+      continue;
+    }
+    doc.Set(def.section, def.key, value);
+  }
   for (int n = 1; n <= kInstructionCount; ++n) {
     doc.Set(kInst, InstructionKey(n), QuotedForFile(texts[n]));
   }
-  return std::string(kUtf8Bom) + doc.Bytes();
+
+  // Windows-1252, as the file always was, when every character fits, what
+  // the other programs keep there included; otherwise UTF-8 with a byte
+  // order mark. A Windows-1252 file that would pass for UTF-8 is written as
+  // UTF-8 too, so it reads back as written.
+  const std::string text = doc.Bytes();
+  for (const auto& [def, value] : paths) doc.Set(def->section, def->key, value);
+  std::string intended = doc.Bytes();
+  if (Cp1252Encoding encoded = EncodeCp1252(text); encoded.fits()) {
+    IniDocument narrow(encoded.bytes);
+    for (const auto& [def, value] : paths) narrow.Set(def->section, def->key, value);
+    std::string bytes = narrow.Bytes();
+    // Bytes that would pass for UTF-8 must also mean the same read that way.
+    if (IsWindows1252File(bytes) || DecodeFileText(bytes).text == intended) return bytes;
+  }
+  return std::string(kUtf8Bom) + intended;
 }
 
 SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,

@@ -57,15 +57,15 @@ TEST(PrepareWords, From200RowsDraws200DistinctRowsInRandomOrder) {
 }
 
 TEST(PrepareWords, SpellingRulesByType) {
-  const std::string dejaVu = "d\xC3\xA9j\xC3\xA0 vu";
+  const std::string dejaVu = "d\u00E9j\u00E0 vu";
   struct Case {
     int type;
     std::string word;
     std::string prepared;
   } cases[] = {
-      {kJuggle, dejaVu, "D\xC3\x89J\xC3\x80 VU"},
-      {kCryptoList, dejaVu, "D\xC3\x89J\xC3\x80 VU"},
-      {kSearchClues, dejaVu, "D\xC3\x89J\xC3\x80VU"},
+      {kJuggle, dejaVu, "D\u00C9J\u00C0 VU"},
+      {kCryptoList, dejaVu, "D\u00C9J\u00C0 VU"},
+      {kSearchClues, dejaVu, "D\u00C9J\u00C0VU"},
       {kSearchFirstLetter, "solar system", "SOLARSYSTEM"},
       {kSearchWords, "  a b  ", "AB"},
       {kFillIn, dejaVu, dejaVu},

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "app/text_input.h"
 #include "window_fixture.h"
 
 namespace lexi::testing {
@@ -16,8 +17,13 @@ TEST_F(WindowTest, PreferencesAreShownAndSavedToTheSettingsFile) {
   auto* teacher = w.findChild<QLineEdit*>("TeacherNameEdit");
   EXPECT_EQ(teacher->text(), "Ms Dale");
   EXPECT_TRUE(w.findChild<QRadioButton*>("HeadingGeneralRB")->isChecked());
-  EXPECT_EQ(teacher->maxLength(), 40);
-  EXPECT_EQ(w.findChild<QLineEdit*>("TopLeftEdit")->maxLength(), 30);
+  // The limits count characters as a reader sees them, not UTF-16 units.
+  const auto limit = [](QLineEdit* edit) {
+    const auto* v = qobject_cast<const LengthValidator*>(edit->validator());
+    return v ? v->Limit() : -1;
+  };
+  EXPECT_EQ(limit(teacher), 40);
+  EXPECT_EQ(limit(w.findChild<QLineEdit*>("TopLeftEdit")), 30);
 
   teacher->setText(QString::fromUtf8("Mme B\xC3\xA9rub\xC3\xA9"));
   w.findChild<QLineEdit*>("TopLeftEdit")->setText("Biology");
@@ -94,7 +100,7 @@ TEST_F(WindowTest, InstructionSpecialCharacterNeedsItsOwnCell) {
   Trigger("InstructionText1");
   w.InstructionTable()->setCurrentIndex(w.InstructionTable()->model()->index(0, 2));
   Trigger("InstLangCharBtn");
-  EXPECT_EQ(w.session().instGrid.Cells[1], "BINGO\xE9");
+  EXPECT_EQ(w.session().instGrid.Cells[1], "BINGO\u00E9");
 }
 
 }  // namespace

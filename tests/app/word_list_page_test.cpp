@@ -140,13 +140,13 @@ TEST_F(WindowTest, EveryManipulateChoice) {
   };
   const std::string list = "T\r\nox,Beast\r\nhorse,Ride\r\ncat,Pet\r\nZebra,\xC9quid\xE9\r\n";
   const Case cases[] = {
-      {kNoChange, {"ox", "horse", "cat", "Zebra"}, {"Beast", "Ride", "Pet", "\xC9quid\xE9"}},
-      {kCluesToLowerCase, {"ox", "horse", "cat", "Zebra"}, {"beast", "ride", "pet", "\xE9quid\xE9"}},
-      {kCluesToUpperCase, {"ox", "horse", "cat", "Zebra"}, {"BEAST", "RIDE", "PET", "\xC9QUID\xC9"}},
-      {kWordsToLowerCase, {"ox", "horse", "cat", "zebra"}, {"Beast", "Ride", "Pet", "\xC9quid\xE9"}},
-      {kWordsToUpperCase, {"OX", "HORSE", "CAT", "ZEBRA"}, {"Beast", "Ride", "Pet", "\xC9quid\xE9"}},
-      {kSortByLength, {"horse", "Zebra", "cat", "ox"}, {"Ride", "\xC9quid\xE9", "Pet", "Beast"}},
-      {kAlphabetize, {"Zebra", "cat", "horse", "ox"}, {"\xC9quid\xE9", "Pet", "Ride", "Beast"}},
+      {kNoChange, {"ox", "horse", "cat", "Zebra"}, {"Beast", "Ride", "Pet", "\u00C9quid\u00E9"}},
+      {kCluesToLowerCase, {"ox", "horse", "cat", "Zebra"}, {"beast", "ride", "pet", "\u00E9quid\u00E9"}},
+      {kCluesToUpperCase, {"ox", "horse", "cat", "Zebra"}, {"BEAST", "RIDE", "PET", "\u00C9QUID\u00C9"}},
+      {kWordsToLowerCase, {"ox", "horse", "cat", "zebra"}, {"Beast", "Ride", "Pet", "\u00C9quid\u00E9"}},
+      {kWordsToUpperCase, {"OX", "HORSE", "CAT", "ZEBRA"}, {"Beast", "Ride", "Pet", "\u00C9quid\u00E9"}},
+      {kSortByLength, {"horse", "Zebra", "cat", "ox"}, {"Ride", "\u00C9quid\u00E9", "Pet", "Beast"}},
+      {kAlphabetize, {"Zebra", "cat", "horse", "ox"}, {"\u00C9quid\u00E9", "Pet", "Ride", "Beast"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);

@@ -10,7 +10,9 @@
 //
 // The list holds what a teacher can have: text typed or read from a file,
 // one line per field (no CR, LF or NUL), words and clues trimmed as every
-// reader and the grid leave them, any Windows-1252 character.
+// reader and the grid leave them, in any script: UTF-8 in normal form C, as
+// every reader and the window hand it over (input that is not UTF-8 is taken
+// as Windows-1252, as a reader takes such a file).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -41,7 +43,7 @@ std::string Field(FuzzedDataProvider& in, size_t most) {
   for (char& c : text) {
     if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   }
-  return text;
+  return lexi::IsValidUtf8(text) ? lexi::ToNfc(text).text : lexi::DecodeCp1252(text);
 }
 
 lexi::WordList BuildList(FuzzedDataProvider& in) {

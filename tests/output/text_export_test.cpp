@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "text/unicode_text.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +30,7 @@ class TextExport : public ::testing::Test {
     fs::create_directories(dir_);
     state_.ActivityType = kFillIn;
     state_.ActivityWords = Items({"FOG", "RAIN"});
-    state_.ActivityClues = Items({"Low cloud", "Wet weather \xE9t\xE9"});
+    state_.ActivityClues = Items({"Low cloud", "Wet weather \u00E9t\u00E9"});
     state_.WordsUsed = 2;
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -61,7 +63,7 @@ TEST_F(TextExport, RefusesCardActivities) {
   }
 }
 
-TEST_F(TextExport, WritesCrLfLinesInWindows1252) {
+TEST_F(TextExport, WritesCrLfLinesInWindows1252WhenTheyFit) {
   settings_.WhichForm = 2;
   const auto out = ExportActivityText({dir_, "unit4", ExportFormat::Txt}, state_, settings_,
                                       texts_, list_);
@@ -71,6 +73,7 @@ TEST_F(TextExport, WritesCrLfLinesInWindows1252) {
   for (const auto& line : BuildActivityText(state_, settings_, texts_, list_)) {
     expected += line + "\r\n";
   }
+  expected = EncodeCp1252(expected).bytes;  // every character fits
   const std::string bytes = Read(out.path);
   EXPECT_EQ(bytes, expected);
   EXPECT_NE(bytes.find("Wet weather \xE9t\xE9\r\n"), std::string::npos);
@@ -84,6 +87,14 @@ TEST_F(TextExport, WritesCrLfLinesInWindows1252) {
                                         texts_, list_);
   ASSERT_TRUE(plain.ok);
   EXPECT_EQ(Read(dir_ / "unit4.txt"), expected);
+
+  // A clue Windows-1252 cannot hold: the file is UTF-8 with a byte order mark.
+  state_.ActivityClues = Items({"Low cloud", "\u03BF\u03BC\u03AF\u03C7\u03BB\u03B7"});
+  ASSERT_TRUE(ExportActivityText({dir_, "unit4", ExportFormat::Txt}, state_, settings_, texts_,
+                                 list_).ok);
+  const std::string utf8 = Read(dir_ / "unit4.txt");
+  EXPECT_EQ(utf8.rfind("\xEF\xBB\xBF", 0), 0u);
+  EXPECT_NE(utf8.find("2. \u03BF\u03BC\u03AF\u03C7\u03BB\u03B7\r\n"), std::string::npos);
 }
 
 TEST_F(TextExport, ReportsTheSystemReason) {

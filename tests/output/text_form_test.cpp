@@ -7,6 +7,7 @@
 
 #include "fixtures.h"
 #include "output/text_form.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -25,6 +26,25 @@ int IndexOf(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 // ---- Heading ----
+
+// Columns and widths count characters as a reader sees them, whatever
+// their bytes: Greek letters, an accent written as a mark, kanji.
+TEST(TextColumns, CountUserPerceivedCharacters) {
+  const std::string greek = "\u03B1\u03B2\u03B3";    // 3 characters, 6 bytes
+  const std::string accented = "e\u0301te\u0301";    // 3 characters, 7 bytes
+  const std::string kanji = "\u732B\u72AC\u9CE5";    // 3 characters, 9 bytes
+  for (const std::string& w : {greek, accented, kanji}) {
+    EXPECT_EQ(PadRight(w, '.', 5), w + "..") << w;
+    EXPECT_EQ(PutAt(PadRight(w, ' ', 6), "|", 5), w + " |  ") << w;
+    EXPECT_EQ(Centre(w, 7), "  " + w + "  ") << w;
+    std::string rest = w + " " + w + " " + w;
+    EXPECT_EQ(TextWrap(rest, 8), w + " " + w) << w;
+    EXPECT_EQ(rest, w) << w;
+    std::string longWord = w + w + w;
+    const std::string twice = w + w;
+    EXPECT_EQ(TextWrap(longWord, 5), std::string(FirstGraphemes(twice, 4))) << w;
+  }
+}
 
 TEST(TextHeading, SchoolRightTextsEndTwoColumnsBeforeTheWidth) {
   ActivityState st;

@@ -11,7 +11,7 @@ namespace lexi {
 namespace {
 
 TEST(Clipboard, TextBecomesUnicodeWithThePlatformsLineBreaks) {
-  EXPECT_EQ(ClipboardText("Rocks\r\n 1. caf\xE9 \x80\r\n\r\nend"),
+  EXPECT_EQ(ClipboardText("Rocks\r\n 1. caf\u00E9 \u20AC\r\n\r\nend"),
             QString::fromUtf8("Rocks\n 1. café €\n\nend"));
   EXPECT_EQ(ClipboardText(""), QString());
 

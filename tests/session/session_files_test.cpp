@@ -191,14 +191,14 @@ TEST_F(SessionFilesTest, SpecialCharacterNeedsAChosenCell) {
   session->grid.CellChosen = true;
   prompts->characterAnswers = {241};  // ñ
   EXPECT_EQ(session->InsertSpecialCharacter(2), 3);
-  EXPECT_EQ(session->grid.Word(1), "pi\xF1" "a");
+  EXPECT_EQ(session->grid.Word(1), "pi\u00F1" "a");
 
   session->instGrid.CurrentCellRow = 1;
   session->instGrid.CurrentCellCol = 2;
   session->instGrid.CellChosen = true;
   prompts->characterAnswers = {233};  // é
   session->InsertInstructionCharacter(std::nullopt);
-  EXPECT_EQ(session->instGrid.Cells[1], "BINGO\xE9");
+  EXPECT_EQ(session->instGrid.Cells[1], "BINGO\u00E9");
 }
 
 }  // namespace

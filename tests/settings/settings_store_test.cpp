@@ -161,8 +161,11 @@ TEST(SettingsRead, StripsBlanksAndEnclosingQuotesAndToleratesGarbage) {
     EXPECT_EQ(Get(ReadFrom(std::string("[Heading]\n") + c.line + "\n"), c.key), c.expected)
         << c.line;
   }
-  // Bytes of every value are kept: a Windows-1252 é stays one byte.
-  EXPECT_EQ(ReadFrom("[Preferences]\nTeacherName=Mme Cl\xE9ment\n").TeacherName, "Mme Cl\xE9ment");
+  // A Windows-1252 file, a UTF-8 one and one with a byte order mark.
+  EXPECT_EQ(ReadFrom("[Preferences]\nTeacherName=Mme Cl\xE9ment\n").TeacherName, "Mme Cl\u00E9ment");
+  EXPECT_EQ(ReadFrom("[Preferences]\nTeacherName=Mme Cl\xC3\xA9ment\n").TeacherName,
+            "Mme Cl\u00E9ment");
+  EXPECT_EQ(ReadFrom("\xEF\xBB\xBF[Preferences]\nTeacherName=\xCE\xA9\n").TeacherName, "\u03A9");
   // Binary junk reads as defaults without harm.
   std::string junk;
   for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
@@ -325,7 +328,7 @@ TEST_F(SettingsFile, CarriesOtherProgramsKeysByteForByteInPlace) {
   Put(original);
   ASSERT_TRUE(ReadSettings(file_, settings_, texts_).ok);
   EXPECT_EQ(settings_.TipNumber, 17);
-  EXPECT_EQ(settings_.TeacherName, "Mrs. O\xE9 Brien");
+  EXPECT_EQ(settings_.TeacherName, "Mrs. O\u00E9 Brien");
   EXPECT_DOUBLE_EQ(settings_.TopMargin, 0.75);
   EXPECT_EQ(texts_[2], "");  // an emptied entry stays empty
   EXPECT_EQ(texts_[31], "");
@@ -384,6 +387,37 @@ TEST_F(SettingsFile, CarriesOtherProgramsKeysByteForByteInPlace) {
   // Writing again changes nothing.
   ASSERT_TRUE(WriteSettings(file_, settings_, texts_).ok);
   EXPECT_EQ(Slurp(file_), written);
+}
+
+TEST_F(SettingsFile, Windows1252WhileEveryValueFitsThenUtf8WithAMark) {
+  Put("; other program\r\n[Other]\r\nName=Gr\xFC\xDF Gott\r\n");
+  ASSERT_TRUE(ReadSettings(file_, settings_, texts_).ok);
+  settings_.TeacherName = "Mme Cl\u00E9ment";
+  ASSERT_TRUE(WriteSettings(file_, settings_, texts_).ok);
+  std::string bytes = Slurp(file_);
+  EXPECT_NE(bytes.find("TeacherName=Mme Cl\xE9ment\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.rfind("; other program\r\n[Other]\r\nName=Gr\xFC\xDF Gott\r\n", 0), 0u);
+
+  // A Greek name does not fit: the whole file turns UTF-8 with a mark, the
+  // other program's text kept as the same characters.
+  settings_.TeacherName = "\u039A\u03B1\u03C1\u03B1\u03C2";
+  texts_[5] = "\u0412\u0441\u0451";
+  ASSERT_TRUE(WriteSettings(file_, settings_, texts_).ok);
+  bytes = Slurp(file_);
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF; other program\r\n[Other]\r\nName=Gr\xC3\xBC\xC3\x9F Gott\r\n", 0), 0u);
+  Settings back;
+  InstructionTexts backTexts;
+  ASSERT_TRUE(ReadSettings(file_, back, backTexts).ok);
+  EXPECT_EQ(back.TeacherName, settings_.TeacherName);
+  EXPECT_EQ(backTexts[5], texts_[5]);
+
+  // Back to values that fit: Windows-1252 again, the mark gone.
+  settings_.TeacherName = "Mme Cl\u00E9ment";
+  texts_[5] = "x";
+  ASSERT_TRUE(WriteSettings(file_, settings_, texts_).ok);
+  EXPECT_EQ(Slurp(file_).rfind("; other program\r\n[Other]\r\nName=Gr\xFC\xDF Gott\r\n", 0), 0u) << Slurp(file_).substr(0, 120);
+  ASSERT_TRUE(ReadSettings(file_, back, backTexts).ok);
+  EXPECT_EQ(back.TeacherName, "Mme Cl\u00E9ment");
 }
 
 TEST_F(SettingsFile, AnEmptiedInstructionStaysEmpty) {

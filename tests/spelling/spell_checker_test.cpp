@@ -25,20 +25,19 @@ TEST(SplitWordsForSpelling, FindsWordsWithTheirPlaces) {
       {"Hello, world!", {{0, 5, "Hello"}, {7, 5, "world"}}},
       {"don't 'quote' students' work",
        {{0, 5, "don't"}, {7, 5, "quote"}, {14, 8, "students"}, {24, 4, "work"}}},
-      {"O\x92"
-       "Brien",
-       {{0, 7,
-         "O\x92"
-         "Brien"}}},
+      {"O\u2019Brien", {{0, 9, "O\u2019Brien"}}},
       {"well-known", {{0, 4, "well"}, {5, 5, "known"}}},
       // Words with digits are left out, tags are invisible.
       {"H<sub>2</sub>O is water", {{15, 2, "is"}, {18, 5, "water"}}},
       {"abc123 4th x", {{11, 1, "x"}}},
       {"<sup>ab</sup>c", {{5, 9, "abc"}}},
       {"km<sup></sup> <sub>", {{0, 2, "km"}}},
-      {"Caf\xE9 cr\xE8me \xC6sop \xD7 \x9C"
-       "uvre",
-       {{0, 4, "Caf\xE9"}, {5, 5, "cr\xE8me"}, {11, 4, "\xC6sop"}, {18, 5, "\x9Cuvre"}}},
+      {"Caf\u00E9 cr\u00E8me \u00C6sop \u00D7 \u0153uvre",
+       {{0, 5, "Caf\u00E9"}, {6, 6, "cr\u00E8me"}, {13, 5, "\u00C6sop"}, {22, 6, "\u0153uvre"}}},
+      // Letters of every script; an accent written as a mark stays in its word.
+      {"\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2, \u043C\u0438\u0440 e\u0301t\u00E9 \u732B",
+       {{0, 12, "\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2"}, {14, 6, "\u043C\u0438\u0440"},
+        {21, 6, "e\u0301t\u00E9"}, {28, 3, "\u732B"}}},
       {"", {}},
       {" \t.,;", {}},
   };
@@ -94,7 +93,7 @@ TEST_F(Spelling, FindsAMisspeltWordWithItsPlaceAndSuggestions) {
   EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), "planet"), suggestions.end());
   // Initial capitals and all capitals of a dictionary word pass; the curly
   // apostrophe of Windows-1252 works like the straight one.
-  for (const char* word : {"Planet", "PLANET", "don\x92t"}) {
+  for (const char* word : {"Planet", "PLANET", "don\u2019t"}) {
     EXPECT_TRUE(checker.Check(word)) << word;
   }
   EXPECT_FALSE(checker.Check("PLANNET"));
@@ -105,17 +104,17 @@ TEST_F(Spelling, AnAddedWordIsAcceptedAndSurvivesReopening) {
   {
     SpellChecker checker = Open();
     EXPECT_TRUE(checker.Check("zorblax"));
-    EXPECT_FALSE(checker.Check("Orvan\xE9"));
-    const SpellOutcome added = checker.Add("Orvan\xE9");
+    EXPECT_FALSE(checker.Check("Orvan\u00E9"));
+    const SpellOutcome added = checker.Add("Orvan\u00E9");
     ASSERT_TRUE(added.ok) << added.message;
-    EXPECT_TRUE(checker.Check("Orvan\xE9"));
-    EXPECT_TRUE(checker.FindMisspelt("Orvan\xE9 zorblax").empty());
-    ASSERT_TRUE(checker.Add("Orvan\xE9").ok);  // listed once only
+    EXPECT_TRUE(checker.Check("Orvan\u00E9"));
+    EXPECT_TRUE(checker.FindMisspelt("Orvan\u00E9 zorblax").empty());
+    ASSERT_TRUE(checker.Add("Orvan\u00E9").ok);  // listed once only
   }
   EXPECT_EQ(UserDictionaryText(), "zorblax\nOrvan\xC3\xA9\n");  // UTF-8
   const SpellChecker reopened = Open();
   EXPECT_TRUE(reopened.Problem().empty()) << reopened.Problem();
-  EXPECT_TRUE(reopened.Check("Orvan\xE9"));
+  EXPECT_TRUE(reopened.Check("Orvan\u00E9"));
   EXPECT_TRUE(reopened.Check("zorblax"));
 }
 

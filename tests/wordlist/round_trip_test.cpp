@@ -7,6 +7,7 @@
 
 #include "test_support.h"
 #include "wordlist/file_commands.h"
+#include "text/file_io.h"
 #include "text/unicode_text.h"
 #include "wordlist/word_list_files.h"
 
@@ -85,6 +86,37 @@ TEST(RoundTrip, TrickyListsThroughEverySaveFormat) {
     for (const char* ext : kFormats) {
       EXPECT_EQ(SaveAndReopen(c.list, ext), "") << c.name << " as " << ext;
     }
+  }
+}
+
+// A list in each script opens as written, saves as .wlc (UTF-8 with a mark,
+// since Windows-1252 cannot hold it) and reopens identical; the older .wl
+// format refuses it and writes nothing.
+TEST(RoundTrip, ListsInOtherScripts) {
+  for (const char* script : {"greek", "russian", "polish", "vietnamese", "hebrew", "arabic",
+                             "japanese", "korean"}) {
+    WordList list;
+    WordGrid grid;
+    ScriptedUi ui;
+    const fs::path file = fs::path(LEXI_WORDLIST_DATA) / "scripts" / (std::string(script) + ".wlc");
+    const FileCommandOutcome opened = OpenWordList(list, grid, ui, file, {});
+    ASSERT_TRUE(opened.ok) << script;
+    EXPECT_TRUE(opened.messages.empty()) << script;
+    ASSERT_EQ(list.WordCount, 5) << script;
+    EXPECT_EQ(SaveAndReopen(list, ".wlc"), "") << script;
+    EXPECT_EQ(SaveAndReopen(list, ".wl"), "") << script;  // refused, nothing written
+
+    TempFolder dir;
+    const FileCommandOutcome saved = SaveWordList(list, grid, ui, dir / "list.wlc", {});
+    ASSERT_TRUE(saved.ok) << script;
+    std::string bytes, error;
+    ASSERT_TRUE(ReadWholeFile(dir / "list.wlc", bytes, error));
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << script;
+    const FileCommandOutcome old = SaveWordList(list, grid, ui, dir / "list.wl", {});
+    EXPECT_FALSE(old.ok) << script;
+    ASSERT_FALSE(old.messages.empty()) << script;
+    EXPECT_NE(old.messages[0].text.find("does not fit"), std::string::npos) << script;
+    EXPECT_FALSE(fs::exists(dir / "list.wl")) << script;
   }
 }
 

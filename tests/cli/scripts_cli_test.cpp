@@ -1,0 +1,82 @@
+// Word lists in other scripts through the command line: the list shows as
+// written, every activity builds, and the text and JSON forms hold the words
+// exactly as they were written.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lexi::cli_testing::Result;
+using lexi::cli_testing::Slurp;
+
+const char* const kScripts[] = {"greek",  "russian", "polish",   "vietnamese",
+                                "hebrew", "arabic",  "japanese", "korean"};
+
+class CliScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("lexi_cli_scripts_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config");
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  Result Run(const std::vector<std::string>& args) { return lexi::cli_testing::RunCli(dir_, args); }
+  static std::string List(const char* script) {
+    return std::string(LEXI_WORDLIST_DATA_DIR) + "/scripts/" + script + ".wlc";
+  }
+  fs::path dir_;
+};
+
+TEST_F(CliScripts, EveryActivityBuildsAndTheFormsHoldTheWordsExactly) {
+  for (const char* script : kScripts) {
+    SCOPED_TRACE(script);
+    const Result shown = Run({"show", List(script), "--json"});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const auto list = nlohmann::json::parse(shown.out);
+    ASSERT_EQ(list["rows"].size(), 5u);
+    std::vector<std::string> words, clues;
+    for (const auto& row : list["rows"]) {
+      words.push_back(row["word"]);
+      clues.push_back(row["clue"]);
+    }
+    // The file's own bytes, UTF-8 without a mark, hold every word.
+    const std::string file = Slurp(List(script));
+    for (const auto& w : words) EXPECT_NE(file.find(w + ","), std::string::npos) << w;
+
+    const Result text = Run({"text", List(script), "--activity", "fill-in", "--form", "teacher"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    for (const auto& w : words) EXPECT_NE(text.out.find(w), std::string::npos) << w;
+    for (const auto& c : clues) EXPECT_NE(text.out.find(c), std::string::npos) << c;
+
+    for (const char* activity : {"fill-in", "matching", "multiple-choice", "flash", "crypto",
+                                 "juggle", "search-words", "search-clues",
+                                 "search-first-letter"}) {
+      SCOPED_TRACE(activity);
+      const fs::path out = dir_ / (std::string(script) + "-" + activity);
+      const Result r = Run({"export", List(script), "--activity", activity, "--format", "json",
+                            "--output", out.string(), "--seed", "3"});
+      ASSERT_EQ(r.code, 0) << r.err;
+      const std::string json = Slurp(r.out.substr(0, r.out.find('\n')));
+      ASSERT_NO_THROW((void)nlohmann::json::parse(json));
+      const bool wordsAsWritten = std::string(activity) == "fill-in" ||
+                                  std::string(activity) == "matching" ||
+                                  std::string(activity) == "multiple-choice" ||
+                                  std::string(activity) == "flash";
+      if (!wordsAsWritten) continue;
+      for (const auto& w : words) EXPECT_NE(json.find(w), std::string::npos) << w;
+    }
+  }
+}
+
+}  // namespace
