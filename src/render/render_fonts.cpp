@@ -1,11 +1,13 @@
 #include "render/render_fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <QPaintDevice>
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "text/text.h"
 
@@ -33,8 +35,70 @@ void Fill(QString& out, std::string_view text) {
   }
 }
 
+// Faces that carry the scripts a chosen font may lack, tried in this order
+// for each character the font has no glyph for. Qt's own fallback goes by
+// fontconfig's order, which differs between systems (DejaVu on one, none on
+// another), so the Noto faces the program installs are named.
+const QStringList& ScriptFallbacks(bool serif) {
+  static const QStringList sans = {"Noto Sans",          "Noto Sans Hebrew", "Noto Sans Arabic",
+                                   "Noto Sans Devanagari", "Noto Sans Thai", "Noto Sans CJK JP"};
+  static const QStringList serifs = {"Noto Serif",          "Noto Serif Hebrew",
+                                     "Noto Naskh Arabic",   "Noto Serif Devanagari",
+                                     "Noto Serif Thai",     "Noto Serif CJK JP",
+                                     "Noto Sans CJK JP"};
+  return serif ? serifs : sans;
+}
+
+bool LooksSerif(const QString& family) {
+  if (family.contains(QLatin1String("Sans"), Qt::CaseInsensitive)) return false;
+  return family.contains(QLatin1String("Serif"), Qt::CaseInsensitive) ||
+         family.contains(QLatin1String("Times"), Qt::CaseInsensitive) ||
+         family.contains(QLatin1String("Georgia"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QStringList FontFamiliesFor(const QString& family) {
+  // With a list of families Qt no longer applies the substitution of the
+  // first one, so the substitutes ("Arial" -> Liberation Sans) go in here.
+  QStringList families{family};
+  for (const QString& s : QFont::substitutes(family)) {
+    if (!families.contains(s, Qt::CaseInsensitive)) families << s;
+  }
+  bool known = false;
+  bool serif = false;
+  for (const QString& f : families) {
+    if (!QFontDatabase::hasFamily(f)) continue;
+    known = true;
+    serif = LooksSerif(f);
+    break;
+  }
+  // A family the system lacks keeps Qt's choice of a replacement, as before.
+  if (!known) return {family};
+  for (const QString& f : ScriptFallbacks(serif)) {
+    if (!families.contains(f, Qt::CaseInsensitive) && QFontDatabase::hasFamily(f)) families << f;
+  }
+  return families;
+}
+
+namespace {
+
+// The family list of a name, worked out once per name (after
+// InitRenderFonts has set the substitutions).
+QStringList CachedFamilies(const QString& family) {
+  static std::mutex lock;
+  static QHash<QString, QStringList> cache;
+  const std::lock_guard<std::mutex> guard(lock);
+  auto it = cache.constFind(family);
+  if (it == cache.constEnd()) it = cache.insert(family, FontFamiliesFor(family));
+  return *it;
+}
+
 QFont MakeFont(const std::string& name, bool bold, int pixelSize) {
   QFont font(Cp1252ToQString(name));
+  // A character the face lacks (Greek, Hebrew, Japanese... in a Latin font)
+  // is drawn from a Noto face that has it, on screen and in the PDF.
+  font.setFamilies(CachedFamilies(font.family()));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   // Windows measures a text as the sum of its characters' advances: no

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ namespace lexi {
 // widths, and with them the pagination, match those on Windows. Call once
 // after the QGuiApplication exists; later calls do nothing.
 void InitRenderFonts();
+
+// The families a font of this name is drawn with: the name, its
+// substitutes, then the Noto faces for the scripts it may lack (serif ones
+// for a serif name). A name the system does not have is left alone.
+QStringList FontFamiliesFor(const QString& family);
 
 // The pixel height of a point size on a device of dpi dots per inch:
 // points x dpi / 72, rounded halves away from zero (Windows' MulDiv), at
