@@ -5,6 +5,8 @@
 
 #include "layout/page_items.h"
 #include "text/text.h"
+#include "text/text_direction.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -124,14 +126,24 @@ void PageCanvas::WrapLine() {
 
   bool ended = false;
   if (!Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
-    for (size_t i = 0; i < n && !ended; ++i) {
-      if (s[i] != ' ' && i != n - 1) continue;
-      const std::string prefix = TrimEndBlanks(std::string_view(s).substr(0, i + 1));
+    // A line ends at a blank, or between two characters of a script written
+    // without blanks (Chinese, Japanese), never inside a character.
+    const std::vector<std::string_view> clusters = Graphemes(std::string_view(s));
+    size_t end = 0;
+    for (size_t k = 0; k < clusters.size() && !ended; ++k) {
+      end += clusters[k].size();
+      const bool last = k + 1 == clusters.size();
+      const bool blank = clusters[k] == " ";
+      const bool between = !last && (BreaksAroundCluster(clusters[k]) ||
+                                     BreaksAroundCluster(clusters[k + 1])) &&
+                           clusters[k + 1] != " " && !StaysWithPrevious(clusters[k + 1]);
+      if (!blank && !last && !between) continue;
+      const std::string prefix = TrimEndBlanks(std::string_view(s).substr(0, end));
       if (fails(prefix)) {
         endLine();
         ended = true;
       } else {
-        candidate = prefix + " ";
+        candidate = blank || last ? prefix + " " : prefix;
       }
     }
   } else {
@@ -176,14 +188,19 @@ void PageCanvas::WrapLine() {
 
   if (!LineText.empty()) return;
   // Nothing broke at a blank or a tag pair (the first word alone is too
-  // wide): break by characters. At least one character is taken, so the
-  // paragraph always ends, even when not one character fits.
+  // wide): break between characters as a reader sees them, so an accent or
+  // a vowel sign stays with its letter. At least one character is taken, so
+  // the paragraph always ends, even when not one character fits.
   size_t take = n;
-  for (size_t i = 1; i <= n; ++i) {
-    if (fails(std::string_view(s).substr(0, i))) {
-      take = std::max<size_t>(i - 1, 1);
+  size_t end = 0;
+  size_t previous = 0;
+  for (const std::string_view cluster : Graphemes(std::string_view(s))) {
+    end += cluster.size();
+    if (fails(std::string_view(s).substr(0, end))) {
+      take = previous > 0 ? previous : end;
       break;
     }
+    previous = end;
   }
   LineText = s.substr(0, take);
   RemainingText = s.substr(take);

@@ -11,7 +11,9 @@
 
 namespace lexi {
 
-// Every character is CharWidthFactor x the font's pixel size wide, and every
+// Every character (grapheme cluster: a letter with its accents, one
+// ideograph; a byte that is not UTF-8 counts as one) is CharWidthFactor x
+// the font's pixel size wide, and every
 // text is the font's pixel size tall, where the pixel size is
 // points x dotsPerInch / 72. Widths and heights are rounded halves to even.
 class FixedMetricSurface : public Surface {
