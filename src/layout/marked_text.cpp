@@ -67,12 +67,18 @@ double PageCanvas::MarkedTextWidthIn(std::string_view text) {
 }
 
 void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
+  DrawMarkedText(text, x, y, ReadsRightToLeft(text));
+}
+
+void PageCanvas::DrawMarkedText(std::string_view text, double x, double y, bool rightToLeft) {
   const bool sub = IsSubscriptMarked(text);
   const bool sup = !sub && IsSuperscriptMarked(text);
   if (!sub && !sup) {
-    DrawText(text, x, y);
+    DrawText(text, x, y, rightToLeft);
     return;
   }
+  // A marked text is placed whole; its pieces then follow each other.
+  if (Mirrored && Emitting()) x = MirrorAxis - x - MarkedTextWidthIn(text);
   if (sup) ScriptShift = 0;
   const std::string_view open = sub ? kSubOpen : kSupOpen;
   const std::string_view close = sub ? kSubClose : kSupClose;
@@ -86,7 +92,7 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
   std::string_view rest = text;
   for (size_t p = rest.find(open); p != std::string_view::npos; p = rest.find(open)) {
     const std::string_view before = rest.substr(0, p);
-    DrawText(before, x, cy);
+    DrawPiece(before, x, cy, rightToLeft);
     x += TextWidthIn(before);
     cy += offset;
     rest.remove_prefix(p + open.size());
@@ -94,7 +100,7 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
     if (q != std::string_view::npos && q >= 1) {
       const std::string_view script = rest.substr(0, q);
       SelectTargetFont(name, bold, scriptSize);
-      DrawText(script, x, cy);
+      DrawPiece(script, x, cy, rightToLeft);
       SelectTargetFont(name, bold, normalSize);
       // Measured at the normal size: a script leaves a little room after it.
       x += TextWidthIn(script);
@@ -102,7 +108,7 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
       rest.remove_prefix(q + close.size());
     }
   }
-  if (!rest.empty()) DrawText(rest, x, y);
+  if (!rest.empty()) DrawPiece(rest, x, y, rightToLeft);
 }
 
 void PageCanvas::WrapLine() {
@@ -225,7 +231,7 @@ int DrawParagraph(PageCanvas& canvas, std::string_view text, double x,
   const double lastShift = canvas.ScriptShift;
   for (const ItemLine& line : item.lines) {
     canvas.CurY += line.before;
-    canvas.DrawMarkedText(line.text, line.x, canvas.CurY);
+    canvas.DrawMarkedText(line.text, line.x, canvas.CurY, line.rightToLeft);
     canvas.CurY += line.advance;
   }
   // The shift left is the last line's, as when each line is drawn as it is wrapped.

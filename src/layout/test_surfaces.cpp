@@ -35,6 +35,7 @@ void RecordingSurface::DrawText(int x, int y, std::string_view text) {
   call.bold = FontBold();
   call.fontSize = FontSize();
   call.colour = CurrentColour();
+  call.rightToLeft = RightToLeft();
   calls_.push_back(std::move(call));
 }
 

@@ -82,6 +82,10 @@ void QtSurface::DrawText(int x, int y, std::string_view text) {
     painterFont_ = &font;
   }
   if (penDirty_) ApplyPen();
+  if (!directionSet_) {
+    painter_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    directionSet_ = true;
+  }
   // The painter places text by its baseline; the caller gives the cell's top.
   painter_->drawText(QPoint(x, y + font.ascent), text_.Convert(text));
 }
@@ -102,6 +106,12 @@ void QtSurface::SetColour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
   penDirty_ = true;
+}
+
+void QtSurface::SetRightToLeft(bool rightToLeft) {
+  if (rightToLeft == rightToLeft_ && directionSet_) return;
+  rightToLeft_ = rightToLeft;
+  directionSet_ = false;
 }
 
 void QtSurface::Clear() {

@@ -45,6 +45,7 @@ class QtSurface : public Surface {
   void DrawLine(int x1, int y1, int x2, int y2) override;
   void SetPenWidth(int pixels) override;
   void SetColour(Colour colour) override;
+  void SetRightToLeft(bool rightToLeft) override;
   void Clear() override;
   int Width() const override;
   int Height() const override;
@@ -71,6 +72,8 @@ class QtSurface : public Surface {
   int penWidth_ = 1;
   Colour colour_ = Colour::Black;
   bool penDirty_ = true;
+  bool rightToLeft_ = false;
+  bool directionSet_ = false;  // the painter's direction is rightToLeft_
 };
 
 // Measures texts as they would be drawn on a device of the given

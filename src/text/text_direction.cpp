@@ -19,7 +19,7 @@ int LineBreakClass(std::string_view cluster) {
 
 }  // namespace
 
-bool IsRightToLeft(std::string_view text) {
+ReadingDirection FirstStrongDirection(std::string_view text) {
   // The first strong character decides (the rule of ubidi_getBaseDirection),
   // read straight from the UTF-8.
   for (size_t i = 0; i < text.size();) {
@@ -27,15 +27,19 @@ bool IsRightToLeft(std::string_view text) {
     if (c < 0) continue;
     switch (u_charDirection(c)) {
       case U_LEFT_TO_RIGHT:
-        return false;
+        return ReadingDirection::LeftToRight;
       case U_RIGHT_TO_LEFT:
       case U_RIGHT_TO_LEFT_ARABIC:
-        return true;
+        return ReadingDirection::RightToLeft;
       default:
         break;
     }
   }
-  return false;
+  return ReadingDirection::Neutral;
+}
+
+bool IsRightToLeft(std::string_view text) {
+  return FirstStrongDirection(text) == ReadingDirection::RightToLeft;
 }
 
 bool BreaksAroundCluster(std::string_view cluster) {

@@ -6,9 +6,14 @@
 
 namespace lexi {
 
-// True when the text's first strong character reads right to left (Hebrew,
-// Arabic, ...). A text with no strong character (digits, punctuation, an
-// empty text) reads left to right. Invalid UTF-8 bytes are neutral.
+enum class ReadingDirection { Neutral, LeftToRight, RightToLeft };
+
+// The direction of the text's first strong character (Hebrew and Arabic
+// letters read right to left, Latin, Greek, CJK... left to right); Neutral
+// when it has none (digits, punctuation, blanks, an empty text). Invalid
+// UTF-8 bytes are neutral.
+ReadingDirection FirstStrongDirection(std::string_view text);
+// FirstStrongDirection(text) == RightToLeft.
 bool IsRightToLeft(std::string_view text);
 
 // Line breaks between user-perceived characters (grapheme clusters), for
