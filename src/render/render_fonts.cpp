@@ -148,9 +148,44 @@ RenderFont::RenderFont(const std::string& fontName, bool fontBold, int size,
       font(MakeFont(fontName, fontBold, size)),
       metrics(device ? QFontMetrics(font, device) : QFontMetrics(font)),
       ascent(metrics.ascent()),
-      height(metrics.height()) {}
+      height(metrics.height()),
+      device_(device) {}
 
-const RenderFont& FontCache::Get(const std::string& name, bool bold, int pixelSize) {
+bool NeedsShaping(const QString& text) {
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    if (u < 0x0300) continue;
+    if (u < 0x0370 || (u >= 0x0590 && u < 0x1200) || (u >= 0x1700 && u < 0x1950) ||
+        (u >= 0x1A00 && u < 0x1C50) || (u >= 0x200C && u <= 0x200F) ||
+        (u >= 0xA800 && u < 0xABFF) || (u >= 0xD800 && u < 0xE000) ||
+        (u >= 0xFB1D && u < 0xFE00) || (u >= 0xFE20 && u < 0xFE30) || (u >= 0xFE70 && u < 0xFF00)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void RenderFont::MakeShaped() {
+  shaped_ = std::make_unique<QFont>(font);
+  // Kerning stays off; the script's own rules (joining, reordering, marks) apply.
+  shaped_->setStyleStrategy(QFont::PreferDefault);
+  shapedMetrics_ = std::make_unique<QFontMetrics>(device_ ? QFontMetrics(*shaped_, device_)
+                                                          : QFontMetrics(*shaped_));
+}
+
+const QFont& RenderFont::FontFor(const QString& text) {
+  if (!NeedsShaping(text)) return font;
+  if (!shaped_) MakeShaped();
+  return *shaped_;
+}
+
+int RenderFont::Advance(const QString& text) {
+  if (!NeedsShaping(text)) return metrics.horizontalAdvance(text);
+  if (!shaped_) MakeShaped();
+  return shapedMetrics_->horizontalAdvance(text);
+}
+
+RenderFont& FontCache::Get(const std::string& name, bool bold, int pixelSize) {
   if (last_ && last_->pixelSize == pixelSize && last_->bold == bold && last_->name == name) {
     return *last_;
   }

@@ -57,20 +57,45 @@ TEST(ScriptFonts, ArialKeepsLiberationSansAndLendsOtherScriptsToNoto) {
   EXPECT_EQ(FontFamiliesFor("No Such Family 42"), QStringList{"No Such Family 42"});
 
   FontCache cache;
-  const RenderFont& arial = cache.Get("Arial", false, 40);
+  RenderFont& arial = cache.Get("Arial", false, 40);
   EXPECT_EQ(FacesOf(arial.font, "Plain text, Ärger"), QStringList{"liberation sans"});
   for (const ScriptCase& c : kScripts) {
     if (!HasFamily(c.face)) continue;
     const QString text = QString::fromUtf8(c.text);
-    EXPECT_TRUE(FacesOf(arial.font, text).contains(QString::fromUtf8(c.face).toLower()))
-        << c.script << ": " << FacesOf(arial.font, text).join(", ").toStdString();
+    const QFont& font = arial.FontFor(text);
+    EXPECT_TRUE(FacesOf(font, text).contains(QString::fromUtf8(c.face).toLower()))
+        << c.script << ": " << FacesOf(font, text).join(", ").toStdString();
     // Measuring agrees with the laid-out run (kerning stays off).
-    QTextLayout layout(text, arial.font);
+    QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    EXPECT_NEAR(arial.metrics.horizontalAdvance(text), line.naturalTextWidth(), 1.0) << c.script;
+    // A shaped run (Arabic) may differ from the layout's width by a rounding per join.
+    const double tolerance = NeedsShaping(text) ? 0.03 * line.naturalTextWidth() : 1.0;
+    EXPECT_NEAR(arial.Advance(text), line.naturalTextWidth(), tolerance) << c.script;
   }
+}
+
+TEST(ScriptFonts, OnlyScriptsThatMustBeShapedAreShaped) {
+  // Windows-1252 text keeps the unshaped font and so its widths.
+  for (int b = 0; b < 256; ++b) {
+    const QString one = Cp1252ToQString(std::string(1, static_cast<char>(b)));
+    EXPECT_FALSE(NeedsShaping(one)) << b;
+  }
+  for (const char* text : {"Ελληνικά", "Привет", "日本語", "한국어", "Tiếng Việt"}) {
+    EXPECT_FALSE(NeedsShaping(QString::fromUtf8(text))) << text;
+  }
+  for (const char* text : {"مرحبا", "שָׁלוֹם", "हिन्दी", "ภาษาไทย", "e\u0301", "👍🏽"}) {
+    EXPECT_TRUE(NeedsShaping(QString::fromUtf8(text))) << text;
+  }
+  // Arabic letters join: the word is drawn with its joined forms, which are
+  // narrower than the letters standing alone.
+  FontCache cache;
+  RenderFont& arial = cache.Get("Arial", false, 40);
+  const QString word = QString::fromUtf8("بيت");
+  int alone = 0;
+  for (const QChar c : word) alone += arial.Advance(QString(c));
+  EXPECT_LT(arial.Advance(word), alone);
 }
 
 TEST(ScriptFonts, APdfGivesEveryScriptBackAndEmbedsItsFaces) {
