@@ -212,6 +212,27 @@ void PageCanvas::WrapLine() {
   RemainingText = s.substr(take);
 }
 
+void DrawMarkedWord(PageCanvas& canvas, std::string_view word, double x, double y) {
+  const double shift = canvas.ScriptShift;
+  canvas.DrawMarkedText(word, x, y);
+  canvas.ScriptShift = shift;
+}
+
+size_t HalfwaySplit(std::string_view word) {
+  const std::vector<std::string_view> clusters = Graphemes(word);
+  size_t split = 0;
+  for (size_t k = 0; k < clusters.size() / 2; ++k) split += clusters[k].size();
+  // Tag pairs, marked or not, stay whole on one side.
+  for (const auto& [open, close] : {std::pair{kSubOpen, kSubClose}, std::pair{kSupOpen, kSupClose}}) {
+    for (size_t p = word.find(open); p != std::string_view::npos; p = word.find(open, p + 1)) {
+      const size_t q = word.find(close, p + open.size());
+      const size_t end = q == std::string_view::npos ? p + open.size() : q + close.size();
+      if (split > p && split < end) split = end < word.size() ? end : p;
+    }
+  }
+  return split;
+}
+
 int LayoutParagraph(PageCanvas& canvas, std::string_view text,
                     const std::function<void(const std::string& line, int index)>& onLine) {
   canvas.RemainingText = std::string(text);

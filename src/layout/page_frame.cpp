@@ -82,7 +82,8 @@ void MeasureNumberColumn(LayoutContext& ctx) {
   double widest = 0;
   for (int i = 1; i <= ctx.state.WordsUsed; ++i) {
     if (static_cast<size_t>(i) >= ctx.state.ActivityWords.size()) break;
-    widest = std::max(widest, canvas.TextWidthIn(ctx.state.ActivityWords[static_cast<size_t>(i)]));
+    widest = std::max(widest,
+                      canvas.MarkedTextWidthIn(ctx.state.ActivityWords[static_cast<size_t>(i)]));
   }
   canvas.MaxWordWidth = widest;
   canvas.NumberWidth = canvas.TextWidthIn(NumberLabel(99));

@@ -20,7 +20,8 @@ bool AtTop(double y, double topMargin) {
 
 int AppendParagraph(PageCanvas& canvas, PageItem& item, std::string_view text, double x,
                     const ParagraphStyle& style) {
-  const bool rightToLeft = canvas.ReadsRightToLeft(text);
+  const bool rightToLeft =
+      canvas.ReadsRightToLeft(style.DirectionOf.empty() ? text : style.DirectionOf);
   const bool against = rightToLeft != canvas.Mirrored;
   const double columnEnd = x + canvas.WrapWidth;
   return LayoutParagraph(canvas, text, [&](const std::string& line, int) {
