@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/list_build.h"
+#include "activities/random.h"
 #include "drawer_rig.h"
 #include "text/text_direction.h"
 #include "text/unicode_text.h"
@@ -179,6 +181,79 @@ TEST(ScriptPages, CluesOfEveryScriptWrapBetweenWholeCharactersWithinTheColumn) {
     }
     EXPECT_GE(lines, 2) << c.script;
     EXPECT_EQ(joined, c.clue) << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace lexi
+
+namespace lexi {
+namespace {
+
+using drawer_testing::DrawerRig;
+
+// A list of minerals, one of them water written with its notation.
+WordList NotationList(int count) {
+  WordList list;
+  list.Topic = "Rocks";
+  list.Words = {""};
+  list.Clues = {""};
+  for (int i = 1; i <= count; ++i) {
+    list.Words.push_back(i == 4 ? "H<sub>2</sub>O" : "mineral" + std::to_string(i));
+    list.Clues.push_back("clue " + std::to_string(i));
+  }
+  list.WordCount = count;
+  return list;
+}
+
+// Whether the calls hold water drawn with a real subscript: "H" (or a text
+// ending in it), then a smaller "2" lower down, then "O" back on the line.
+bool DrawsWaterWithASubscript(const std::vector<DrawCall>& calls) {
+  std::vector<DrawCall> texts;
+  for (const auto& c : calls)
+    if (c.kind == DrawCall::Text) texts.push_back(c);
+  for (size_t i = 1; i + 1 < texts.size(); ++i) {
+    const DrawCall& h = texts[i - 1];
+    const DrawCall& two = texts[i];
+    const DrawCall& o = texts[i + 1];
+    if (two.text == "2" && !h.text.empty() && h.text.back() == 'H' && o.text.rfind("O", 0) == 0 &&
+        two.fontSize < h.fontSize && two.y > h.y && o.y == h.y && two.x > h.x && o.x > two.x) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(NotationInWords, EveryActivityShowingWordsDrawsTheirSubscripts) {
+  // (The letter puzzles, crypto and juggle, show the word's plain letters.)
+  for (int type : {kMatching, kMultipleChoice, kFillIn, kMagicSquares, kBingo, kFlashCards}) {
+    DrawerRig rig;
+    // A bingo card of 24 words holds every word of the list.
+    rig.list = NotationList(type == kBingo ? 24 : 30);
+    rig.state.ActivityType = type;
+    rig.settings.WhichForm = 2;  // the teacher's copy shows the answers
+    rig.settings.ActCrypto = rig.settings.ActBlank = rig.settings.ActJuggle = 30;
+    rig.settings.ActMatch = rig.settings.ActMult = 30;
+    rig.settings.MagicSize = 5;
+    Random random(3);
+    ASSERT_TRUE(BuildListActivity(rig.state, rig.settings, rig.list, random,
+                                  ListBuildInputFromSettings(type, rig.settings))
+                    .Built)
+        << type;
+    bool found = false;
+    // A bingo page is drawn as asked for, without a counting pass.
+    std::vector<std::vector<DrawCall>> pages;
+    if (type == kBingo) {
+      rig.Draw(dmPrinter, 1);
+      pages.push_back(rig.page.Calls());
+    } else {
+      pages = rig.PrintAll();
+    }
+    for (const auto& page : pages) {
+      for (const auto& c : page) EXPECT_EQ(c.text.find("<sub>"), std::string::npos) << type;
+      found = found || DrawsWaterWithASubscript(page);
+    }
+    EXPECT_TRUE(found) << "type " << type;
   }
 }
 
