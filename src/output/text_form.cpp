@@ -69,6 +69,15 @@ void DropTags(std::string& text, std::string_view open, std::string_view close) 
   }
 }
 
+// A word as the text form shows it: its notation tags dropped as a clue's
+// are (H<sub>2</sub>O reads H2O), since plain text has no subscripts.
+std::string ShownWord(std::string_view word) {
+  std::string shown(word);
+  DropTags(shown, "<sub>", "</sub>");
+  DropTags(shown, "<sup>", "</sup>");
+  return shown;
+}
+
 // All lines of text wrapped at width. A non-empty continuation is put in
 // front of the rest before it is wrapped again, so indented lines keep
 // within the width too.
@@ -243,7 +252,7 @@ class TextFormBuilder {
 
   std::string CryptoAnswer(int i) const {
     const std::string& word = Item(st_.ActivityWords, i);
-    if (!Student()) return word;
+    if (!Student()) return ShownWord(word);
     const size_t n = std::min(2 * word.size(), kCryptoAnswerTemplate.size());
     std::string answer(kCryptoAnswerTemplate.substr(0, n));
     const std::string& coded = Item(st_.ActivityClues, i);
@@ -313,7 +322,7 @@ class TextFormBuilder {
       const std::string& word = Item(st_.ActivityWords, i);
       std::string answer;
       if (Teacher()) {
-        answer = word;
+        answer = ShownWord(word);
       } else if (set_.BlankHelp == 1 && !word.empty()) {
         answer = word.substr(0, 1) + blank;
       } else {
@@ -334,7 +343,7 @@ class TextFormBuilder {
       const std::string& word = Item(st_.ActivityWords, i);
       std::string left;
       if (Teacher()) {
-        left = word;
+        left = ShownWord(word);
       } else {
         left.assign(static_cast<size_t>(maxWord_ + 8), '_');
         const size_t help = static_cast<size_t>(std::clamp(set_.JuggleHelp, 0, 2));
@@ -399,7 +408,8 @@ class TextFormBuilder {
       for (int t = 0; t < columns; ++t) {
         const int v = t * rows + r;
         if (v > st_.WordsUsed) continue;
-        line = WriteOver(std::move(line), Capital(v) + ". " + Item(st_.ActivityWords, v), t * c + 1);
+        line = WriteOver(std::move(line), Capital(v) + ". " + ShownWord(Item(st_.ActivityWords, v)),
+                         t * c + 1);
       }
       Add(std::move(line));
       AddEmpty();
@@ -456,7 +466,7 @@ class TextFormBuilder {
       std::string line = Teacher() ? MatchLetter(AnswerAt(st_, i)) : std::string("____");
       line = PadRight(std::move(line), ' ', width_);
       line = PutAt(std::move(line), NumberLabel(i), 5);
-      line = PutAt(std::move(line), Item(st_.ActivityWords, i), 9);
+      line = PutAt(std::move(line), ShownWord(Item(st_.ActivityWords, i)), 9);
       line = PutAt(std::move(line), MatchLabel(i), a - 4);
       AddWrapped(std::move(line), WrapLines(TrimBlanks(Item(st_.ActivityClues, i)), wrap), a);
       if (set_.BodySpacing != 0) AddEmpty();
@@ -614,7 +624,7 @@ bool HasTextForm(int activityType) {
 int MaxWordLength(const ActivityState& state) {
   int longest = 0;
   for (size_t i = 1; i < state.ActivityWords.size(); ++i) {
-    longest = std::max(longest, CharCount(state.ActivityWords[i]));
+    longest = std::max(longest, CharCount(ShownWord(state.ActivityWords[i])));
   }
   return longest;
 }
