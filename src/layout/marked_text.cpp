@@ -131,7 +131,21 @@ void PageCanvas::WrapLine() {
   };
 
   bool ended = false;
-  if (!Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
+  const bool ascii = std::all_of(s.begin(), s.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii && !Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
+    // Plain ASCII: every character is one byte and a line ends at blanks.
+    for (size_t i = 0; i < n && !ended; ++i) {
+      if (s[i] != ' ' && i != n - 1) continue;
+      const std::string prefix = TrimEndBlanks(std::string_view(s).substr(0, i + 1));
+      if (fails(prefix)) {
+        endLine();
+        ended = true;
+      } else {
+        candidate = prefix + " ";
+      }
+    }
+  } else if (!Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
     // A line ends at a blank, or between two characters of a script written
     // without blanks (Chinese, Japanese), never inside a character.
     const std::vector<std::string_view> clusters = Graphemes(std::string_view(s));

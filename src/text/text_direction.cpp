@@ -23,6 +23,14 @@ ReadingDirection FirstStrongDirection(std::string_view text) {
   // The first strong character decides (the rule of ubidi_getBaseDirection),
   // read straight from the UTF-8.
   for (size_t i = 0; i < text.size();) {
+    // ASCII answers without asking ICU: letters read left to right, the
+    // rest is neutral.
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      ++i;
+      if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') return ReadingDirection::LeftToRight;
+      continue;
+    }
     const UChar32 c = NextCodePoint(text, i);
     if (c < 0) continue;
     switch (u_charDirection(c)) {
