@@ -79,9 +79,9 @@ BingoMetrics DrawBingoPage(LayoutContext& ctx) {
       for (int c = 1; c <= 5; ++c) {
         const std::string text = Cell(card, 5 * r + c);
         const double centre = (c - 1) * m.ColumnWidth + box.Left + 0.02 + m.ColumnWidth / 2;
-        const double width = canvas.TextWidthIn(text);
+        const double width = canvas.MarkedTextWidthIn(text);
         if (width < canvas.WrapWidth) {
-          canvas.DrawText(text, centre - width / 2, canvas.CurY);
+          DrawMarkedWord(canvas, text, centre - width / 2, canvas.CurY);
         } else {
           canvas.CurY -= lh / 2;
           if (text.find(' ') != std::string::npos) {
@@ -92,11 +92,13 @@ BingoMetrics DrawBingoPage(LayoutContext& ctx) {
             });
           } else {
             // One long word: split after half its characters.
-            const std::string first = text.substr(0, text.size() / 2);
-            const std::string rest = text.substr(text.size() / 2);
-            canvas.DrawText(first, centre - canvas.TextWidthIn(first) / 2, canvas.CurY);
+            const size_t split = HalfwaySplit(text);
+            const std::string first = text.substr(0, split);
+            const std::string rest = text.substr(split);
+            DrawMarkedWord(canvas, first, centre - canvas.MarkedTextWidthIn(first) / 2,
+                           canvas.CurY);
             canvas.CurY += lh;
-            canvas.DrawText(rest, centre - canvas.TextWidthIn(rest) / 2, canvas.CurY);
+            DrawMarkedWord(canvas, rest, centre - canvas.MarkedTextWidthIn(rest) / 2, canvas.CurY);
           }
         }
         canvas.CurY = rowY;

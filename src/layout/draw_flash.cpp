@@ -122,7 +122,7 @@ class FlashDrawer {
         switch (option_) {
           case kWordsAndClues:
             DrawWordCaptions(n, 0.5, counter);
-            canvas_.DrawText(Word(n), 0.5, CardMiddle(counter) + canvas_.LineHeight);
+            DrawMarkedWord(canvas_, Word(n), 0.5, CardMiddle(counter) + canvas_.LineHeight);
             DrawClueCard(n, 4.0, counter);
             break;
           case kWordsOnly: {

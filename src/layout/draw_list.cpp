@@ -8,6 +8,7 @@
 #include "layout/drawers.h"
 #include "layout/marked_text.h"
 #include "layout/page_frame.h"
+#include "text/letters.h"
 #include "text/text.h"
 #include "text/unicode_text.h"
 
@@ -129,7 +130,9 @@ class CryptoDrawer {
     canvas_.WrapWidth = box_.Width - canvas_.TextLeft - box_.Right;
     PageItem row;
     for (int j = 1; j <= state_.WordsUsed; ++j) {
-      row.headDepth = canvas_.CellHeight;
+      // The teacher's copy shows the word, subscripts and all.
+      row.headDepth = student_ ? canvas_.CellHeight
+                               : LineDepth(canvas_, ListItem(state_.ActivityWords, j));
       if (!lexi::DrawRow(ctx_, row, [&] { DrawRowMarks(j); })) return;
       canvas_.CurY += canvas_.LineHeight + canvas_.BodyGap;
     }
@@ -189,7 +192,7 @@ class CryptoDrawer {
       canvas_.DrawText(answer, answerX, canvas_.CurY);
     } else {
       RedWhenKeyed(ctx_);
-      canvas_.DrawText(word, answerX, canvas_.CurY);
+      DrawMarkedWord(canvas_, word, answerX, canvas_.CurY);
     }
   }
 
@@ -285,15 +288,17 @@ void DrawFillInList(LayoutContext& ctx) {
   for (int j = 1; j <= state.WordsUsed; ++j) {
     const std::string& word = ListItem(state.ActivityWords, j);
     PageItem row;
-    row.headDepth = AnswerColumnDepth(canvas);
+    row.headDepth = std::max(AnswerColumnDepth(canvas), LineDepth(canvas, word));
     const int lines =
         AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
     const bool drawn = DrawRow(ctx, row, [&] {
       if (teacher) {
         RedWhenKeyed(ctx);
-        canvas.DrawText(word, box.Left, canvas.CurY);
+        DrawMarkedWord(canvas, word, box.Left, canvas.CurY);
       } else if (firstLetter) {
-        canvas.DrawText(word.substr(0, 1), box.Left, canvas.CurY);
+        // The first letter as a reader sees it, without the word's tags.
+        const std::string plain = PlainLetters(word);
+        canvas.DrawText(FirstGraphemes(plain, 1), box.Left, canvas.CurY);
       }
       DrawAnswerLine(ctx, canvas.MaxWordWidth);
       canvas.DrawText(NumberLabel(j), box.Left + canvas.MaxWordWidth + box.Gutter, canvas.CurY);
@@ -318,7 +323,7 @@ void DrawJuggleList(LayoutContext& ctx) {
   for (int j = 1; j <= state.WordsUsed; ++j) {
     const std::string& word = ListItem(state.ActivityWords, j);
     PageItem row;
-    row.headDepth = AnswerColumnDepth(canvas);
+    row.headDepth = std::max(AnswerColumnDepth(canvas), LineDepth(canvas, word));
     row.headAdvance = 0.06 + canvas.LineHeight;
     const int lines =
         withClues
@@ -327,9 +332,10 @@ void DrawJuggleList(LayoutContext& ctx) {
     const bool drawn = DrawRow(ctx, row, [&] {
       if (teacher) {
         RedWhenKeyed(ctx);
-        canvas.DrawText(word, box.Left, canvas.CurY);
+        DrawMarkedWord(canvas, word, box.Left, canvas.CurY);
       } else if (help == 1 || help == 2) {
-        canvas.DrawText(word.substr(0, static_cast<size_t>(help)), box.Left, canvas.CurY);
+        const std::string plain = PlainLetters(word);
+        canvas.DrawText(FirstGraphemes(plain, help), box.Left, canvas.CurY);
       } else {
         canvas.DrawText(" ", box.Left, canvas.CurY);
       }

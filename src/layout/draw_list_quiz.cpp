@@ -51,12 +51,17 @@ void DrawMagicSquare(LayoutContext& ctx) {
   const ChoiceTableShape shape = ChoiceTableShapeFor(s, canvas.NumberedWordWidth, canvas.WrapWidth);
   const double pitch = canvas.WrapWidth / shape.columns;
   for (int j = 1; j <= shape.rows; ++j) {
-    if (!BreakPageIfNeeded(ctx, canvas.CellHeight)) return;
+    double depth = canvas.CellHeight;
+    for (int c = 0; c < shape.columns; ++c) {
+      const int i = j + c * shape.rows;
+      if (i <= state.WordsUsed) depth = std::max(depth, LineDepth(canvas, ListItem(state.ActivityWords, i)));
+    }
+    if (!BreakPageIfNeeded(ctx, depth)) return;
     for (int c = 0; c < shape.columns; ++c) {
       const int i = j + c * shape.rows;
       if (i > state.WordsUsed) continue;
-      canvas.DrawText(AlphabetLetter(i) + ". " + ListItem(state.ActivityWords, i),
-                      box.Left + c * pitch, canvas.CurY);
+      DrawMarkedWord(canvas, AlphabetLetter(i) + ". " + ListItem(state.ActivityWords, i),
+                     box.Left + c * pitch, canvas.CurY);
     }
     canvas.CurY += canvas.LineHeight;
   }
@@ -154,7 +159,9 @@ void DrawMatchingQuiz(LayoutContext& ctx) {
     ParagraphStyle style;
     style.HonourScriptShift = extra;
     PageItem row;
-    row.headDepth = extra ? canvas.CellHeight : AnswerColumnDepth(canvas);
+    row.headDepth =
+        extra ? canvas.CellHeight
+              : std::max(AnswerColumnDepth(canvas), LineDepth(canvas, ListItem(state.ActivityWords, j)));
     const int lines = AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)),
                                       canvas.TextLeft, style);
     const bool drawn = DrawRow(ctx, row, [&] {
@@ -167,8 +174,8 @@ void DrawMatchingQuiz(LayoutContext& ctx) {
         }
         DrawAnswerLine(ctx, blankWidth);
         canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
-        canvas.DrawText(ListItem(state.ActivityWords, j),
-                        box.Left + blankWidth + canvas.NumberWidth, canvas.CurY);
+        DrawMarkedWord(canvas, ListItem(state.ActivityWords, j),
+                       box.Left + blankWidth + canvas.NumberWidth, canvas.CurY);
       }
       const double labelX = j <= 26 ? canvas.TextLeft - canvas.NumberWidth
                                     : canvas.TextLeft - canvas.NumberWidth - 0.07;
@@ -197,8 +204,11 @@ void DrawMultipleChoice(LayoutContext& ctx) {
     ParagraphStyle question;
     question.HonourScriptShift = true;
     AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft, question);
-    const int choiceLines =
-        AppendParagraph(canvas, row, Trim(ListItem(state.ActivityWords, j)), canvas.TextLeft);
+    // The choices read in the direction of their words, not of the "A." before them.
+    const std::string choices = Trim(ListItem(state.ActivityWords, j));
+    ParagraphStyle choiceStyle;
+    choiceStyle.DirectionOf = std::string_view(choices).substr(std::min<size_t>(3, choices.size()));
+    const int choiceLines = AppendParagraph(canvas, row, choices, canvas.TextLeft, choiceStyle);
     const bool drawn = DrawRow(ctx, row, [&] {
       if (teacher) {
         RedWhenKeyed(ctx);

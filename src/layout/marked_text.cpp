@@ -5,6 +5,8 @@
 
 #include "layout/page_items.h"
 #include "text/text.h"
+#include "text/text_direction.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -65,12 +67,18 @@ double PageCanvas::MarkedTextWidthIn(std::string_view text) {
 }
 
 void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
+  DrawMarkedText(text, x, y, ReadsRightToLeft(text));
+}
+
+void PageCanvas::DrawMarkedText(std::string_view text, double x, double y, bool rightToLeft) {
   const bool sub = IsSubscriptMarked(text);
   const bool sup = !sub && IsSuperscriptMarked(text);
   if (!sub && !sup) {
-    DrawText(text, x, y);
+    DrawText(text, x, y, rightToLeft);
     return;
   }
+  // A marked text is placed whole; its pieces then follow each other.
+  if (Mirrored && Emitting()) x = MirrorAxis - x - MarkedTextWidthIn(text);
   if (sup) ScriptShift = 0;
   const std::string_view open = sub ? kSubOpen : kSupOpen;
   const std::string_view close = sub ? kSubClose : kSupClose;
@@ -84,7 +92,7 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
   std::string_view rest = text;
   for (size_t p = rest.find(open); p != std::string_view::npos; p = rest.find(open)) {
     const std::string_view before = rest.substr(0, p);
-    DrawText(before, x, cy);
+    DrawPiece(before, x, cy, rightToLeft);
     x += TextWidthIn(before);
     cy += offset;
     rest.remove_prefix(p + open.size());
@@ -92,7 +100,7 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
     if (q != std::string_view::npos && q >= 1) {
       const std::string_view script = rest.substr(0, q);
       SelectTargetFont(name, bold, scriptSize);
-      DrawText(script, x, cy);
+      DrawPiece(script, x, cy, rightToLeft);
       SelectTargetFont(name, bold, normalSize);
       // Measured at the normal size: a script leaves a little room after it.
       x += TextWidthIn(script);
@@ -100,7 +108,7 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y) {
       rest.remove_prefix(q + close.size());
     }
   }
-  if (!rest.empty()) DrawText(rest, x, y);
+  if (!rest.empty()) DrawPiece(rest, x, y, rightToLeft);
 }
 
 void PageCanvas::WrapLine() {
@@ -123,7 +131,10 @@ void PageCanvas::WrapLine() {
   };
 
   bool ended = false;
-  if (!Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
+  const bool ascii = std::all_of(s.begin(), s.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii && !Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
+    // Plain ASCII: every character is one byte and a line ends at blanks.
     for (size_t i = 0; i < n && !ended; ++i) {
       if (s[i] != ' ' && i != n - 1) continue;
       const std::string prefix = TrimEndBlanks(std::string_view(s).substr(0, i + 1));
@@ -132,6 +143,27 @@ void PageCanvas::WrapLine() {
         ended = true;
       } else {
         candidate = prefix + " ";
+      }
+    }
+  } else if (!Contains(s, kSubOpen) && !Contains(s, kSupOpen)) {
+    // A line ends at a blank, or between two characters of a script written
+    // without blanks (Chinese, Japanese), never inside a character.
+    const std::vector<std::string_view> clusters = Graphemes(std::string_view(s));
+    size_t end = 0;
+    for (size_t k = 0; k < clusters.size() && !ended; ++k) {
+      end += clusters[k].size();
+      const bool last = k + 1 == clusters.size();
+      const bool blank = clusters[k] == " ";
+      const bool between = !last && (BreaksAroundCluster(clusters[k]) ||
+                                     BreaksAroundCluster(clusters[k + 1])) &&
+                           clusters[k + 1] != " " && !StaysWithPrevious(clusters[k + 1]);
+      if (!blank && !last && !between) continue;
+      const std::string prefix = TrimEndBlanks(std::string_view(s).substr(0, end));
+      if (fails(prefix)) {
+        endLine();
+        ended = true;
+      } else {
+        candidate = blank || last ? prefix + " " : prefix;
       }
     }
   } else {
@@ -176,17 +208,43 @@ void PageCanvas::WrapLine() {
 
   if (!LineText.empty()) return;
   // Nothing broke at a blank or a tag pair (the first word alone is too
-  // wide): break by characters. At least one character is taken, so the
-  // paragraph always ends, even when not one character fits.
+  // wide): break between characters as a reader sees them, so an accent or
+  // a vowel sign stays with its letter. At least one character is taken, so
+  // the paragraph always ends, even when not one character fits.
   size_t take = n;
-  for (size_t i = 1; i <= n; ++i) {
-    if (fails(std::string_view(s).substr(0, i))) {
-      take = std::max<size_t>(i - 1, 1);
+  size_t end = 0;
+  size_t previous = 0;
+  for (const std::string_view cluster : Graphemes(std::string_view(s))) {
+    end += cluster.size();
+    if (fails(std::string_view(s).substr(0, end))) {
+      take = previous > 0 ? previous : end;
       break;
     }
+    previous = end;
   }
   LineText = s.substr(0, take);
   RemainingText = s.substr(take);
+}
+
+void DrawMarkedWord(PageCanvas& canvas, std::string_view word, double x, double y) {
+  const double shift = canvas.ScriptShift;
+  canvas.DrawMarkedText(word, x, y);
+  canvas.ScriptShift = shift;
+}
+
+size_t HalfwaySplit(std::string_view word) {
+  const std::vector<std::string_view> clusters = Graphemes(word);
+  size_t split = 0;
+  for (size_t k = 0; k < clusters.size() / 2; ++k) split += clusters[k].size();
+  // Tag pairs, marked or not, stay whole on one side.
+  for (const auto& [open, close] : {std::pair{kSubOpen, kSubClose}, std::pair{kSupOpen, kSupClose}}) {
+    for (size_t p = word.find(open); p != std::string_view::npos; p = word.find(open, p + 1)) {
+      const size_t q = word.find(close, p + open.size());
+      const size_t end = q == std::string_view::npos ? p + open.size() : q + close.size();
+      if (split > p && split < end) split = end < word.size() ? end : p;
+    }
+  }
+  return split;
 }
 
 int LayoutParagraph(PageCanvas& canvas, std::string_view text,
@@ -208,7 +266,7 @@ int DrawParagraph(PageCanvas& canvas, std::string_view text, double x,
   const double lastShift = canvas.ScriptShift;
   for (const ItemLine& line : item.lines) {
     canvas.CurY += line.before;
-    canvas.DrawMarkedText(line.text, line.x, canvas.CurY);
+    canvas.DrawMarkedText(line.text, line.x, canvas.CurY, line.rightToLeft);
     canvas.CurY += line.advance;
   }
   // The shift left is the last line's, as when each line is drawn as it is wrapped.

@@ -23,6 +23,16 @@ bool IsSuperscriptMarked(std::string_view text);
 // The text as measured: marked tags removed (both kinds, as MarkedTextWidthIn).
 std::string PlainMarkedText(std::string_view text);
 
+// Draws a word (or a label and a word) with its notation: H<sub>2</sub>O
+// with a real subscript. Unlike DrawMarkedText it leaves ScriptShift as it
+// was, so a word drawn beside a paragraph does not change the paragraph's
+// spacing.
+void DrawMarkedWord(PageCanvas& canvas, std::string_view word, double x, double y);
+
+// Where a word too long for its cell is split in two: after half its
+// characters, never inside a character nor inside a tag pair.
+size_t HalfwaySplit(std::string_view word);
+
 // Paragraph layout: RemainingText := text, then WrapLine until nothing
 // remains, calling onLine with each line (an empty text gives one empty
 // line). Returns the number of lines.
@@ -33,6 +43,9 @@ struct ParagraphStyle {
   double ExtraAdvance = 0;        // added to LineHeight after each line
   bool HonourScriptShift = false; // 0.04 lower before a broken superscript
                                   // line, advance LineHeight + ScriptShift
+  // The text whose first strong character gives the paragraph's reading
+  // direction; empty: the paragraph's own.
+  std::string_view DirectionOf;
 };
 
 // Draws a paragraph at x from CurY with DrawMarkedText, advancing CurY per

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "text/text_direction.h"
+
 namespace lexi {
 namespace {
 
@@ -39,6 +41,7 @@ void PageCanvas::BeginPass(Surface& target, int pixelsPerInchX, int pixelsPerInc
   Target = &target;
   PixelsPerInchX = pixelsPerInchX;
   PixelsPerInchY = pixelsPerInchY;
+  Mirrored = false;
   ClearError();
 }
 
@@ -114,18 +117,44 @@ double PageCanvas::TextWidthIn(std::string_view text) {
   return static_cast<double>(Target->TextWidth(text)) / PixelsPerInchX;
 }
 
+bool PageCanvas::ReadsRightToLeft(std::string_view text) const {
+  switch (FirstStrongDirection(text)) {
+    case ReadingDirection::RightToLeft:
+      return true;
+    case ReadingDirection::LeftToRight:
+      return false;
+    default:
+      return Mirrored;
+  }
+}
+
 void PageCanvas::DrawText(std::string_view text, double x, double y) {
+  DrawText(text, x, y, ReadsRightToLeft(text));
+}
+
+void PageCanvas::DrawText(std::string_view text, double x, double y, bool rightToLeft) {
+  // Measuring is only needed where the text is drawn mirrored.
+  if (Mirrored && Emitting() && !text.empty()) x = MirrorAxis - x - TextWidthIn(text);
+  DrawPiece(text, x, y, rightToLeft);
+}
+
+void PageCanvas::DrawPiece(std::string_view text, double x, double y, bool rightToLeft) {
   int dx = 0, dy = 0;
   const bool red = RedNext;
   RedNext = false;
   if (!ToDevice(x, y, dx, dy)) return;
   if (!Emitting() || text.empty()) return;
   if (red) Target->SetColour(Colour::Red);
+  Target->SetRightToLeft(rightToLeft);
   Target->DrawText(dx, dy, text);
   if (red) Target->SetColour(Colour::Black);
 }
 
 void PageCanvas::DrawLine(double x1, double y1, double x2, double y2) {
+  if (Mirrored) {
+    x1 = MirrorAxis - x1;
+    x2 = MirrorAxis - x2;
+  }
   int dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;
   if (!ToDevice(x1, y1, dx1, dy1) || !ToDevice(x2, y2, dx2, dy2)) return;
   if (!Emitting()) return;

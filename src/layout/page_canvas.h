@@ -78,6 +78,18 @@ class PageCanvas {
   int LineWidth = 1;    // pen width in device pixels
   bool RedNext = false; // the next primitive is red
 
+  // ---- right-to-left pages ----
+  // A page of a right-to-left list is laid out as a left-to-right one and
+  // mirrored as it is drawn: a text at x (its left) is drawn with its right
+  // end at MirrorAxis - x, a line's ends likewise, so what stands at the
+  // left margin stands at the right margin. MirrorAxis is the sum of the two
+  // margins' x positions.
+  bool Mirrored = false;
+  double MirrorAxis = 0;
+  // The activity's list reads right to left: the parts of the page that
+  // follow its direction are mirrored.
+  bool PageRightToLeft = false;
+
   // ---- measurements shared by the drawers (inches) ----
   double NumberWidth = 0;
   double MaxWordWidth = 0;
@@ -101,6 +113,10 @@ class PageCanvas {
   bool RangeError = false;
   std::string ErrorMessage;
 
+  // Whether a text reads right to left on this page: by its first strong
+  // character, or, having none (a number, a label), as the page does.
+  bool ReadsRightToLeft(std::string_view text) const;
+
   // Makes the surface the target with its scale and clears the error.
   void BeginPass(Surface& target, int pixelsPerInchX, int pixelsPerInchY);
   void ClearError();
@@ -123,9 +139,13 @@ class PageCanvas {
   // Width in inches of a plain text in the current font (tags count as
   // characters).
   double TextWidthIn(std::string_view text);
-  // Draws a text with its cell's top-left corner at (x, y), red when RedNext
-  // is set; always clears RedNext.
+  // Draws a text with its cell's top-left corner at (x, y) (mirrored on a
+  // mirrored page), red when RedNext is set; always clears RedNext. The text
+  // reads right to left when its first strong character does.
   void DrawText(std::string_view text, double x, double y);
+  // The same in the given reading direction (a line of a paragraph reads as
+  // its paragraph does).
+  void DrawText(std::string_view text, double x, double y, bool rightToLeft);
   // Draws a line with the current pen, red when RedNext is set; clears
   // RedNext only when the line was emitted.
   void DrawLine(double x1, double y1, double x2, double y2);
@@ -135,14 +155,18 @@ class PageCanvas {
   // ---- marked-up text: <sub>..</sub> and <sup>..</sup> ----
   // Width in inches with the tags removed; scripts measured at normal size.
   double MarkedTextWidthIn(std::string_view text);
-  // Draws the text with subscripts lowered and superscripts raised.
+  // Draws the text with subscripts lowered and superscripts raised. On a
+  // mirrored page the whole text is placed as one, and its pieces run left
+  // to right within it.
   void DrawMarkedText(std::string_view text, double x, double y);
+  void DrawMarkedText(std::string_view text, double x, double y, bool rightToLeft);
   // Takes one line that fits WrapWidth from the front of RemainingText into
   // LineText and sets ScriptShift.
   void WrapLine();
 
  private:
   void Report(const char* what);
+  void DrawPiece(std::string_view text, double x, double y, bool rightToLeft);
   // Whether fonts on the target are scaled for a bitmap.
   bool ScalesFonts() const { return (Mode == dmCount ? CountFor : Mode) != dmPrinter; }
 };

@@ -9,6 +9,7 @@
 #include "layout/drawers.h"
 #include "layout/marked_text.h"
 #include "text/text.h"
+#include "text/text_direction.h"
 
 namespace lexi {
 namespace {
@@ -28,6 +29,31 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 }  // namespace
+
+bool ListReadsRightToLeft(const ActivityState& state) {
+  // Each entry counts by its clue, or by its word when it has no clue: a
+  // list of English words with Hebrew clues is read by a Hebrew reader.
+  const std::vector<std::string>& words =
+      state.PreparedWords.size() > 1 ? state.PreparedWords : state.ActivityWords;
+  const std::vector<std::string>& clues =
+      state.PreparedWords.size() > 1 ? state.PreparedClues : state.ActivityClues;
+  int rightToLeft = 0;
+  int leftToRight = 0;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string_view clue = i < clues.size() ? std::string_view(clues[i]) : "";
+    ReadingDirection d = FirstStrongDirection(clue);
+    if (d == ReadingDirection::Neutral) d = FirstStrongDirection(words[i]);
+    if (d == ReadingDirection::RightToLeft) ++rightToLeft;
+    if (d == ReadingDirection::LeftToRight) ++leftToRight;
+  }
+  return rightToLeft > leftToRight;
+}
+
+void MirrorPage(LayoutContext& ctx, bool mirrored) {
+  const PageBox box = PageBoxOf(ctx);
+  ctx.canvas.Mirrored = mirrored;
+  ctx.canvas.MirrorAxis = box.Left + (box.Width - box.Right);
+}
 
 int ActivityFontSize(const Settings& settings, int type) {
   if (IsWordSearchType(type)) return settings.WSCFontSize;
@@ -56,7 +82,8 @@ void MeasureNumberColumn(LayoutContext& ctx) {
   double widest = 0;
   for (int i = 1; i <= ctx.state.WordsUsed; ++i) {
     if (static_cast<size_t>(i) >= ctx.state.ActivityWords.size()) break;
-    widest = std::max(widest, canvas.TextWidthIn(ctx.state.ActivityWords[static_cast<size_t>(i)]));
+    widest = std::max(widest,
+                      canvas.MarkedTextWidthIn(ctx.state.ActivityWords[static_cast<size_t>(i)]));
   }
   canvas.MaxWordWidth = widest;
   canvas.NumberWidth = canvas.TextWidthIn(NumberLabel(99));
@@ -86,6 +113,7 @@ bool DrawItemLines(LayoutContext& ctx, const PageItem& item) {
 
 void DrawHeadingBlock(LayoutContext& ctx) {
   PageCanvas& canvas = ctx.canvas;
+  const MirrorScope mirror(ctx);
   const Settings& s = ctx.settings;
   const PageBox box = PageBoxOf(ctx);
   const int type = ctx.state.ActivityType;
@@ -155,6 +183,7 @@ void DrawDirections(LayoutContext& ctx) {
   const std::string text = Trim(DirectionsText(ctx));
   if (text.empty() || ctx.settings.WSRemDir == 1) return;
   PageCanvas& canvas = ctx.canvas;
+  const MirrorScope mirror(ctx);
   DrawParagraph(canvas, text, canvas.TextLeft);
   canvas.CurY += canvas.HeadGap;
 }
@@ -200,7 +229,12 @@ LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsP
   }
 
   canvas.ClearPage();
+  MirrorPage(ctx, false);
   if (ctx.settings.Margins == 1 && marginGuide == kMarginGuideAllowed) DrawMarginGuide(ctx);
+  // A right-to-left list reads from the right margin: the heading, the
+  // directions and the rows of the list activities are mirrored. Grids,
+  // cards and the square stay as they are.
+  ctx.canvas.PageRightToLeft = ListReadsRightToLeft(state);
 
   const int type = state.ActivityType;
   switch (type) {
@@ -217,7 +251,9 @@ LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsP
     case kMultipleChoice:
       SetBodyFont(ctx, ActivityFontSize(ctx.settings, type));
       canvas.LineWidth = ctx.settings.ActLine;
+      MirrorPage(ctx, ctx.canvas.PageRightToLeft);
       DrawListActivity(ctx);
+      MirrorPage(ctx, false);
       break;
     case kFlashCards:
       SetBodyFont(ctx, ctx.settings.FlashFontSize);
@@ -229,7 +265,10 @@ LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsP
     case kSearchWords:
       canvas.LineWidth = ctx.settings.WSLine;
       DrawSearchGrid(ctx);
-      DrawSearchClues(ctx);
+      {
+        const MirrorScope mirror(ctx);
+        DrawSearchClues(ctx);
+      }
       break;
     default:
       break;

@@ -25,6 +25,28 @@ inline constexpr int kMarginGuideNever = 2;    // printing, PDF
 LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsPerInchX,
                                int pixelsPerInchY, int marginGuide);
 
+// Whether the list reads right to left: more of its entries (each by its
+// clue, or its word when it has none) start with a right-to-left character
+// than with a left-to-right one.
+bool ListReadsRightToLeft(const ActivityState& state);
+// Sets or clears the canvas's mirroring about the page's margins.
+void MirrorPage(LayoutContext& ctx, bool mirrored);
+// Mirrors the page for its lifetime when the list reads right to left, and
+// puts the mirroring back as it was after.
+class MirrorScope {
+ public:
+  explicit MirrorScope(LayoutContext& ctx) : ctx_(ctx), was_(ctx.canvas.Mirrored) {
+    MirrorPage(ctx, was_ || ctx.canvas.PageRightToLeft);
+  }
+  ~MirrorScope() { MirrorPage(ctx_, was_); }
+  MirrorScope(const MirrorScope&) = delete;
+  MirrorScope& operator=(const MirrorScope&) = delete;
+
+ private:
+  LayoutContext& ctx_;
+  bool was_;
+};
+
 // The four lines 0.06 inch outside the margins, on the page shown.
 void DrawMarginGuide(LayoutContext& ctx);
 

@@ -20,6 +20,10 @@ bool AtTop(double y, double topMargin) {
 
 int AppendParagraph(PageCanvas& canvas, PageItem& item, std::string_view text, double x,
                     const ParagraphStyle& style) {
+  const bool rightToLeft =
+      canvas.ReadsRightToLeft(style.DirectionOf.empty() ? text : style.DirectionOf);
+  const bool against = rightToLeft != canvas.Mirrored;
+  const double columnEnd = x + canvas.WrapWidth;
   return LayoutParagraph(canvas, text, [&](const std::string& line, int) {
     // As DrawParagraph: a broken superscript line is lowered 0.04 inch and a
     // subscript line leaves 0.04 more below it; drawing a superscript-marked
@@ -28,7 +32,8 @@ int AppendParagraph(PageCanvas& canvas, PageItem& item, std::string_view text, d
     const double drawnShift = IsSuperscriptMarked(line) ? 0.0 : shift;
     ItemLine out;
     out.text = line;
-    out.x = x;
+    out.x = against ? std::max(x, columnEnd - canvas.MarkedTextWidthIn(line)) : x;
+    out.rightToLeft = rightToLeft;
     out.before = style.HonourScriptShift && shift < 0 ? kScriptShift : 0.0;
     out.advance =
         canvas.LineHeight + style.ExtraAdvance + (style.HonourScriptShift ? drawnShift : 0.0);
@@ -110,7 +115,7 @@ bool DrawItemLines(PageCanvas& canvas, const PageItem& item, double pageBottom, 
       if (canvas.PageDone) return false;
     }
     canvas.CurY += line.before;
-    canvas.DrawMarkedText(line.text, line.x, canvas.CurY);
+    canvas.DrawMarkedText(line.text, line.x, canvas.CurY, line.rightToLeft);
     canvas.CurY += line.advance;
   }
   return true;

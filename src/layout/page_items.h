@@ -19,6 +19,7 @@ struct ItemLine {
   double x = 0;
   double before = 0;   // CurY moves down by this before the line (a broken superscript)
   double advance = 0;  // and by this after it
+  bool rightToLeft = false;  // reads as its paragraph does
 };
 
 struct PageItem {
@@ -32,6 +33,9 @@ struct PageItem {
 
 // Wraps a text (paragraph layout: WrapLine until nothing remains) into
 // lines of the item at x. Returns the number of lines added (at least one).
+// A paragraph that reads against the page (a Hebrew clue on a Latin page, a
+// Latin one on a mirrored page) has its lines aligned to the other end of
+// the WrapWidth column, where its reader starts.
 int AppendParagraph(PageCanvas& canvas, PageItem& item, std::string_view text, double x,
                     const ParagraphStyle& style = {});
 

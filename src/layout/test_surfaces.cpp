@@ -1,6 +1,7 @@
 #include "layout/test_surfaces.h"
 
 #include "layout/page_canvas.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 
@@ -19,7 +20,7 @@ double FixedMetricSurface::PixelSize() const {
 }
 
 int FixedMetricSurface::TextWidth(std::string_view text) {
-  return RoundToInt(static_cast<double>(text.size()) * charWidthFactor_ * PixelSize());
+  return RoundToInt(static_cast<double>(GraphemeCount(text)) * charWidthFactor_ * PixelSize());
 }
 
 int FixedMetricSurface::TextHeight(std::string_view) { return RoundToInt(PixelSize()); }
@@ -34,6 +35,7 @@ void RecordingSurface::DrawText(int x, int y, std::string_view text) {
   call.bold = FontBold();
   call.fontSize = FontSize();
   call.colour = CurrentColour();
+  call.rightToLeft = RightToLeft();
   calls_.push_back(std::move(call));
 }
 

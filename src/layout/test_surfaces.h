@@ -11,7 +11,9 @@
 
 namespace lexi {
 
-// Every character is CharWidthFactor x the font's pixel size wide, and every
+// Every character (grapheme cluster: a letter with its accents, one
+// ideograph; a byte that is not UTF-8 counts as one) is CharWidthFactor x
+// the font's pixel size wide, and every
 // text is the font's pixel size tall, where the pixel size is
 // points x dotsPerInch / 72. Widths and heights are rounded halves to even.
 class FixedMetricSurface : public Surface {
@@ -25,6 +27,7 @@ class FixedMetricSurface : public Surface {
   void DrawLine(int, int, int, int) override {}
   void SetPenWidth(int pixels) override { penWidth_ = pixels; }
   void SetColour(Colour colour) override { colour_ = colour; }
+  void SetRightToLeft(bool rightToLeft) override { rightToLeft_ = rightToLeft; }
   void Clear() override {}
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -36,6 +39,7 @@ class FixedMetricSurface : public Surface {
   int FontSize() const { return fontSize_; }
   int PenWidth() const { return penWidth_; }
   Colour CurrentColour() const { return colour_; }
+  bool RightToLeft() const { return rightToLeft_; }
   int DotsPerInch() const { return dpi_; }
   double CharWidthFactor() const { return charWidthFactor_; }
 
@@ -47,6 +51,7 @@ class FixedMetricSurface : public Surface {
   int fontSize_ = 12;
   int penWidth_ = 1;
   Colour colour_ = Colour::Black;
+  bool rightToLeft_ = false;
 };
 
 // One recorded call.
@@ -59,6 +64,7 @@ struct DrawCall {
   bool bold = false;         // Text
   int fontSize = 0;          // Text, in points
   int penWidth = 0;          // Line
+  bool rightToLeft = false;  // Text
   Colour colour = Colour::Black;
 };
 

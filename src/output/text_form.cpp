@@ -74,6 +74,15 @@ void DropTags(std::string& text, std::string_view open, std::string_view close) 
   }
 }
 
+// A word as the text form shows it: its notation tags dropped as a clue's
+// are (H<sub>2</sub>O reads H2O), since plain text has no subscripts.
+std::string ShownWord(std::string_view word) {
+  std::string shown(word);
+  DropTags(shown, "<sub>", "</sub>");
+  DropTags(shown, "<sup>", "</sup>");
+  return shown;
+}
+
 // All lines of text wrapped at width. A non-empty continuation is put in
 // front of the rest before it is wrapped again, so indented lines keep
 // within the width too.
@@ -250,8 +259,8 @@ class TextFormBuilder {
   // plain letters given away put in.
   std::string CryptoAnswer(int i) const {
     const std::string& word = Item(st_.ActivityWords, i);
-    if (!Student()) return word;
-    const size_t letters = static_cast<size_t>(GraphemeCount(word));
+    if (!Student()) return ShownWord(word);
+    const size_t letters = static_cast<size_t>(GraphemeCount(ShownWord(word)));
     const size_t n = std::min(2 * letters, kCryptoAnswerTemplate.size());
     const std::vector<std::string_view> coded = Graphemes(Item(st_.ActivityClues, i));
     std::string answer;
@@ -324,7 +333,7 @@ class TextFormBuilder {
       const std::string& word = Item(st_.ActivityWords, i);
       std::string answer;
       if (Teacher()) {
-        answer = word;
+        answer = ShownWord(word);
       } else if (set_.BlankHelp == 1 && !word.empty()) {
         answer = std::string(FirstGraphemes(word, 1)) + blank;
       } else {
@@ -345,7 +354,7 @@ class TextFormBuilder {
       const std::string& word = Item(st_.ActivityWords, i);
       std::string left;
       if (Teacher()) {
-        left = word;
+        left = ShownWord(word);
       } else {
         const int help = std::clamp(set_.JuggleHelp, 0, 2);
         const std::string_view given = FirstGraphemes(word, help);
@@ -411,7 +420,8 @@ class TextFormBuilder {
       for (int t = 0; t < columns; ++t) {
         const int v = t * rows + r;
         if (v > st_.WordsUsed) continue;
-        line = WriteOver(std::move(line), Capital(v) + ". " + Item(st_.ActivityWords, v), t * c + 1);
+        line = WriteOver(std::move(line), Capital(v) + ". " + ShownWord(Item(st_.ActivityWords, v)),
+                         t * c + 1);
       }
       Add(std::move(line));
       AddEmpty();
@@ -468,7 +478,7 @@ class TextFormBuilder {
       std::string line = Teacher() ? MatchLetter(AnswerAt(st_, i)) : std::string("____");
       line = PadRight(std::move(line), ' ', width_);
       line = PutAt(std::move(line), NumberLabel(i), 5);
-      line = PutAt(std::move(line), Item(st_.ActivityWords, i), 9);
+      line = PutAt(std::move(line), ShownWord(Item(st_.ActivityWords, i)), 9);
       line = PutAt(std::move(line), MatchLabel(i), a - 4);
       AddWrapped(std::move(line), WrapLines(TrimBlanks(Item(st_.ActivityClues, i)), wrap), a);
       if (set_.BodySpacing != 0) AddEmpty();
@@ -631,7 +641,7 @@ bool HasTextForm(int activityType) {
 int MaxWordLength(const ActivityState& state) {
   int longest = 0;
   for (size_t i = 1; i < state.ActivityWords.size(); ++i) {
-    longest = std::max(longest, CharCount(state.ActivityWords[i]));
+    longest = std::max(longest, CharCount(ShownWord(state.ActivityWords[i])));
   }
   return longest;
 }

@@ -50,7 +50,7 @@ void QtSurface::SetFont(const std::string& name, bool bold, int sizePoints) {
   font_ = &fonts_.Get(name, bold, FontPixelSize(sizePoints, fontDpi_));
 }
 
-const RenderFont& QtSurface::Current() {
+RenderFont& QtSurface::Current() {
   if (!font_) font_ = &fonts_.Get(fontName_, fontBold_, FontPixelSize(fontPoints_, fontDpi_));
   return *font_;
 }
@@ -59,7 +59,7 @@ const RenderFont& QtSurface::CurrentFont() { return Current(); }
 
 int QtSurface::TextWidth(std::string_view text) {
   if (text.empty()) return 0;
-  return Current().metrics.horizontalAdvance(text_.Convert(text));
+  return Current().Advance(text_.Convert(text));
 }
 
 int QtSurface::TextHeight(std::string_view) { return Current().height; }
@@ -76,14 +76,20 @@ void QtSurface::ApplyPen() {
 
 void QtSurface::DrawText(int x, int y, std::string_view text) {
   if (!IsActive() || text.empty()) return;
-  const RenderFont& font = Current();
-  if (painterFont_ != &font) {
-    painter_->setFont(font.font);
-    painterFont_ = &font;
+  RenderFont& font = Current();
+  const QString& converted = text_.Convert(text);
+  const QFont& drawn = font.FontFor(converted);
+  if (painterFont_ != &drawn) {
+    painter_->setFont(drawn);
+    painterFont_ = &drawn;
   }
   if (penDirty_) ApplyPen();
+  if (!directionSet_) {
+    painter_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    directionSet_ = true;
+  }
   // The painter places text by its baseline; the caller gives the cell's top.
-  painter_->drawText(QPoint(x, y + font.ascent), text_.Convert(text));
+  painter_->drawText(QPoint(x, y + font.ascent), converted);
 }
 
 void QtSurface::DrawLine(int x1, int y1, int x2, int y2) {
@@ -102,6 +108,12 @@ void QtSurface::SetColour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
   penDirty_ = true;
+}
+
+void QtSurface::SetRightToLeft(bool rightToLeft) {
+  if (rightToLeft == rightToLeft_ && directionSet_) return;
+  rightToLeft_ = rightToLeft;
+  directionSet_ = false;
 }
 
 void QtSurface::Clear() {
@@ -139,14 +151,14 @@ void QtMeasureSurface::SetFont(const std::string& name, bool bold, int sizePoint
   font_ = &fonts_.Get(name, bold, FontPixelSize(sizePoints, Dpi()));
 }
 
-const RenderFont& QtMeasureSurface::Current() {
+RenderFont& QtMeasureSurface::Current() {
   if (!font_) font_ = &fonts_.Get(fontName_, fontBold_, FontPixelSize(fontPoints_, Dpi()));
   return *font_;
 }
 
 int QtMeasureSurface::TextWidth(std::string_view text) {
   if (text.empty()) return 0;
-  return Current().metrics.horizontalAdvance(text_.Convert(text));
+  return Current().Advance(text_.Convert(text));
 }
 
 int QtMeasureSurface::TextHeight(std::string_view) { return Current().height; }

@@ -45,6 +45,7 @@ class QtSurface : public Surface {
   void DrawLine(int x1, int y1, int x2, int y2) override;
   void SetPenWidth(int pixels) override;
   void SetColour(Colour colour) override;
+  void SetRightToLeft(bool rightToLeft) override;
   void Clear() override;
   int Width() const override;
   int Height() const override;
@@ -55,7 +56,7 @@ class QtSurface : public Surface {
 
  private:
   void ApplyPen();
-  const RenderFont& Current();
+  RenderFont& Current();
 
   std::unique_ptr<QPainter> ownPainter_;
   QPainter* painter_ = nullptr;
@@ -66,11 +67,13 @@ class QtSurface : public Surface {
   std::string fontName_ = "Arial";
   bool fontBold_ = false;
   int fontPoints_ = 12;
-  const RenderFont* font_ = nullptr;
-  const RenderFont* painterFont_ = nullptr;  // the font set on the painter
+  RenderFont* font_ = nullptr;
+  const QFont* painterFont_ = nullptr;  // the font set on the painter
   int penWidth_ = 1;
   Colour colour_ = Colour::Black;
   bool penDirty_ = true;
+  bool rightToLeft_ = false;
+  bool directionSet_ = false;  // the painter's direction is rightToLeft_
 };
 
 // Measures texts as they would be drawn on a device of the given
@@ -102,7 +105,7 @@ class QtMeasureSurface : public Surface {
   int Dpi() const;
 
  private:
-  const RenderFont& Current();
+  RenderFont& Current();
 
   QImage probe_;                          // carries the resolution when there is no device
   const QPaintDevice* device_ = nullptr;  // the printer, or probe_
@@ -113,7 +116,7 @@ class QtMeasureSurface : public Surface {
   std::string fontName_ = "Arial";
   bool fontBold_ = false;
   int fontPoints_ = 12;
-  const RenderFont* font_ = nullptr;
+  RenderFont* font_ = nullptr;
 };
 
 }  // namespace lexi

@@ -1,11 +1,13 @@
 #include "render/render_fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <QPaintDevice>
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "text/text.h"
 
@@ -26,8 +28,70 @@ void Fill(QString& out, std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) dst[i] = QChar(static_cast<char16_t>(text[i]));
 }
 
+// Faces that carry the scripts a chosen font may lack, tried in this order
+// for each character the font has no glyph for. Qt's own fallback goes by
+// fontconfig's order, which differs between systems (DejaVu on one, none on
+// another), so the Noto faces the program installs are named.
+const QStringList& ScriptFallbacks(bool serif) {
+  static const QStringList sans = {"Noto Sans",          "Noto Sans Hebrew", "Noto Sans Arabic",
+                                   "Noto Sans Devanagari", "Noto Sans Thai", "Noto Sans CJK JP"};
+  static const QStringList serifs = {"Noto Serif",          "Noto Serif Hebrew",
+                                     "Noto Naskh Arabic",   "Noto Serif Devanagari",
+                                     "Noto Serif Thai",     "Noto Serif CJK JP",
+                                     "Noto Sans CJK JP"};
+  return serif ? serifs : sans;
+}
+
+bool LooksSerif(const QString& family) {
+  if (family.contains(QLatin1String("Sans"), Qt::CaseInsensitive)) return false;
+  return family.contains(QLatin1String("Serif"), Qt::CaseInsensitive) ||
+         family.contains(QLatin1String("Times"), Qt::CaseInsensitive) ||
+         family.contains(QLatin1String("Georgia"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QStringList FontFamiliesFor(const QString& family) {
+  // With a list of families Qt no longer applies the substitution of the
+  // first one, so the substitutes ("Arial" -> Liberation Sans) go in here.
+  QStringList families{family};
+  for (const QString& s : QFont::substitutes(family)) {
+    if (!families.contains(s, Qt::CaseInsensitive)) families << s;
+  }
+  bool known = false;
+  bool serif = false;
+  for (const QString& f : families) {
+    if (!QFontDatabase::hasFamily(f)) continue;
+    known = true;
+    serif = LooksSerif(f);
+    break;
+  }
+  // A family the system lacks keeps Qt's choice of a replacement, as before.
+  if (!known) return {family};
+  for (const QString& f : ScriptFallbacks(serif)) {
+    if (!families.contains(f, Qt::CaseInsensitive) && QFontDatabase::hasFamily(f)) families << f;
+  }
+  return families;
+}
+
+namespace {
+
+// The family list of a name, worked out once per name (after
+// InitRenderFonts has set the substitutions).
+QStringList CachedFamilies(const QString& family) {
+  static std::mutex lock;
+  static QHash<QString, QStringList> cache;
+  const std::lock_guard<std::mutex> guard(lock);
+  auto it = cache.constFind(family);
+  if (it == cache.constEnd()) it = cache.insert(family, FontFamiliesFor(family));
+  return *it;
+}
+
 QFont MakeFont(const std::string& name, bool bold, int pixelSize) {
   QFont font(Utf8ToQString(name));
+  // A character the face lacks (Greek, Hebrew, Japanese... in a Latin font)
+  // is drawn from a Noto face that has it, on screen and in the PDF.
+  font.setFamilies(CachedFamilies(font.family()));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   // Windows measures a text as the sum of its characters' advances: no
@@ -77,9 +141,44 @@ RenderFont::RenderFont(const std::string& fontName, bool fontBold, int size,
       font(MakeFont(fontName, fontBold, size)),
       metrics(device ? QFontMetrics(font, device) : QFontMetrics(font)),
       ascent(metrics.ascent()),
-      height(metrics.height()) {}
+      height(metrics.height()),
+      device_(device) {}
 
-const RenderFont& FontCache::Get(const std::string& name, bool bold, int pixelSize) {
+bool NeedsShaping(const QString& text) {
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    if (u < 0x0300) continue;
+    if (u < 0x0370 || (u >= 0x0590 && u < 0x1200) || (u >= 0x1700 && u < 0x1950) ||
+        (u >= 0x1A00 && u < 0x1C50) || (u >= 0x200C && u <= 0x200F) ||
+        (u >= 0xA800 && u < 0xABFF) || (u >= 0xD800 && u < 0xE000) ||
+        (u >= 0xFB1D && u < 0xFE00) || (u >= 0xFE20 && u < 0xFE30) || (u >= 0xFE70 && u < 0xFF00)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void RenderFont::MakeShaped() {
+  shaped_ = std::make_unique<QFont>(font);
+  // Kerning stays off; the script's own rules (joining, reordering, marks) apply.
+  shaped_->setStyleStrategy(QFont::PreferDefault);
+  shapedMetrics_ = std::make_unique<QFontMetrics>(device_ ? QFontMetrics(*shaped_, device_)
+                                                          : QFontMetrics(*shaped_));
+}
+
+const QFont& RenderFont::FontFor(const QString& text) {
+  if (!NeedsShaping(text)) return font;
+  if (!shaped_) MakeShaped();
+  return *shaped_;
+}
+
+int RenderFont::Advance(const QString& text) {
+  if (!NeedsShaping(text)) return metrics.horizontalAdvance(text);
+  if (!shaped_) MakeShaped();
+  return shapedMetrics_->horizontalAdvance(text);
+}
+
+RenderFont& FontCache::Get(const std::string& name, bool bold, int pixelSize) {
   if (last_ && last_->pixelSize == pixelSize && last_->bold == bold && last_->name == name) {
     return *last_;
   }

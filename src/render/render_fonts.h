@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ namespace lexi {
 // widths, and with them the pagination, match those on Windows. Call once
 // after the QGuiApplication exists; later calls do nothing.
 void InitRenderFonts();
+
+// The families a font of this name is drawn with: the name, its
+// substitutes, then the Noto faces for the scripts it may lack (serif ones
+// for a serif name). A name the system does not have is left alone.
+QStringList FontFamiliesFor(const QString& family);
 
 // The pixel height of a point size on a device of dpi dots per inch:
 // points x dpi / 72, rounded halves away from zero (Windows' MulDiv), at
@@ -39,7 +45,25 @@ struct RenderFont {
   int height = 0;  // ascent + descent, the text cell
 
   RenderFont(const std::string& name, bool bold, int pixelSize, const QPaintDevice* device);
+
+  // The font a text is measured and drawn with: `font`, or for a text whose
+  // script must be shaped to be read (Arabic letters join, Indic vowel signs
+  // move, marks stack) the same font with shaping on. Latin, Greek,
+  // Cyrillic and CJK text keeps the unshaped font and its Windows widths.
+  const QFont& FontFor(const QString& text);
+  int Advance(const QString& text);
+
+ private:
+  void MakeShaped();
+  const QPaintDevice* device_ = nullptr;
+  std::unique_ptr<QFont> shaped_;
+  std::unique_ptr<QFontMetrics> shapedMetrics_;
 };
+
+// True when the text holds characters that are read right only when shaped
+// (Hebrew points, Arabic, Indic and South-East Asian scripts, combining
+// marks, joiners, characters beyond the Basic Multilingual Plane).
+bool NeedsShaping(const QString& text);
 
 // Fonts by name, weight and pixel size, each created once with its metrics
 // on the given device (nullptr: the default metrics, fine for pixel sizes).
@@ -47,12 +71,12 @@ class FontCache {
  public:
   explicit FontCache(const QPaintDevice* device = nullptr) : device_(device) {}
 
-  const RenderFont& Get(const std::string& name, bool bold, int pixelSize);
+  RenderFont& Get(const std::string& name, bool bold, int pixelSize);
 
  private:
   const QPaintDevice* device_;
   std::vector<std::unique_ptr<RenderFont>> fonts_;
-  const RenderFont* last_ = nullptr;
+  RenderFont* last_ = nullptr;
 };
 
 // UTF-8 text to a QString, into a buffer that is reused, so that measuring

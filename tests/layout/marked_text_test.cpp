@@ -123,6 +123,36 @@ TEST_F(MarkedText, WrapLineBreaksAtBlanksTagPairsOrCharacters) {
   }
 }
 
+TEST_F(MarkedText, WrapLineKeepsCharactersWholeInEveryScript) {
+  // Widths count characters as a reader sees them: "é" written as e and a
+  // combining accent is one character, so is a Hebrew letter with its point.
+  const std::string e = "e\u0301";
+  const std::string tenAccented = e + e + e + e + e + e + e + e + e + e;
+  for (const WrapCase& c : {
+           WrapCase{"Καλημέρα κόσμε φίλε", 15.5, "Καλημέρα κόσμε", "φίλε"},
+           WrapCase{"שָׁלוֹם עוֹלָם טוֹב", 10.5, "שָׁלוֹם עוֹלָם", "טוֹב"},
+           WrapCase{"مرحبا بالعالم الجميل", 13.5, "مرحبا بالعالم", "الجميل"},
+           WrapCase{tenAccented.c_str(), 4.5, "e\u0301e\u0301e\u0301e\u0301",
+                    "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"},
+           WrapCase{"🇯🇵🇯🇵🇯🇵", 2.5, "🇯🇵🇯🇵", "🇯🇵"},  // a flag is one character
+           // Japanese has no blanks: a line ends between any two characters...
+           WrapCase{"日本語のテキストです", 4.5, "日本語の", "テキストです"},
+           // ...but not before a full stop, a small kana or a closing bracket.
+           WrapCase{"日本語。テキスト", 3.5, "日本", "語。テキスト"},
+           WrapCase{"今日はちょっと", 4.5, "今日は", "ちょっと"},
+           WrapCase{"「日本語」です", 4.5, "「日本", "語」です"},
+           // Blanks still break first, and a Latin word stays whole.
+           WrapCase{"漢字 kanji テスト", 9.5, "漢字 kanji", "テスト"},
+           WrapCase{"漢字kanji", 6.5, "漢字", "kanji"},
+       }) {
+    canvas.WrapWidth = Chars(c.width);
+    canvas.RemainingText = c.text;
+    canvas.WrapLine();
+    EXPECT_EQ(canvas.LineText, c.line) << c.text;
+    EXPECT_EQ(canvas.RemainingText, c.rest) << c.text;
+  }
+}
+
 TEST_F(MarkedText, ScriptShiftAfterWrappingAndDrawing) {
   struct Case { const char* text; double width; double afterWrap; double afterDraw; };
   for (Case c : {Case{"x<sup>2</sup> aaaa bbbb", 8.5, -kScriptShift, 0},

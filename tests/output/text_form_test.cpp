@@ -515,3 +515,28 @@ TEST(TextSearch, ContinuationLinesAreIndentedWithinTheColumn) {
 
 }  // namespace
 }  // namespace lexi
+
+namespace lexi {
+namespace {
+
+TEST(TextWords, NotationTagsAreDroppedFromWordsAsFromClues) {
+  ActivityState st;
+  st.ActivityType = kMatching;
+  st.ActivityWords = {"", "H<sub>2</sub>O", "x<sup>2</sup>"};
+  st.ActivityClues = {"", "water, H<sub>2</sub>O", "a square"};
+  st.AnswerMap[1] = 1;
+  st.AnswerMap[2] = 2;
+  st.WordsUsed = st.MatchTotal = 2;
+  Settings s = testing::BaseSettings();
+  s.BodySpacing = 0;
+  s.WSRemDir = 1;
+  s.WhichForm = 2;
+  const auto lines = BuildActivityText(st, s, DefaultInstructionTexts(), testing::Topic("W"));
+  ASSERT_EQ(lines.size(), 5u);
+  // The longest word is three characters as shown, which sets the clue column.
+  EXPECT_EQ(lines[3], "A    1. H2O A. water, H2O");
+  EXPECT_EQ(lines[4], "B    2. x2  B. a square");
+}
+
+}  // namespace
+}  // namespace lexi
