@@ -12,6 +12,7 @@
 
 #include "render/render_fonts.h"
 #include "render_test_util.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -79,7 +80,7 @@ TEST(ScriptFonts, ArialKeepsLiberationSansAndLendsOtherScriptsToNoto) {
 TEST(ScriptFonts, OnlyScriptsThatMustBeShapedAreShaped) {
   // Windows-1252 text keeps the unshaped font and so its widths.
   for (int b = 0; b < 256; ++b) {
-    const QString one = Cp1252ToQString(std::string(1, static_cast<char>(b)));
+    const QString one = Utf8ToQString(DecodeCp1252(std::string(1, static_cast<char>(b))));
     EXPECT_FALSE(NeedsShaping(one)) << b;
   }
   for (const char* text : {"Ελληνικά", "Привет", "日本語", "한국어", "Tiếng Việt"}) {
