@@ -682,9 +682,19 @@ const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
     return out;
   }();
   if (ascii) return kConsonants;
-  other.clear();
-  for (const std::string& letter : FillAlphabet(words).letters)
-    if (GridCell::Fits(letter)) other.emplace_back(letter);
+  // Every copy printed, and every new grid of the same list, fills again
+  // from the same words: the alphabet of the last words asked for is kept
+  // (per thread) rather than worked out anew.
+  thread_local std::vector<std::string> lastWords;
+  thread_local std::vector<GridCell> lastLetters;
+  // The alphabet does not depend on the words' order, which each build shuffles.
+  if (!std::is_permutation(words.begin(), words.end(), lastWords.begin(), lastWords.end())) {
+    lastWords.assign(words.begin(), words.end());
+    lastLetters.clear();
+    for (const std::string& letter : FillAlphabet(words).letters)
+      if (GridCell::Fits(letter)) lastLetters.emplace_back(letter);
+  }
+  other = lastLetters;
   return other.empty() ? kConsonants : other;
 }
 

@@ -77,6 +77,10 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y, bool 
     DrawText(text, x, y, rightToLeft);
     return;
   }
+  if (rightToLeft) {
+    DrawMarkedRightToLeft(text, x, y);
+    return;
+  }
   // A marked text is placed whole; its pieces then follow each other.
   if (Mirrored && Emitting()) x = MirrorAxis - x - MarkedTextWidthIn(text);
   if (sup) ScriptShift = 0;
@@ -109,6 +113,38 @@ void PageCanvas::DrawMarkedText(std::string_view text, double x, double y, bool 
     }
   }
   if (!rest.empty()) DrawPiece(rest, x, y, rightToLeft);
+}
+
+void PageCanvas::DrawMarkedRightToLeft(std::string_view text, double x, double y) {
+  // The painter cannot order pieces drawn one by one, so the words of the
+  // line are laid from its right end leftwards, each drawn whole: a formula
+  // such as H<sub>2</sub>O reads left to right within a Hebrew line.
+  const double width = MarkedTextWidthIn(text);
+  double right = Mirrored ? MirrorAxis - x : x + width;
+  const bool mirrored = Mirrored;
+  Mirrored = false;  // the words are placed where they are drawn
+  const double blank = TextWidthIn(" ");
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      right -= blank;
+      ++i;
+      continue;
+    }
+    size_t j = text.find(' ', i);
+    if (j == std::string_view::npos) j = text.size();
+    const std::string_view word = text.substr(i, j - i);
+    const double w = MarkedTextWidthIn(word);
+    const ReadingDirection d = FirstStrongDirection(PlainMarkedText(word));
+    // A word with notation is drawn left to right, piece after piece.
+    const bool wordRightToLeft = (IsSubscriptMarked(word) || IsSuperscriptMarked(word))
+                                     ? false
+                                     : d != ReadingDirection::LeftToRight;
+    DrawMarkedText(word, right - w, y, wordRightToLeft);
+    right -= w;
+    i = j;
+  }
+  Mirrored = mirrored;
 }
 
 void PageCanvas::WrapLine() {

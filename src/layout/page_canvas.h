@@ -167,6 +167,7 @@ class PageCanvas {
  private:
   void Report(const char* what);
   void DrawPiece(std::string_view text, double x, double y, bool rightToLeft);
+  void DrawMarkedRightToLeft(std::string_view text, double x, double y);
   // Whether fonts on the target are scaled for a bitmap.
   bool ScalesFonts() const { return (Mode == dmCount ? CountFor : Mode) != dmPrinter; }
 };

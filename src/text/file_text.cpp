@@ -26,10 +26,14 @@ FileText DecodeFileText(std::string_view bytes, bool windows1252Only) {
 
 std::string EncodeFileText(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  Cp1252Encoding encoded = EncodeCp1252(utf8);
-  if (encoded.fits() && !LooksLikeUtf8(encoded.bytes) &&
-      encoded.bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) != 0) {
-    return std::move(encoded.bytes);
+  // A text in another script stops at its first character: no encoding done
+  // only to be thrown away.
+  if (FitsCp1252(utf8)) {
+    Cp1252Encoding encoded = EncodeCp1252(utf8);
+    if (encoded.fits() && !LooksLikeUtf8(encoded.bytes) &&
+        encoded.bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) != 0) {
+      return std::move(encoded.bytes);
+    }
   }
   std::string out;
   out.reserve(kUtf8Bom.size() + utf8.size());

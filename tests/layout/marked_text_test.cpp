@@ -153,6 +153,35 @@ TEST_F(MarkedText, WrapLineKeepsCharactersWholeInEveryScript) {
   }
 }
 
+TEST_F(MarkedText, AFormulaInARightToLeftLineReadsLeftToRightAmongItsWords) {
+  // "Water is H2O in nature", in Hebrew: the words run from the right end,
+  // the formula keeps its own order and its lowered 2.
+  const std::string text = "מים הם H<sub>2</sub>O בטבע";
+  canvas.DrawMarkedText(text, 1, 1, true);
+  const auto texts = page.Texts();
+  ASSERT_EQ(texts.size(), 6u);
+  const auto at = [&](const char* t) {
+    for (const auto& c : texts)
+      if (c.text == t) return c;
+    ADD_FAILURE() << t;
+    return DrawCall{};
+  };
+  const DrawCall water = at("מים"), are = at("הם"), h = at("H"), two = at("2"), o = at("O"),
+                 nature = at("בטבע");
+  // The line is 15 characters (75 pixels) wide and ends at 72 + 75.
+  EXPECT_EQ(water.x + 15, 147);
+  EXPECT_GT(water.x, are.x);
+  EXPECT_GT(are.x, o.x);
+  EXPECT_GT(o.x, two.x);
+  EXPECT_GT(two.x, h.x);
+  EXPECT_GT(h.x, nature.x);
+  EXPECT_EQ(nature.x, 72);
+  EXPECT_GT(two.y, h.y);
+  EXPECT_LT(two.fontSize, h.fontSize);
+  EXPECT_TRUE(water.rightToLeft);
+  EXPECT_FALSE(h.rightToLeft);
+}
+
 TEST_F(MarkedText, ScriptShiftAfterWrappingAndDrawing) {
   struct Case { const char* text; double width; double afterWrap; double afterDraw; };
   for (Case c : {Case{"x<sup>2</sup> aaaa bbbb", 8.5, -kScriptShift, 0},
