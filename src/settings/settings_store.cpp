@@ -10,6 +10,7 @@
 #include "settings/ini_file.h"
 #include "text/file_io.h"
 #include "text/file_text.h"
+#include "text/unicode_text.h"
 #include "text/text.h"
 
 namespace lexi {
@@ -531,7 +532,8 @@ void ClampToControlRanges(Settings& s) {
   Clamp(s.WSTotalRows, 3, 20);
   Clamp(s.WSStartCol, 1, s.WSTotalCols);
   Clamp(s.WSStartRow, 1, s.WSTotalRows);
-  if (s.WSHidden.size() > 40) s.WSHidden.resize(40);
+  // Forty letters as a reader counts them, never half a character.
+  if (GraphemeCount(s.WSHidden) > 40) s.WSHidden = std::string(FirstGraphemes(s.WSHidden, 40));
   static constexpr int kTypes[] = {1, 2, 3, 4, 6, 9, 10, 11, 13, 14, 15};
   if (std::find(std::begin(kTypes), std::end(kTypes), s.FLastAct) == std::end(kTypes)) {
     s.FLastAct = 1;

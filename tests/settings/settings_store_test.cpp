@@ -560,6 +560,19 @@ TEST(SettingsClamp, BringsGarbageIntoTheControlsRanges) {
   EXPECT_EQ(clamped.MagicClueCnt, 1);
 }
 
+TEST(SettingsClamp, TheHiddenPhraseKeepsFortyWholeLetters) {
+  std::string greek;
+  for (int i = 0; i < 41; ++i) greek += "\xCE\xB1";  // α, two bytes each
+  std::string marked;
+  for (int i = 0; i < 41; ++i) marked += "e\xCC\x81";  // e + combining acute
+  for (const std::string& phrase : {greek, marked}) {
+    Settings s;
+    s.WSHidden = phrase;
+    ClampToControlRanges(s);
+    EXPECT_EQ(s.WSHidden, phrase.substr(0, phrase.size() / 41 * 40));
+  }
+}
+
 TEST(SettingsByKey, SetsAndGetsOneKeyFromText) {
   Settings s;
   InstructionTexts t = DefaultInstructionTexts();
