@@ -1,10 +1,13 @@
 // Small word lists for the activity tests.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "activities/activity_state.h"
 #include "wordlist/word_list.h"
 
 namespace lexi::testing {
@@ -34,6 +37,16 @@ inline WordList NumberedList(int n) {
 inline int NumberIn(const std::string& text) {
   const auto pos = text.find_first_of("0123456789");
   return pos == std::string::npos ? 0 : std::stoi(text.substr(pos));
+}
+
+// The letters of KeyGrid along a placement, from its start to its end.
+inline std::string ReadPlacement(const ActivityState& s, const Placement& p) {
+  const int dx = p.EndCol > p.StartCol ? 1 : 0;
+  const int dy = p.EndRow > p.StartRow ? 1 : (p.EndRow < p.StartRow ? -1 : 0);
+  const int len = std::max(std::abs(p.EndCol - p.StartCol), std::abs(p.EndRow - p.StartRow)) + 1;
+  std::string out;
+  for (int j = 0; j < len; ++j) out += s.KeyGrid[p.StartCol + j * dx][p.StartRow + j * dy].view();
+  return out;
 }
 
 }  // namespace lexi::testing

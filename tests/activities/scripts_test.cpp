@@ -23,6 +23,7 @@ namespace lexi {
 namespace {
 
 using testing::MakeList;
+using testing::ReadPlacement;
 
 struct ScriptList {
   const char* name;
@@ -104,15 +105,6 @@ TEST(Scripts, EveryActivityBuilds) {
   }
 }
 
-// The letters of KeyGrid along a placement.
-std::string ReadPlacement(const ActivityState& s, const Placement& p) {
-  const int dx = p.EndCol > p.StartCol ? 1 : 0;
-  const int dy = p.EndRow > p.StartRow ? 1 : (p.EndRow < p.StartRow ? -1 : 0);
-  const int len = std::max(std::abs(p.EndCol - p.StartCol), std::abs(p.EndRow - p.StartRow)) + 1;
-  std::string out;
-  for (int j = 0; j < len; ++j) out += s.KeyGrid[p.StartCol + j * dx][p.StartRow + j * dy].view();
-  return out;
-}
 
 TEST(Scripts, WordSearchHoldsOneLetterPerCellFromTheWordsAlphabet) {
   for (const ScriptList& l : Lists()) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activity_test_util.h"
 #include "text/unicode_text.h"
 
 namespace lexi {
@@ -16,6 +17,8 @@ namespace lexi {
 void PrintTo(const GridCell& cell, std::ostream* os) { *os << '"' << cell.view() << '"'; }
 
 namespace {
+
+using testing::ReadPlacement;
 
 const std::vector<std::string> kSpaceWords = {
     "PLANET", "ORBIT",  "GALAXY", "COMET",   "ASTEROID", "METEOR",    "NEBULA",
@@ -47,15 +50,6 @@ Settings GridSettings(int cols, int rows, int reverse, const std::string& hidden
   return st;
 }
 
-// The letters of KeyGrid along a placement, from its start to its end.
-std::string ReadPlacement(const ActivityState& s, const Placement& p) {
-  const int dx = p.EndCol > p.StartCol ? 1 : 0;
-  const int dy = p.EndRow > p.StartRow ? 1 : (p.EndRow < p.StartRow ? -1 : 0);
-  const int len = std::max(std::abs(p.EndCol - p.StartCol), std::abs(p.EndRow - p.StartRow)) + 1;
-  std::string out;
-  for (int j = 0; j < len; ++j) out += s.KeyGrid[p.StartCol + j * dx][p.StartRow + j * dy].view();
-  return out;
-}
 
 // Backwards letter by letter (grapheme clusters, not bytes).
 std::string Reversed(const std::string& w) {
@@ -124,7 +118,7 @@ TEST(WordSearchGrid, EveryPlacementReadsItsWordInsideTheGrid) {
     std::set<int> codes;
     int reversedSeen = 0;
     for (uint64_t seed = 1; seed <= 150; ++seed) {
-      SCOPED_TRACE(testing::Message() << c.cols << "x" << c.rows << " reverse " << c.reverse
+      SCOPED_TRACE(::testing::Message() << c.cols << "x" << c.rows << " reverse " << c.reverse
                                       << " seed " << seed);
       ActivityState s = PreparedState(kSpaceWords);
       Settings st = GridSettings(c.cols, c.rows, c.reverse);
@@ -316,7 +310,7 @@ TEST(WordSearchPhrase, WrittenWithoutPunctuationOnConsecutiveCells) {
   for (const auto& c : cases) {
     bool wrapped = false;
     for (uint64_t seed = 1; seed <= 100; ++seed) {
-      SCOPED_TRACE(testing::Message() << c.cols << "x" << c.rows << " seed " << seed);
+      SCOPED_TRACE(::testing::Message() << c.cols << "x" << c.rows << " seed " << seed);
       ActivityState s = PreparedState(words);
       Settings st = GridSettings(c.cols, c.rows, 1, "Go, team.");
       Random r(seed);
