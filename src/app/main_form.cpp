@@ -108,6 +108,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
   qApp->installEventFilter(this);
 
   session_->Start();
+  FillSpellLanguageBox();
   if (options.autosave) {
     session_->EnableAutosave();
     auto* autosave = new QTimer(this);

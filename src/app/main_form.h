@@ -14,6 +14,7 @@
 #include "session/session.h"
 #include "settings/settings_folders.h"
 
+class QComboBox;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -157,6 +158,7 @@ class TMainForm : public QMainWindow, public SessionView {
   void BuildMenus();
   void BuildStatusBar();
   void BuildWelcomePage();
+  void FillSpellLanguageBox();
   void BuildWordListPage();
   void BuildPreferencesPage();
   void BuildInstructionsPage();
@@ -206,6 +208,7 @@ class TMainForm : public QMainWindow, public SessionView {
   QTableView* wlTable_ = nullptr;
   QLineEdit* topicEdit_ = nullptr;
   QLineEdit* extraInfoEdit_ = nullptr;
+  QComboBox* spellLanguageBox_ = nullptr;
   SearchOptions lastSearch_;
   bool foundSinceDialog_ = false;
 

@@ -2,6 +2,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -119,6 +122,19 @@ void TMainForm::BuildWordListPage() {
   info->addWidget(topicEdit_, 1);
   info->addWidget(extraLabel);
   info->addWidget(extraInfoEdit_, 1);
+  // The dictionary the spelling check uses, from those installed: a list in
+  // Greek is checked with Greek.
+  spellLanguageBox_ = new QComboBox(editPage);
+  spellLanguageBox_->setObjectName("SpellLanguageBox");
+  spellLanguageBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  SetHint(spellLanguageBox_, "Dictionary used by the spelling check");
+  auto* spellLabel = new QLabel("&Dictionary:", editPage);
+  spellLabel->setBuddy(spellLanguageBox_);
+  info->addWidget(spellLabel);
+  info->addWidget(spellLanguageBox_);
+  connect(spellLanguageBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) session_->SetSpellLanguage(spellLanguageBox_->itemData(index).toString().toStdString());
+  });
   layout->addLayout(info);
   connect(topicEdit_, &QLineEdit::textChanged, this,
           [this](const QString& text) { session_->grid.TopicBox = FromQString(text); });
@@ -384,6 +400,22 @@ void TMainForm::ReplaceBtnClick() {
   } else {
     ReplaceNext(options);
   }
+}
+
+// The installed dictionaries, named in their own language, with the one the
+// settings hold chosen (listed even when it is not installed, so the choice
+// is not lost).
+void TMainForm::FillSpellLanguageBox() {
+  const QSignalBlocker quiet(spellLanguageBox_);
+  spellLanguageBox_->clear();
+  for (const std::string& name : session_->SpellLanguages()) {
+    const QString code = QString::fromStdString(name);
+    const QString language = QLocale(code).nativeLanguageName();
+    spellLanguageBox_->addItem(language.isEmpty() ? code : language + " (" + code + ")", code);
+  }
+  const QString chosen = QString::fromStdString(session_->SpellLanguage());
+  if (spellLanguageBox_->findData(chosen) < 0) spellLanguageBox_->addItem(chosen, chosen);
+  spellLanguageBox_->setCurrentIndex(spellLanguageBox_->findData(chosen));
 }
 
 }  // namespace lexi

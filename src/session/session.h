@@ -361,6 +361,12 @@ class Session {
   bool StartupLoadDone = false;
   Page CurrentPage = Page::Welcome;
 
+  // The installed spelling dictionaries, and the one in use; choosing
+  // another is kept with the settings and used from the next check on.
+  std::vector<std::string> SpellLanguages() const;
+  const std::string& SpellLanguage() const { return programState.SpellLanguage; }
+  void SetSpellLanguage(const std::string& language);
+
  private:
   class ListUi;
   SpellChecker* Speller();

@@ -9,18 +9,37 @@ namespace lexi {
 
 inline constexpr const char* kSpellCheckDone = "Spell check complete.";
 
+namespace {
+
+std::vector<std::filesystem::path> DictionaryFolders(const std::vector<std::filesystem::path>& given,
+                                                     const std::filesystem::path& wordListFolder) {
+  if (!given.empty()) return given;
+  return {wordListFolder, kDefaultDictionaryFolder};
+}
+
+}  // namespace
+
+std::vector<std::string> Session::SpellLanguages() const {
+  return InstalledDictionaries(DictionaryFolders(dictionaryFolders_, folders.DefaultWordListFolder));
+}
+
+void Session::SetSpellLanguage(const std::string& language) {
+  if (language == programState.SpellLanguage || !IsPlainName(language)) return;
+  programState.SpellLanguage = language;
+  speller_.reset();  // the next check opens the new dictionary
+  SaveProgramState();
+}
+
 SpellChecker* Session::Speller() {
   if (!speller_) {
     // Loaded at the first check, not at start: dictionaries take a moment.
-    std::vector<std::filesystem::path> dictionaryFolders = dictionaryFolders_;
-    if (dictionaryFolders.empty()) {
-      dictionaryFolders = {folders.DefaultWordListFolder, kDefaultDictionaryFolder};
-    }
+    const std::vector<std::filesystem::path> dictionaryFolders =
+        DictionaryFolders(dictionaryFolders_, folders.DefaultWordListFolder);
     std::filesystem::path user = userDictionary_;
     if (user.empty() && !folders.SettingsFolder.empty()) {
       user = folders.SettingsFolder / kUserDictionaryFileName;
     }
-    speller_ = std::make_unique<SpellChecker>(dictionaryFolders, kDefaultDictionaryLanguage, user);
+    speller_ = std::make_unique<SpellChecker>(dictionaryFolders, programState.SpellLanguage, user);
   }
   if (!speller_->IsAvailable()) {
     prompts_.Error(speller_->Problem().empty()

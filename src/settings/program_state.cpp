@@ -5,6 +5,7 @@
 
 #include "settings/ini_file.h"
 #include "text/file_io.h"
+#include "text/text.h"
 
 namespace lexi {
 namespace {
@@ -37,6 +38,10 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
       size >= 0 && size <= kLargestPreviewSize) {
     state.PreviewSize = size;
   }
+  // Only a plain name: the dictionary's file name is made from it.
+  if (doc.Get(kProgramStateSection, "SpellLanguage", value) && IsPlainName(value)) {
+    state.SpellLanguage = value;
+  }
   return state;
 }
 
@@ -66,6 +71,7 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
             i < state.RecentFiles.size() ? "\"" + state.RecentFiles[i] + "\"" : std::string());
   }
   doc.Set(kProgramStateSection, "PreviewSize", std::to_string(state.PreviewSize));
+  doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;

@@ -1,6 +1,7 @@
 // What this program keeps for itself in the shared settings file, in a
 // section of its own that the maker's other programs do not read: the word
-// lists opened or saved last and the activity preview's size. The section is
+// lists opened or saved last, the activity preview's size and the spelling
+// dictionary. The section is
 // written on its own, at once, whenever it changes, and in place: the rest
 // of the file stays byte for byte (see IniDocument).
 #pragma once
@@ -23,6 +24,8 @@ struct ProgramState {
   // The activity preview's size mode (0 fit to the panel's width, 1 actual
   // size, 2 whole page); other values read as 0.
   int PreviewSize = 0;
+  // The Hunspell dictionary spell checking uses (en_US, de_DE, el_GR...).
+  std::string SpellLanguage = "en_US";
 };
 
 // The section as a file's bytes hold it; a missing section gives the defaults.

@@ -83,11 +83,30 @@ std::vector<TextWord> SplitWordsForSpelling(std::string_view text) {
   return words;
 }
 
+std::vector<std::string> InstalledDictionaries(const std::vector<fs::path>& dictionaryFolders) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const fs::path& folder : dictionaryFolders) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path& file = it->path();
+      if (file.extension() != ".dic") continue;
+      const std::string name = file.stem().string();
+      fs::path aff = file;
+      aff.replace_extension(".aff");
+      if (IsPlainName(name) && fs::is_regular_file(file, ec) && fs::is_regular_file(aff, ec))
+        names.insert(name);
+    }
+    ec.clear();
+  }
+  return {names.begin(), names.end()};
+}
+
 SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,
                            const std::string& language, fs::path userDictionary)
     : userDictionary_(std::move(userDictionary)) {
   std::error_code ec;
   for (const fs::path& folder : dictionaryFolders) {
+    if (!IsPlainName(language)) break;
     const fs::path aff = folder / (language + ".aff");
     const fs::path dic = folder / (language + ".dic");
     if (fs::is_regular_file(aff, ec) && fs::is_regular_file(dic, ec)) {

@@ -30,6 +30,11 @@ struct TextWord {
   std::string word;
 };
 
+// The dictionaries (language names such as en_US, with both .aff and .dic)
+// found in the folders, sorted, each once.
+std::vector<std::string> InstalledDictionaries(
+    const std::vector<std::filesystem::path>& dictionaryFolders);
+
 // The words of a text that spell checking looks at: runs of letters, with
 // apostrophes inside them ("don't", "O'Brien"); hyphens, blanks and other
 // marks separate words. The tags "<sub>", "</sub>", "<sup>", "</sup>" are

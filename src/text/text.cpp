@@ -46,4 +46,14 @@ std::string TrimEndBlanks(std::string_view text) {
   return std::string(text.substr(0, e));
 }
 
+bool IsPlainName(std::string_view text) {
+  if (text.empty() || text.size() > 64) return false;
+  for (const char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
 }  // namespace lexi

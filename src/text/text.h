@@ -32,4 +32,8 @@ std::string TrimEndBlanks(std::string_view text);
 // Length in user-perceived characters (grapheme clusters).
 inline int CharCount(std::string_view text) { return GraphemeCount(text); }
 
+// True when the text is 1 to 64 ASCII letters, digits, '_' or '-': a name
+// that can go into a file name without reaching anywhere else.
+bool IsPlainName(std::string_view text);
+
 }  // namespace lexi

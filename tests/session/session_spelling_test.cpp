@@ -66,6 +66,27 @@ TEST_F(SpellingTest, InstructionTexts) {
   EXPECT_EQ(prompts->spellQueries[0].word, "BINGO");
 }
 
+TEST_F(SpellingTest, TheChosenDictionaryChecksAndIsKeptWithTheSettings) {
+  EXPECT_EQ(session->SpellLanguages(), (std::vector<std::string>{"el_GR", "en_US"}));
+  Type(1, "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1", "\xCF\x83\xCE\xBA\xCF\x8D\xCE\xBB\xCF\x82");  // γάτα, σκύλς
+  prompts->spellAnswers = {Answer(SpellAction::Ignore), Answer(SpellAction::Ignore)};
+  session->SpellCheckWordList();
+  EXPECT_EQ(prompts->spellQueries.size(), 2u) << "English knows neither word";
+
+  session->SetSpellLanguage("el_GR");
+  prompts->spellQueries.clear();
+  prompts->spellAnswers = {Answer(SpellAction::Change, "\xCF\x83\xCE\xBA\xCF\x8D\xCE\xBB\xCE\xBF\xCF\x82")};
+  session->SpellCheckWordList();
+  ASSERT_EQ(prompts->spellQueries.size(), 1u);
+  EXPECT_EQ(prompts->spellQueries[0].word, "\xCF\x83\xCE\xBA\xCF\x8D\xCE\xBB\xCF\x82");
+  EXPECT_EQ(session->grid.Clue(1), "\xCF\x83\xCE\xBA\xCF\x8D\xCE\xBB\xCE\xBF\xCF\x82");  // σκύλος
+  EXPECT_EQ(ReadProgramState(folders.SettingsFile).SpellLanguage, "el_GR");
+
+  // A name that could reach outside the dictionary folders is never taken.
+  session->SetSpellLanguage("../../etc/passwd");
+  EXPECT_EQ(session->SpellLanguage(), "el_GR");
+}
+
 TEST_F(SpellingTest, WithoutADictionaryItSaysSo) {
   session.reset();
   StartSession();

@@ -28,6 +28,7 @@ TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   ProgramState state;
   state.RecentFiles = {"/home/t/Unit 4.wlc", " /home/t/blank at both ends.wlc "};
   state.PreviewSize = 2;
+  state.SpellLanguage = "el_GR";
   ASSERT_TRUE(WriteProgramState(ini, state).ok);
   const std::string after = Read(ini);
   EXPECT_EQ(after.substr(0, before.size()), before) << "the rest of the file stays as it was";
@@ -36,6 +37,7 @@ TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   const ProgramState read = ReadProgramState(ini);
   EXPECT_EQ(read.RecentFiles, state.RecentFiles);
   EXPECT_EQ(read.PreviewSize, 2);
+  EXPECT_EQ(read.SpellLanguage, "el_GR");
 
   // A shorter list leaves no old entry behind; the settings never see the section.
   state.RecentFiles = {"/home/t/only.wlc"};
@@ -68,8 +70,10 @@ TEST(ProgramState, TheRecentListKeepsEightNewestFirstWithoutRepeats) {
 
 TEST(ProgramState, DamagedValuesReadAsDefaults) {
   const ProgramState state = ProgramStateFromText(
-      "[Lexiforge]\nPreviewSize=7\nRecent1=\nRecent2=/a.wlc\nRecent3=/a.wlc\nRecent9=/z.wlc\n");
+      "[Lexiforge]\nPreviewSize=7\nRecent1=\nRecent2=/a.wlc\nRecent3=/a.wlc\nRecent9=/z.wlc\n"
+      "SpellLanguage=../../etc/passwd\n");
   EXPECT_EQ(state.PreviewSize, 0);
+  EXPECT_EQ(state.SpellLanguage, "en_US") << "only a plain name can name a dictionary file";
   EXPECT_EQ(state.RecentFiles, std::vector<std::string>{"/a.wlc"});
   EXPECT_EQ(ReadProgramState("/no/such/folder/ORVANE.INI").RecentFiles.size(), 0u);
 }
