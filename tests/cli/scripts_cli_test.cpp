@@ -2,7 +2,11 @@
 // written, every activity builds, and the text and JSON forms hold the words
 // exactly as they were written.
 #include <gtest/gtest.h>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -19,6 +23,15 @@ using lexi::cli_testing::Slurp;
 
 const char* const kScripts[] = {"greek",  "russian", "polish",   "vietnamese",
                                 "hebrew", "arabic",  "japanese", "korean"};
+
+std::string NfkcOf(const std::string& utf8) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+  if (U_FAILURE(status)) return utf8;
+  const icu::UnicodeString folded = nfkc->normalize(icu::UnicodeString::fromUTF8(utf8), status);
+  std::string out;
+  return U_FAILURE(status) ? utf8 : folded.toUTF8String(out);
+}
 
 class CliScripts : public ::testing::Test {
  protected:
@@ -75,6 +88,40 @@ TEST_F(CliScripts, EveryActivityBuildsAndTheFormsHoldTheWordsExactly) {
                                   std::string(activity) == "flash";
       if (!wordsAsWritten) continue;
       for (const auto& w : words) EXPECT_NE(json.find(w), std::string::npos) << w;
+    }
+  }
+}
+
+// The text of a PDF as pdftotext gives it, folded to NFKC: Arabic comes
+// back in its joined presentation forms and a CJK ideograph may come back as
+// the Kangxi radical of the same shape; folding turns both into the letters
+// that were written. Empty when pdftotext is missing.
+std::string PdfText(const fs::path& pdf) {
+  std::string out;
+  FILE* pipe = ::popen(("pdftotext '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  ::pclose(pipe);
+  return NfkcOf(out);
+}
+
+TEST_F(CliScripts, APdfGivesEveryWordAndClueBack) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+  for (const char* script : kScripts) {
+    SCOPED_TRACE(script);
+    const nlohmann::json list = nlohmann::json::parse(Run({"show", List(script), "--json"}).out);
+    const fs::path out = dir_ / script;
+    const Result r = Run({"export", List(script), "--activity", "matching", "--format", "pdf",
+                          "--form", "teacher", "--output", out.string(), "--seed", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string text = PdfText(r.out.substr(0, r.out.find('\n')));
+    ASSERT_FALSE(text.empty());
+    for (const auto& row : list["rows"]) {
+      for (const std::string entry : {row["word"], row["clue"]}) {
+        EXPECT_NE(text.find(NfkcOf(entry)), std::string::npos) << entry << "\n" << text;
+      }
     }
   }
 }
