@@ -1,13 +1,13 @@
 // Word lists in other scripts through the command line: the list shows as
 // written, every activity builds, and the text and JSON forms hold the words
-// exactly as they were written.
+// exactly as they were written, and a PDF gives them back.
 #include <gtest/gtest.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 #include <unistd.h>
 
 #include <cstdio>
-
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
