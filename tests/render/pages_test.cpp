@@ -160,6 +160,22 @@ TEST(LongQuizPages, EveryItemOnceAndNothingBelowTheMarginOnEverySurface) {
   EXPECT_GT(differing, 0);
 }
 
+// At every font size the preview offers, a line's cell fits within its line
+// spacing (within a pixel: the cell includes the font's room below its
+// letters), so lines never overlap.
+void ExpectLinesApartAtEveryFontSize(RenderRig& rig) {
+  const PreviewSurface& p = rig.geometry.ActivityPreview;
+  QImage probe = MakePageBitmap(1, 1, p.PixelsPerInchX, p.PixelsPerInchY);
+  QtMeasureSurface bitmap(probe, 96);
+  for (int size = 8; size <= 24; ++size) {
+    ConnectCanvas(rig.canvas, rig.printObject, rig.geometry, rig.settings);
+    rig.canvas.Mode = dmScreen;
+    rig.canvas.BeginPass(bitmap, p.PixelsPerInchX, p.PixelsPerInchY);
+    rig.canvas.SetActivityFont("Arial", false, size);
+    EXPECT_LE(rig.canvas.CellHeight, rig.canvas.LineHeight + 1.0 / p.PixelsPerInchY) << size;
+  }
+}
+
 // At the least preview size a line of the directions ends above the next
 // one at every activity font size: the font scales with the page instead
 // of being held at its least size.
@@ -173,16 +189,7 @@ TEST(PreviewAtItsLeastSize, KeepsItsLinesApart) {
   ASSERT_TRUE(SetUpPageMetrics(rig.printObject, rig.settings, rig.geometry, narrow).ok);
   const PreviewSurface& p = rig.geometry.ActivityPreview;
   ASSERT_EQ(p.PixelsPerInchY, LeastPreviewPixelsPerInch(96));
-  QImage probe = MakePageBitmap(1, 1, p.PixelsPerInchX, p.PixelsPerInchY);
-  QtMeasureSurface bitmap(probe, 96);
-  for (int size = 8; size <= 24; ++size) {
-    ConnectCanvas(rig.canvas, rig.printObject, rig.geometry, rig.settings);
-    rig.canvas.Mode = dmScreen;
-    rig.canvas.BeginPass(bitmap, p.PixelsPerInchX, p.PixelsPerInchY);
-    rig.canvas.SetActivityFont("Arial", false, size);
-    // Within a pixel: the cell includes the font's room below its letters.
-    EXPECT_LE(rig.canvas.CellHeight, rig.canvas.LineHeight + 1.0 / p.PixelsPerInchY) << size;
-  }
+  ExpectLinesApartAtEveryFontSize(rig);
 }
 
 // A whole page fitted into a short panel is smaller than that least size;
@@ -200,15 +207,7 @@ TEST(PreviewOfAWholePage, KeepsItsLinesApartInAShortPanel) {
   const PreviewSurface& p = rig.geometry.ActivityPreview;
   ASSERT_LT(p.PixelsPerInchY, LeastPreviewPixelsPerInch(96));
   ASSERT_LE(p.BitmapHeight, 300);
-  QImage probe = MakePageBitmap(1, 1, p.PixelsPerInchX, p.PixelsPerInchY);
-  QtMeasureSurface bitmap(probe, 96);
-  for (int size = 8; size <= 24; ++size) {
-    ConnectCanvas(rig.canvas, rig.printObject, rig.geometry, rig.settings);
-    rig.canvas.Mode = dmScreen;
-    rig.canvas.BeginPass(bitmap, p.PixelsPerInchX, p.PixelsPerInchY);
-    rig.canvas.SetActivityFont("Arial", false, size);
-    EXPECT_LE(rig.canvas.CellHeight, rig.canvas.LineHeight + 1.0 / p.PixelsPerInchY) << size;
-  }
+  ExpectLinesApartAtEveryFontSize(rig);
 }
 
 }  // namespace
