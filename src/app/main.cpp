@@ -6,15 +6,27 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
 #include "app/main_form.h"
 #include "app/screenshots.h"
 #include "settings/settings_folders.h"
 
 int main(int argc, char* argv[]) {
+  // --version answers before the application object needs a display, so a
+  // script or a package check can ask it on a machine without one.
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+      std::printf("Lexiforge %s\n", LEXI_VERSION_TEXT);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lexiforge");
   QApplication::setApplicationVersion(LEXI_VERSION_TEXT);
+  // Ties the window to packaging/org.example.lexiforge.desktop (its icon on Wayland).
+  QGuiApplication::setDesktopFileName("org.example.lexiforge");
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Vocabulary word lists into printable classroom activities.");
