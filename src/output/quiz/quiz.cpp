@@ -232,8 +232,9 @@ std::string RowName(const MatchPair& pair, int item) {
 
 std::string QuizRefusal(int activityType, ExportFormat format) {
   if (HasQuizForm(activityType)) return std::string();
-  const std::string_view name = ActivityTypeName(activityType);
-  return std::string(name.empty() ? "This activity" : name) + " can not be saved as a " +
+  const ActivityInfo* info = FindActivity(activityType);
+  const std::string name = info ? std::string(info->ToolHint) : "This activity";
+  return name + " can not be saved as a " +
          (format == ExportFormat::Gift ? "GIFT" : "Moodle XML") +
          " quiz: only matching, multiple choice, fill-in-the-blanks, juggle letters, "
          "crypto lists and flash cards become quiz questions.";
