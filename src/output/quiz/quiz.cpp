@@ -70,6 +70,19 @@ std::string Counted(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The coded word as a question: a character the code leaves alone (a digit,
+// a hyphen), a blank on paper, shows as itself, since the student has to type
+// it and no code table says what it is.
+std::string CodedWord(std::string_view plainWord, std::string_view coded) {
+  const std::vector<std::string_view> letters = Graphemes(plainWord);
+  const std::vector<std::string_view> code = Graphemes(coded);
+  std::string text;
+  for (size_t k = 0; k < code.size(); ++k) {
+    text += code[k] == " " && k < letters.size() ? letters[k] : code[k];
+  }
+  return Trim(text);
+}
+
 void AddMatching(const ActivityState& s, const WordList& list, std::string_view directions,
                  const std::string& topic, Quiz& quiz) {
   Question q;
@@ -139,7 +152,7 @@ void AddShortAnswers(const ActivityState& s, const Settings& settings, Quiz& qui
         q.feedback.push_back(q.answer);
         break;
       case kCryptoList:
-        q.text = ListItem(s.ActivityClues, i);
+        q.text = CodedWord(q.answer, ListItem(s.ActivityClues, i));
         q.feedback.push_back(q.answer);
         break;
       default:
@@ -451,6 +464,14 @@ FileText Gift(const Quiz& quiz) {
         }
         break;
       case QuestionKind::ShortAnswer:
+        // Only matching answers hold an arrow: GIFT would read a matching question.
+        if (q.answer.find("->") != std::string::npos) {
+          file.message = "Question " + std::to_string(q.number) + " (answer \"" + q.answer +
+                         "\") holds \"->\", which GIFT reads as the arrow of a matching "
+                         "question, so the quiz would change. Save it as Moodle XML (.xml) "
+                         "instead.";
+          return file;
+        }
         out += "\t=" + GiftEscape(ShortAnswerText(q.answer)) + "\n";
         break;
     }

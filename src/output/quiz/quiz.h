@@ -93,8 +93,10 @@ struct FileText {
 
 FileText MoodleXml(const Quiz& quiz);
 // Refuses a matching pair that holds "->", which GIFT reads as the arrow
-// between a word and its clue, naming its row; and a matching quiz that keeps
-// fewer than three pairs once the extra clues GIFT cannot hold are left out.
+// between a word and its clue, naming its row; a short answer holding "->",
+// which GIFT would read as a matching question; and a matching quiz that
+// keeps fewer than three pairs once the extra clues GIFT cannot hold are left
+// out.
 FileText Gift(const Quiz& quiz);
 
 struct QuizExportOutcome {

@@ -163,10 +163,11 @@ TEST(BuildQuiz, ShortAnswersByActivity) {
   EXPECT_EQ(j.text, "NUS\na star");
   EXPECT_EQ(j.answer, "SUN");
 
-  ActivityState crypto = ShortAnswers(kCryptoList, {"SUN"}, {"QRS"});
-  const Question c = BuildQuiz(crypto, settings, WordList{}, "").quiz.questions.at(0);
-  EXPECT_EQ(c.text, "QRS");
-  EXPECT_EQ(c.answer, "SUN");
+  ActivityState crypto = ShortAnswers(kCryptoList, {"SUN", "CO-2"}, {"QRS", "AB  "});
+  const QuizOutcome coded = BuildQuiz(crypto, settings, WordList{}, "");
+  EXPECT_EQ(coded.quiz.questions.at(0).text, "QRS");
+  EXPECT_EQ(coded.quiz.questions.at(0).answer, "SUN");
+  EXPECT_EQ(coded.quiz.questions.at(1).text, "AB-2") << "what the code leaves alone shows";
 
   ActivityState flash = ShortAnswers(kFlashCards, {"Sun"}, {"our star"});
   const QuizOutcome many = BuildQuiz(flash, settings, ListOf("Sky", {}), "");
@@ -212,6 +213,16 @@ TEST(QuizFiles, GiftRefusesAnArrowAndNamesTheRow) {
   const FileText xml = MoodleXml(out.quiz);
   EXPECT_TRUE(xml.ok);
   EXPECT_NE(xml.bytes.find("<![CDATA[b-&gt;c]]>"), std::string::npos) << xml.bytes;
+}
+
+TEST(QuizFiles, GiftRefusesAnArrowInAShortAnswer) {
+  const ActivityState s = ShortAnswers(kJuggle, {"A->B", "C"}, {"", ""});
+  const QuizOutcome out = BuildQuiz(s, Settings{}, ListOf("T", {}), "");
+  ASSERT_TRUE(out.ok);
+  const FileText gift = Gift(out.quiz);
+  EXPECT_FALSE(gift.ok);
+  EXPECT_NE(gift.message.find("Question 1"), std::string::npos) << gift.message;
+  EXPECT_TRUE(MoodleXml(out.quiz).ok);
 }
 
 TEST(QuizFiles, GiftLeavesExtraCluesOutAndSaysSo) {
