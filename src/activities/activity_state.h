@@ -114,6 +114,9 @@ struct ActivityState {
   std::vector<std::string> ActivityWords, ActivityClues;
   std::vector<std::string> ActivityExtra;
   std::array<int, kAnswerMapSize> AnswerMap{};
+  // Multiple choice: the four choices of question i in the order printed
+  // (A to D); ActivityWords holds them only joined into the printed line.
+  std::vector<std::array<std::string, 4>> ChoiceWords;
   int MatchTotal = 0;
   // The crypto code in UTF-8, one letter (grapheme cluster) per position:
   // the plain letter at position k of CryptoCode is written as letter k of

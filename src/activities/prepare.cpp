@@ -157,6 +157,7 @@ void ClearActivityLists(ActivityState& s) {
   s.ActivityWords.clear();
   s.ActivityClues.clear();
   s.ActivityExtra.clear();
+  s.ChoiceWords.clear();
   s.PreparedCount = 0;
 }
 

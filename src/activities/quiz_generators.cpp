@@ -98,6 +98,7 @@ bool MakeMultipleChoice(ActivityState& s, Random& random) {
   std::vector<std::string> lines(1);
   lines.reserve(static_cast<size_t>(s.WordsUsed) + 1);
   s.ActivityExtra.assign(1, std::string());
+  s.ChoiceWords.assign(1, {});
   for (int i = 1; i <= s.WordsUsed; ++i) {
     // The right answer and three distractors, any prepared word, distinct by item.
     std::array<int, 5> choice{0, i, 0, 0, 0};
@@ -114,12 +115,15 @@ bool MakeMultipleChoice(ActivityState& s, Random& random) {
     const std::vector<int> order = random.Permutation(4);
     std::string line;
     int answer = 0;
+    std::array<std::string, 4>& choices = s.ChoiceWords.emplace_back();
     for (int pos = 1; pos <= 4; ++pos) {
       const int o = order[static_cast<size_t>(pos)];
       if (o == 1) answer = pos;
+      choices[static_cast<size_t>(pos - 1)] =
+          s.ActivityWords[static_cast<size_t>(choice[static_cast<size_t>(o)])];
       line += static_cast<char>('A' + pos - 1);
       line += ". ";
-      line += s.ActivityWords[static_cast<size_t>(choice[static_cast<size_t>(o)])];
+      line += choices[static_cast<size_t>(pos - 1)];
       line += separator;
     }
     s.AnswerMap[static_cast<size_t>(i)] = answer;

@@ -101,9 +101,10 @@ std::optional<std::filesystem::path> QtPrompts::ChooseOpenWordList(const FileReq
                                              StartPath(request), QString::fromUtf8(request.filter)));
 }
 
-// The extension a filter stands for: the first pattern's ("*.htm" -> "htm").
+// The extension a filter stands for: the first pattern's ("*.htm" -> "htm",
+// "*.gift.txt" -> "gift.txt").
 static QString FilterSuffix(const QString& filter) {
-  static const QRegularExpression pattern("\\*\\.([A-Za-z0-9]+)");
+  static const QRegularExpression pattern("\\*\\.([A-Za-z0-9]+(?:\\.[A-Za-z0-9]+)*)");
   const QRegularExpressionMatch match = pattern.match(filter);
   return match.hasMatch() ? match.captured(1) : QString();
 }

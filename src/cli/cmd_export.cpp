@@ -16,7 +16,8 @@ namespace lexi::cli {
 namespace {
 
 const char* const kUsage =
-    "Usage: lexiforge-cli export FILE --activity NAME --format txt|json|pdf|bmp|jpg\n"
+    "Usage: lexiforge-cli export FILE --activity NAME\n"
+    "                            --format txt|json|pdf|bmp|jpg|moodle-xml|gift\n"
     "                            --output PATH [--form student|teacher|both] [--forms N]\n"
     "                            [--width PIXELS] [--seed N] [--settings INI]\n"
     "                            [--set KEY=VALUE]...\n"
@@ -24,14 +25,15 @@ const char* const kUsage =
     "                            [--width PIXELS] [--settings INI] [--set KEY=VALUE]...\n\n"
     "Builds an activity from a word list and writes it as the program's Save does:\n"
     "the folder and base name come from PATH, the file names from the base, the\n"
-    "activity and the form (one PDF, one image per page, one text file). The names\n"
-    "written are printed one a line.\n\n"
+    "activity and the form (one PDF, one image per page, one text file, one quiz\n"
+    "file). The names written are printed one a line.\n\n"
     "Options:\n"
     "  --activity NAME   type number or name: bingo, crypto, fill-in, flash, juggle,\n"
     "                    magic, matching, multiple-choice, search-clues,\n"
     "                    search-first-letter, search-words\n"
     "  --word-list       write the word list pages instead of an activity\n"
-    "  --format F        txt, json, pdf, bmp or jpg (default: PATH's extension)\n"
+    "  --format F        txt, json, pdf, bmp, jpg, moodle-xml (.xml) or gift\n"
+    "                    (.gift.txt) (default: PATH's extension)\n"
     "  --output PATH     folder and base name of the files\n"
     "  --form FORM       student, teacher or both (default: the settings' form)\n"
     "  --forms N         bingo pages or word search forms to make (1 to 40)\n"
@@ -43,7 +45,7 @@ const char* const kUsage =
     "  --help            Show this help\n"
     "  --version         Show the version\n";
 
-enum class Format { Txt, Json, Pdf, Bmp, Jpg };
+enum class Format { Txt, Json, Pdf, Bmp, Jpg, MoodleXml, Gift };
 
 bool FormatOf(const std::string& text, Format& format) {
   std::string f = AsciiLowerCase(text);
@@ -53,6 +55,8 @@ bool FormatOf(const std::string& text, Format& format) {
   else if (f == "pdf" || f.empty()) format = Format::Pdf;
   else if (f == "bmp") format = Format::Bmp;
   else if (f == "jpg") format = Format::Jpg;
+  else if (f == "moodle-xml" || f == "xml") format = Format::MoodleXml;
+  else if (f == "gift" || f == "gift.txt") format = Format::Gift;
   else return false;
   return true;
 }
@@ -62,6 +66,8 @@ ExportFormat ExportFormatOf(Format f) {
     case Format::Txt: return ExportFormat::Txt;
     case Format::Bmp: return ExportFormat::Bmp;
     case Format::Jpg: return ExportFormat::Jpg;
+    case Format::MoodleXml: return ExportFormat::MoodleXml;
+    case Format::Gift: return ExportFormat::Gift;
     default: return ExportFormat::Pdf;
   }
 }
@@ -95,7 +101,7 @@ struct Drawing {
 
 int ExportWordList(const ActivityArgs& args, Format format, const ExportTarget& target,
                    int panelWidth, Io& io) {
-  if (format == Format::Txt || format == Format::Json) {
+  if (format != Format::Pdf && format != Format::Bmp && format != Format::Jpg) {
     return Usage(io, "the word list is written as pdf, bmp or jpg ('lexiforge-cli show' prints it)");
   }
   Drawing drawing;
@@ -155,7 +161,12 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
   }
 
   const std::filesystem::path output(*parsed.output);
-  const std::string extension = AsciiLowerCase(output.extension().string());
+  const std::string fileName = output.filename().string();
+  std::string extension = AsciiLowerCase(output.extension().string());
+  // A GIFT file's extension has two parts.
+  if (extension == ".txt" && AsciiLowerCase(output.stem().extension().string()) == ".gift") {
+    extension = ".gift.txt";
+  }
   Format format = Format::Pdf;
   if (!FormatOf(parsed.format ? *parsed.format : extension, format)) {
     io.err << "Unrecognized file type extension.\n";
@@ -166,8 +177,9 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
   target.folder = output.parent_path();
   Format ignored;
   // PATH's own extension names a format, not part of the base.
-  target.base = !extension.empty() && FormatOf(extension, ignored) ? output.stem().string()
-                                                                    : output.filename().string();
+  target.base = !extension.empty() && FormatOf(extension, ignored)
+                    ? fileName.substr(0, fileName.size() - extension.size())
+                    : fileName;
   if (target.base.empty()) return Usage(io, "--output needs a file name, not only a folder");
 
   int panelWidth = kCliPanelWidth;
@@ -183,12 +195,13 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
 
   if (parsed.wordList) return ExportWordList(parsed, format, target, panelWidth, io);
 
-  if (format == Format::Txt || format == Format::Json) {
+  if (format == Format::Txt || format == Format::Json || format == Format::MoodleXml ||
+      format == Format::Gift) {
     ActivityRun run;
     if (!run.Prepare(parsed, true, io, code)) return code;
     if (!run.Build(io, code)) return code;
     Session& s = run.session();
-    if (format == Format::Txt) {
+    if (format != Format::Json) {
       const ExportOutcome out = s.ExportActivity(target);
       if (!out.ok) return Failure(io, out.message);
       for (const auto& file : out.files) io.out << file.string() << '\n';

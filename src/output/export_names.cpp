@@ -38,6 +38,8 @@ std::string ExportExtension(ExportFormat format) {
     case ExportFormat::Bmp: return ".bmp";
     case ExportFormat::Jpg: return ".jpg";
     case ExportFormat::Txt: return ".txt";
+    case ExportFormat::MoodleXml: return ".xml";
+    case ExportFormat::Gift: return ".gift.txt";
   }
   return ".pdf";
 }
@@ -59,6 +61,11 @@ std::string ActivityCode(int activityType) {
   }
 }
 
+bool HasQuizForm(int activityType) {
+  return activityType == kCryptoList || activityType == kFillIn || activityType == kFlashCards ||
+         activityType == kJuggle || activityType == kMatching || activityType == kMultipleChoice;
+}
+
 std::string FormMark(int whichForm) { return whichForm == 1 ? "-S" : "-T"; }
 
 ExportDialogStart ExportDialogDefaults(const std::string& wlName1, const std::string& wlDrive,
@@ -73,6 +80,17 @@ ExportDialogStart ExportDialogDefaults(const std::string& wlName1, const std::st
 ExportTargetOutcome SplitExportName(const std::filesystem::path& chosen) {
   ExportTargetOutcome out;
   const std::string extension = AsciiLowerCase(chosen.extension().string());
+  const std::string fileName = chosen.filename().string();
+  // The GIFT file's two-part extension ("unit4.gift.txt") is tried first.
+  constexpr std::string_view kGift = ".gift.txt";
+  if (fileName.size() > kGift.size() &&
+      AsciiLowerCase(fileName.substr(fileName.size() - kGift.size())) == kGift) {
+    out.target.format = ExportFormat::Gift;
+    out.target.base = fileName.substr(0, fileName.size() - kGift.size());
+    out.target.folder = chosen.parent_path();
+    out.ok = true;
+    return out;
+  }
   if (extension.empty() || extension == ".pdf") {
     out.target.format = ExportFormat::Pdf;
   } else if (extension == ".bmp") {
@@ -81,6 +99,8 @@ ExportTargetOutcome SplitExportName(const std::filesystem::path& chosen) {
     out.target.format = ExportFormat::Jpg;
   } else if (extension == ".txt") {
     out.target.format = ExportFormat::Txt;
+  } else if (extension == ".xml") {
+    out.target.format = ExportFormat::MoodleXml;
   } else {
     out.message = "Unrecognized file type extension.";
     return out;
@@ -162,6 +182,13 @@ std::vector<std::filesystem::path> ExportFilePaths(const ExportTarget& target,
       return paths;
     case ExportFormat::Txt:
       if (type != kBingo && type != kFlashCards) {
+        paths.push_back(
+            ExportPath(target, TextExportName(target.base, type, n.whichForm, n.actFileName)));
+      }
+      return paths;
+    case ExportFormat::MoodleXml:
+    case ExportFormat::Gift:
+      if (HasQuizForm(type)) {
         paths.push_back(
             ExportPath(target, TextExportName(target.base, type, n.whichForm, n.actFileName)));
       }

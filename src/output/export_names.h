@@ -11,15 +11,19 @@
 
 namespace lexi {
 
-enum class ExportFormat { Pdf, Bmp, Jpg, Txt };
+enum class ExportFormat { Pdf, Bmp, Jpg, Txt, MoodleXml, Gift };
 
-// ".pdf", ".bmp", ".jpg" or ".txt": the extension every written file gets,
-// whatever case the user typed.
+// ".pdf", ".bmp", ".jpg", ".txt", ".xml" or ".gift.txt": the extension every
+// written file gets, whatever case the user typed.
 std::string ExportExtension(ExportFormat format);
 
 // The activity's code in export names ("-BN", "-CR", ...); empty for a type
 // without an activity.
 std::string ActivityCode(int activityType);
+
+// The activities that become quiz questions (Moodle XML, GIFT): crypto list,
+// fill-in, flash cards, juggle letters, matching quiz, multiple choice.
+bool HasQuizForm(int activityType);
 
 // "-S" for the Student form, "-T" for any other.
 std::string FormMark(int whichForm);
@@ -48,8 +52,9 @@ struct ExportTargetOutcome {
   ExportTarget target;
 };
 
-// No extension means PDF; the extension is compared lower-cased; any other
-// extension gives "Unrecognized file type extension.".
+// No extension means PDF; the extension is compared lower-cased (".gift.txt"
+// before ".txt"); any other extension gives "Unrecognized file type
+// extension.".
 ExportTargetOutcome SplitExportName(const std::filesystem::path& chosen);
 
 // folder / (name + the format's extension).
@@ -58,8 +63,8 @@ std::filesystem::path ExportPath(const ExportTarget& target, const std::string& 
 // The one PDF document: base, then the activity code when actFileName is 1.
 std::string PdfExportName(const std::string& base, int activityType, int actFileName);
 
-// The one text file: base, then, when actFileName is 1, the activity code
-// and the form mark.
+// The one text file (and the one quiz file): base, then, when actFileName
+// is 1, the activity code and the form mark.
 std::string TextExportName(const std::string& base, int activityType, int whichForm,
                            int actFileName);
 

@@ -8,6 +8,7 @@
 #include "activities/word_search.h"
 #include "layout/layout_context.h"
 #include "layout/page_frame.h"
+#include "output/quiz/quiz.h"
 #include "output/text_export.h"
 #include "session/session.h"
 #include "text/text.h"
@@ -181,6 +182,21 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
     if (text.ok) out.files.push_back(text.path);
     return out;
   }
+  if (target.format == ExportFormat::MoodleXml || target.format == ExportFormat::Gift) {
+    const std::string refusal = quiz::QuizRefusal(type, target.format);
+    if (refusal.empty() && !HasActivity(activity)) {
+      out.message = kNothingToSaveMessage;
+      return out;
+    }
+    LayoutContext ctx{activity, settings, texts, list, geometry, canvas, printObject};
+    const quiz::QuizExportOutcome quiz =
+        quiz::ExportActivityQuiz(target, activity, settings, list, DirectionsText(ctx));
+    out.ok = quiz.ok;
+    out.refused = quiz.refused;
+    out.message = quiz.message;
+    if (quiz.ok) out.files.push_back(quiz.path);
+    return out;
+  }
   if (!HasActivity(activity)) {
     out.message = kNothingToSaveMessage;
     return out;
@@ -234,6 +250,11 @@ std::string Session::DescribeExport(const std::filesystem::path& chosen) {
   if (split.target.format == ExportFormat::Txt) {
     const std::string refusal = TextSaveRefusal(activity.ActivityType);
     if (!refusal.empty()) return refusal;
+  }
+  const std::string quizRefusal = quiz::QuizRefusal(activity.ActivityType, split.target.format);
+  if (!quizRefusal.empty() && (split.target.format == ExportFormat::MoodleXml ||
+                               split.target.format == ExportFormat::Gift)) {
+    return quizRefusal;
   }
   if (!HasActivity(activity)) return kNothingToSaveMessage;
   const std::vector<std::filesystem::path> files = ExportFilesFor(split.target);

@@ -321,6 +321,10 @@ TEST(MakeMultipleChoice, AnswerLetterPointsAtTheQuestionsWord) {
       EXPECT_EQ(NumberIn(choices[static_cast<size_t>(answer - 1)]), i) << "the question's own word";
       EXPECT_EQ(NumberIn(s.ActivityClues[static_cast<size_t>(i)]), i);
       EXPECT_EQ(std::set<std::string>(choices.begin(), choices.end()).size(), 4u);
+      // The choices kept one by one are the ones printed, in the printed order.
+      ASSERT_EQ(s.ChoiceWords.size(), 7u);
+      const auto& kept = s.ChoiceWords[static_cast<size_t>(i)];
+      EXPECT_EQ(std::vector<std::string>(kept.begin(), kept.end()), choices);
     }
   }
 }

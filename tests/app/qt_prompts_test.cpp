@@ -189,10 +189,19 @@ TEST(QtPromptsTest, TheExportChooserShowsTheNamesTheTypedNameWrites) {
     EXPECT_EQ(names->text(), "Will write:\nmatching-MA.pdf");
     name->setText("quiz");  // the chosen kind's extension is added
     EXPECT_EQ(names->text(), "Will write:\nquiz-MA.pdf");
+    // The GIFT quiz's extension has two parts, and both are added.
+    auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(kinds, nullptr);
+    const int gift = kinds->findText("GIFT quiz (*.gift.txt)");
+    ASSERT_GE(gift, 0);
+    kinds->setCurrentIndex(gift);
+    emit kinds->activated(gift);
+    emit kinds->textActivated(kinds->itemText(gift));
+    name->setText("quiz");
   });
   EXPECT_FALSE(prompts.ChooseExportFile(request).has_value());
   ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.back(), dir / "quiz.pdf");
+  EXPECT_EQ(asked.back(), dir / "quiz.gift.txt");
   std::filesystem::remove_all(dir);
 }
 

@@ -171,6 +171,12 @@ TEST_F(CliActivities, BadInputGivesOneMessageAndAnExitCode) {
        1, "No such file or directory"},
       {{"export", In("animals.wlc"), "--activity", "flash", "--format", "txt", "--output", In("x")},
        1, "Flash Cards can not be saved as a text file."},
+      {{"export", In("animals.wlc"), "--activity", "magic", "--format", "gift", "--output",
+        In("x")},
+       1, "Magic Squares can not be saved as a GIFT quiz"},
+      {{"export", In("animals.wlc"), "--word-list", "--format", "moodle-xml", "--output",
+        In("x")},
+       2, "pdf, bmp or jpg"},
       {{"print", In("animals.wlc"), "--activity", "crypto", "--printer", "no-such-queue"}, 1,
        "The printer \"no-such-queue\" is not available."},
   };
@@ -276,6 +282,17 @@ TEST_F(CliActivities, ExportNamesFilesAsTheProgramDoes) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, In("out/Unit 4-CR-S.txt") + "\n");
   EXPECT_NE(Slurp(In("out/Unit 4-CR-S.txt")).find("\r\n"), std::string::npos);
+
+  // The quiz formats by name or by PATH's extension, ".gift.txt" whole.
+  r = Run({"export", In("animals.wlc"), "--activity", "matching", "--output",
+           In("out/Unit 4.gift.txt"), "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/Unit 4-MA-S.gift.txt") + "\n");
+  EXPECT_NE(Slurp(In("out/Unit 4-MA-S.gift.txt")).find("$CATEGORY: Lexiforge/"), std::string::npos);
+  r = Run({"export", In("animals.wlc"), "--activity", "fill-in", "--format", "moodle-xml",
+           "--output", In("out/quiz"), "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/quiz-FL-S.xml") + "\n");
 
   r = Run({"export", In("animals.wlc"), "--activity", "crypto", "--output", In("out/Unit 4.JPG"),
            "--set", "ActCrypto=5", "--seed", "2"});

@@ -1,7 +1,7 @@
 // The command line, run in-process through the tool's own entry: argument
-// and --set parsing, and the show, convert, text and export (txt, json)
-// commands on an arbitrary word list and settings file. Nothing here draws,
-// so no display or Qt application is needed. Exit codes must be the
+// and --set parsing, and the show, convert, text and export (txt, json,
+// moodle-xml, gift) commands on an arbitrary word list and settings file.
+// Nothing here draws, so no display or Qt application is needed. Exit codes must be the
 // documented ones, and a command that fails says why on standard error.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Only the formats that need no drawing (and so no Qt application),
         // into the scratch folder. Given first, so that no option before
         // them can take them as its value.
-        args.push_back(std::string("--format=") + (in.ConsumeBool() ? "txt" : "json"));
+        args.push_back(std::string("--format=") +
+                       in.PickValueInArray({"txt", "json", "moodle-xml", "gift"}));
         args.push_back("--output=" + (outputs / "activity").string());
       }
       if (withSettings) args.push_back("--settings=" + settings.string());

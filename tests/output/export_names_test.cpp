@@ -38,6 +38,10 @@ TEST(ExportNames, SplitChosenName) {
       {"/work/unit4.bmp", true, ExportFormat::Bmp, "/work", "unit4"},
       {"/work/unit4.TXT", true, ExportFormat::Txt, "/work", "unit4"},
       {"/work/unit.4.txt", true, ExportFormat::Txt, "/work", "unit.4"},
+      {"/work/unit4.xml", true, ExportFormat::MoodleXml, "/work", "unit4"},
+      {"/work/unit4.GIFT.txt", true, ExportFormat::Gift, "/work", "unit4"},
+      {"/work/unit.4.gift.txt", true, ExportFormat::Gift, "/work", "unit.4"},
+      {"/work/unit4.gift", false, ExportFormat::Pdf, "", ""},
       {"/work/list.jpeg", false, ExportFormat::Pdf, "", ""},
       {"/work/list.doc", false, ExportFormat::Pdf, "", ""},
   };
@@ -67,6 +71,16 @@ TEST(ExportNames, SingleFileNames) {
   EXPECT_EQ(TextExportName("unit4", kFillIn, 2, 1), "unit4-FL-T");
   EXPECT_EQ(TextExportName("unit4", kFillIn, 3, 1), "unit4-FL-T");
   EXPECT_EQ(TextExportName("unit4", kFillIn, 2, 0), "unit4");
+  // Quiz files are named as the text file, with their own extension.
+  ImageNaming naming;
+  naming.base = "unit4";
+  naming.activityType = kMatching;
+  EXPECT_EQ(ExportFilePaths(SplitExportName("/work/unit4.gift.txt").target, naming),
+            std::vector<std::filesystem::path>{"/work/unit4-MA-S.gift.txt"});
+  EXPECT_EQ(ExportFilePaths(SplitExportName("/work/unit4.xml").target, naming),
+            std::vector<std::filesystem::path>{"/work/unit4-MA-S.xml"});
+  naming.activityType = kBingo;
+  EXPECT_TRUE(ExportFilePaths(SplitExportName("/work/unit4.xml").target, naming).empty());
 }
 
 TEST(ExportNames, DialogDefaults) {

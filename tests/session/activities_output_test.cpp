@@ -268,6 +268,39 @@ TEST_F(ActivitiesTest, SaveDialogueNamesAndFormats) {
   EXPECT_EQ(Messages().size(), 1u) << "only the extension message so far";
 }
 
+TEST_F(ActivitiesTest, QuizFilesThroughTheSaveDialogue) {
+  StartActivities();
+  TypeWords(10);
+  std::filesystem::create_directories(root / "out");
+  EXPECT_NE(std::string(kExportFilterQt).find("GIFT quiz (*.gift.txt)"), std::string::npos);
+
+  session->ChooseActivity(kMatching);
+  EXPECT_EQ(session->DescribeExport(root / "out" / "quiz.gift.txt"),
+            "Will write:\nquiz-MA-S.gift.txt");
+  prompts->fileAnswers.push_back(root / "out" / "quiz.gift.txt");
+  session->ProgSaveActBtnClick();
+  const std::string gift = ReadText(root / "out" / "quiz-MA-S.gift.txt");
+  // The matching question says what the printed directions say.
+  EXPECT_NE(gift.find("[html]" + session->texts[20]), std::string::npos) << gift;
+
+  prompts->fileAnswers.push_back(root / "out" / "quiz.xml");
+  session->ProgSaveActBtnClick();
+  EXPECT_NE(ReadText(root / "out" / "quiz-MA-S.xml").find("<question type=\"matching\">"),
+            std::string::npos);
+  EXPECT_TRUE(Messages().empty());
+
+  session->ChooseActivity(kMagicSquares);
+  EXPECT_EQ(session->DescribeExport(root / "out" / "magic.xml").rfind("Magic Squares can not", 0),
+            0u);
+  prompts->fileAnswers.push_back(root / "out" / "magic.xml");
+  session->ProgSaveActBtnClick();
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back().rfind("info: Magic Squares can not be saved as a Moodle XML quiz", 0),
+            0u)
+      << ::testing::PrintToString(Messages());
+  EXPECT_FALSE(std::filesystem::exists(root / "out" / "magic-MG-S.xml"));
+}
+
 TEST_F(ActivitiesTest, CardActivitiesHaveNoTextForm) {
   StartActivities();
   TypeWords(30);
