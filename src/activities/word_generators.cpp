@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,17 +78,22 @@ std::vector<std::vector<std::string>> LineKeys(const BingoCardCells& card) {
   return keys;
 }
 
-// How many of `others` share a line with `card`.
-int SharedLines(const BingoCardCells& card, const std::vector<BingoCardCells>& others);
-
 // Draws new arrangements of the card's words until it shares no line with
-// any of `others`, keeping the arrangement that shares least when the words
+// any of `others`, keeping the arrangement that shares fewest when the words
 // do not allow that. With a moved centre (24 words) cells 1..24 are drawn
 // and cell 25 repeats the word under the free space.
-constexpr int kBingoArrangeTries = 2000;
+constexpr int kBingoArrangeTries = 1000;
 void ArrangeApart(BingoCardCells& card, const std::vector<BingoCardCells>& others,
                   bool centreMoves, Random& random) {
-  int least = SharedLines(card, others);
+  std::set<std::vector<std::string>> taken;
+  for (const auto& other : others)
+    for (auto& key : LineKeys(other)) taken.insert(std::move(key));
+  const auto shared = [&](const BingoCardCells& c) {
+    int n = 0;
+    for (const auto& key : LineKeys(c)) n += taken.count(key) ? 1 : 0;
+    return n;
+  };
+  int least = shared(card);
   const BingoCardCells words = card;
   const int m = centreMoves ? kBingoCells - 1 : kBingoCells;
   for (int attempt = 0; least > 0 && attempt < kBingoArrangeTries; ++attempt) {
@@ -96,9 +102,9 @@ void ArrangeApart(BingoCardCells& card, const std::vector<BingoCardCells>& other
     for (int i = 0; i < m; ++i)
       next[static_cast<size_t>(i)] = words[static_cast<size_t>(p[static_cast<size_t>(i + 1)] - 1)];
     if (centreMoves) next[kBingoCells - 1] = next[kBingoCentre - 1];
-    const int shared = SharedLines(next, others);
-    if (shared < least) {
-      least = shared;
+    const int n = shared(next);
+    if (n < least) {
+      least = n;
       card = next;
     }
   }
@@ -182,14 +188,6 @@ bool BingoCardsShareALine(const BingoCardCells& a, const BingoCardCells& b) {
       if (ka == kb) return true;
   return false;
 }
-
-namespace {
-int SharedLines(const BingoCardCells& card, const std::vector<BingoCardCells>& others) {
-  int shared = 0;
-  for (const auto& other : others) shared += BingoCardsShareALine(card, other) ? 1 : 0;
-  return shared;
-}
-}  // namespace
 
 bool MakeCryptoList(ActivityState& s, Random& random) {
   if (!HasWordsUsed(s)) return Fail(s);
