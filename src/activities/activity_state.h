@@ -106,6 +106,10 @@ struct ActivityState {
   bool PanelReady = false;
   int BuildStatus = kBuildReady;
   int FormNumber = 0;
+  // Within a set of several forms (Multiple Forms, and the exports of more
+  // than one form) each page says "Form N of M"; 0 outside a set.
+  int FormInSet = 0;
+  int FormsInSet = 0;
   int WordsUsed = 0;
   int PreparedCount = 0;
   int MinimumWords = 0;
@@ -125,6 +129,11 @@ struct ActivityState {
   std::string CryptoLetters;
   std::string CryptoCode;
   std::string BingoCentreWord1, BingoCentreWord2;
+  // Bingo: the cards already printed in the set being made (Multiple Forms,
+  // the PDF and image exports), each cells 1..25 as entries 0..24 with the
+  // centre word in cell 13. New cards share no row, column or diagonal with
+  // them. Empty outside such a set.
+  std::vector<std::array<std::string, 25>> BingoEarlierCards;
   // Word search.
   LetterGrid KeyGrid{};
   LetterGrid StudentGrid{};

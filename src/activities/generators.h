@@ -9,6 +9,8 @@
 // them that way.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "activities/activity_state.h"
@@ -20,8 +22,22 @@ namespace lexi {
 // Bingo: card 1 is ActivityWords 1..25, card 2 ActivityExtra 1..25 (cell 13
 // the centre). Needs at least 24 shuffled words. With exactly 24 the free
 // space is forced on (settings.BingoFree := 1) and each centre word moves
-// to cell 25 of its card.
-bool MakeBingoCards(ActivityState& state, Settings& settings);
+// to cell 25 of its card. Card 1 holds the first 25 shuffled words, card 2
+// the last 25; a card that would share a row, column or diagonal (as a set
+// of words) with the other card or with state.BingoEarlierCards is
+// rearranged with fresh draws until it shares none, whenever the words
+// allow it.
+bool MakeBingoCards(ActivityState& state, Settings& settings, Random& random);
+
+// Card k (1 or 2) of the current bingo activity, cells 1..25 as entries
+// 0..24 with the centre word in cell 13; empty texts when not built.
+std::array<std::string, 25> BingoCard(const ActivityState& state, int card);
+
+// Whether two bingo cards share a row, column or diagonal as a set of
+// words. A line through the centre counts with and without the centre
+// cell, so the answer holds with the free space on or off.
+bool BingoCardsShareALine(const std::array<std::string, 25>& a,
+                          const std::array<std::string, 25>& b);
 
 // Crypto list: ActivityWords 1..WordsUsed in upper case, ActivityClues the
 // same words in code, one letter (grapheme cluster) per letter of the word; CryptoLetters, CryptoCode, CryptoLetterCount and the

@@ -79,7 +79,7 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
   bool made = true;
   switch (type) {
     case kBingo:
-      made = MakeBingoCards(s, settings);
+      made = MakeBingoCards(s, settings, random);
       break;
     case kCryptoList:
       made = MakeCryptoList(s, random);

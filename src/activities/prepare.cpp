@@ -99,7 +99,7 @@ void PrepareWords(ActivityState& s, const WordList& list, const Settings& settin
   }
   if (type == kCryptoList || type == kJuggle || IsWordSearch(type)) {
     for (size_t i = 1; i < s.PreparedWords.size(); ++i)
-      s.PreparedWords[i] = ToUpper(s.PreparedWords[i]);
+      s.PreparedWords[i] = ToPuzzleUpper(s.PreparedWords[i]);
   }
 
   s.MinimumWords = MinimumWordsFor(type, settings.MagicSize);

@@ -1,6 +1,9 @@
 // Bingo cards, crypto lists and juggle letters: activities made from the
 // words themselves.
+#include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +52,64 @@ std::vector<int> CodePermutation(const Alphabet& alphabet, Random& random) {
   return p;
 }
 
+using BingoCardCells = std::array<std::string, kBingoCells>;
+
+// The rows, columns and diagonals of a card as sorted lists of words; a
+// line through the centre gives two, with and without the centre cell, so
+// that turning the free space on or off later changes nothing.
+std::vector<std::vector<std::string>> LineKeys(const BingoCardCells& card) {
+  std::vector<std::vector<std::string>> keys;
+  const auto add = [&](int first, int step) {
+    std::vector<std::string> all, outer;
+    for (int k = 0; k < 5; ++k) {
+      const int cell = first + k * step;
+      all.push_back(card[static_cast<size_t>(cell)]);
+      if (cell != kBingoCentre - 1) outer.push_back(card[static_cast<size_t>(cell)]);
+    }
+    std::sort(all.begin(), all.end());
+    std::sort(outer.begin(), outer.end());
+    if (outer.size() < all.size()) keys.push_back(std::move(outer));
+    keys.push_back(std::move(all));
+  };
+  for (int r = 0; r < 5; ++r) add(r * 5, 1);
+  for (int c = 0; c < 5; ++c) add(c, 5);
+  add(0, 6);
+  add(4, 4);
+  return keys;
+}
+
+// Draws new arrangements of the card's words until it shares no line with
+// any of `others`, keeping the arrangement that shares fewest when the words
+// do not allow that. With a moved centre (24 words) cells 1..24 are drawn
+// and cell 25 repeats the word under the free space.
+constexpr int kBingoArrangeTries = 1000;
+void ArrangeApart(BingoCardCells& card, const std::vector<BingoCardCells>& others,
+                  bool centreMoves, Random& random) {
+  std::set<std::vector<std::string>> taken;
+  for (const auto& other : others)
+    for (auto& key : LineKeys(other)) taken.insert(std::move(key));
+  const auto shared = [&](const BingoCardCells& c) {
+    int n = 0;
+    for (const auto& key : LineKeys(c)) n += taken.count(key) ? 1 : 0;
+    return n;
+  };
+  int least = shared(card);
+  const BingoCardCells words = card;
+  const int m = centreMoves ? kBingoCells - 1 : kBingoCells;
+  for (int attempt = 0; least > 0 && attempt < kBingoArrangeTries; ++attempt) {
+    const std::vector<int> p = random.Permutation(m);
+    BingoCardCells next{};
+    for (int i = 0; i < m; ++i)
+      next[static_cast<size_t>(i)] = words[static_cast<size_t>(p[static_cast<size_t>(i + 1)] - 1)];
+    if (centreMoves) next[kBingoCells - 1] = next[kBingoCentre - 1];
+    const int n = shared(next);
+    if (n < least) {
+      least = n;
+      card = next;
+    }
+  }
+}
+
 // WordsUsed items must exist in both shuffled lists.
 bool HasWordsUsed(const ActivityState& s) {
   return s.WordsUsed >= 1 && s.WordsUsed <= ItemCount(s.ActivityWords) &&
@@ -70,37 +131,69 @@ bool IsCryptoLetter(std::string_view letter) {
          static_cast<unsigned char>(letter[1]) <= 0x9F;
 }
 
-bool MakeBingoCards(ActivityState& s, Settings& settings) {
+bool MakeBingoCards(ActivityState& s, Settings& settings, Random& random) {
   const int n = ItemCount(s.ActivityWords);
   if (n < 24) return Fail(s);
   auto& words = s.ActivityWords;
   auto& extra = s.ActivityExtra;
-  extra.assign(1, std::string());
+  // The first arrangements: card 1 the first 25 shuffled words, card 2 the
+  // last 25 backwards (with 24 words card 1 backwards, each centre word
+  // moved to cell 25 under the free space).
+  BingoCardCells card1{}, card2{};
   if (n == 24) {
-    // Card 2 is card 1 backwards. The free space covers cell 13, so each
-    // card's centre word moves to cell 25 and every word shows once.
-    for (int i = 24; i >= 1; --i) extra.push_back(words[static_cast<size_t>(i)]);
-    const std::string centre1 = words[kBingoCentre];
-    const std::string centre2 = extra[kBingoCentre];
-    words.push_back(centre1);
-    extra.push_back(centre2);
-    s.BingoCentreWord1 = words[kBingoCentre];
-    s.BingoCentreWord2 = extra[kBingoCentre];
-    settings.BingoFree = 1;
-    return true;
+    for (int i = 0; i < 24; ++i) {
+      card1[static_cast<size_t>(i)] = words[static_cast<size_t>(i + 1)];
+      card2[static_cast<size_t>(i)] = words[static_cast<size_t>(24 - i)];
+    }
+    card1[kBingoCells - 1] = card1[kBingoCentre - 1];
+    card2[kBingoCells - 1] = card2[kBingoCentre - 1];
+  } else {
+    for (int i = 0; i < kBingoCells; ++i) {
+      card1[static_cast<size_t>(i)] = words[static_cast<size_t>(i + 1)];
+      card2[static_cast<size_t>(i)] = words[static_cast<size_t>(n - i)];
+    }
   }
-  // Card 2 is the last 25 shuffled words in reverse order.
-  for (int i = n; i > n - kBingoCells; --i) extra.push_back(words[static_cast<size_t>(i)]);
-  s.BingoCentreWord1 = words[kBingoCentre];
-  s.BingoCentreWord2 = extra[kBingoCentre];
+  // Each card keeps its arrangement unless it shares a line with a card
+  // before it; with 25 words card 2 backwards is card 1 turned round, and
+  // two students would win on the same call.
+  std::vector<BingoCardCells> before = s.BingoEarlierCards;
+  const bool centreMoves = n == 24;
+  ArrangeApart(card1, before, centreMoves, random);
+  before.push_back(card1);
+  ArrangeApart(card2, before, centreMoves, random);
+
+  if (n == 24) words.resize(kBingoCells + 1);
+  for (int i = 0; i < kBingoCells; ++i) words[static_cast<size_t>(i + 1)] = card1[static_cast<size_t>(i)];
+  extra.assign(1, std::string());
+  extra.insert(extra.end(), card2.begin(), card2.end());
+  s.BingoCentreWord1 = card1[kBingoCentre - 1];
+  s.BingoCentreWord2 = card2[kBingoCentre - 1];
+  if (n == 24) settings.BingoFree = 1;
   return true;
+}
+
+BingoCardCells BingoCard(const ActivityState& s, int card) {
+  BingoCardCells cells{};
+  const auto& list = card == 2 ? s.ActivityExtra : s.ActivityWords;
+  for (int i = 0; i < kBingoCells && i + 1 < static_cast<int>(list.size()); ++i)
+    cells[static_cast<size_t>(i)] = list[static_cast<size_t>(i + 1)];
+  return cells;
+}
+
+bool BingoCardsShareALine(const BingoCardCells& a, const BingoCardCells& b) {
+  const auto keysA = LineKeys(a);
+  const auto keysB = LineKeys(b);
+  for (const auto& ka : keysA)
+    for (const auto& kb : keysB)
+      if (ka == kb) return true;
+  return false;
 }
 
 bool MakeCryptoList(ActivityState& s, Random& random) {
   if (!HasWordsUsed(s)) return Fail(s);
   for (int i = 1; i <= s.WordsUsed; ++i) {
     auto& word = s.ActivityWords[static_cast<size_t>(i)];
-    word = ToUpper(word);
+    word = ToPuzzleUpper(word);
     s.ActivityClues[static_cast<size_t>(i)].clear();
   }
   const Alphabet alphabet = CryptoAlphabet(
@@ -145,7 +238,7 @@ bool MakeJuggles(ActivityState& s, Random& random) {
   s.ActivityExtra.assign(1, std::string());
   for (int i = 1; i <= s.WordsUsed; ++i) {
     auto& word = s.ActivityWords[static_cast<size_t>(i)];
-    word = ToUpper(word);
+    word = ToPuzzleUpper(word);
     // Letters as a reader sees them: a letter with its marks, a Hangul
     // syllable or an Indic conjunct moves as one.
     const std::vector<std::string_view> letters = Graphemes(word);

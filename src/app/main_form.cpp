@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -83,6 +84,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
   }
   session_ = std::make_unique<Session>(*prompts_, *this, options.folders, MakeRandom(options.seed));
   if (ownPrompts_) ownPrompts_->SetSettings(&session_->settings);
+  // The spelling dictionary follows the system's language until one is chosen.
+  session_->SetSystemLocale(QLocale::system().name().toStdString());
   undo_ = new QUndoStack(this);
 
   pages_ = new QTabWidget(this);

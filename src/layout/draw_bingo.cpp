@@ -85,20 +85,44 @@ BingoMetrics DrawBingoPage(LayoutContext& ctx) {
         } else {
           canvas.CurY -= lh / 2;
           if (text.find(' ') != std::string::npos) {
+            // A phrase with more lines than its cell holds (a large font, an
+            // over-long entry) is set smaller and centred in the cell, so it
+            // never runs into the row below.
+            const double rowTop = top + r * m.RowHeight;
+            const auto lineCount = [&] {
+              return LayoutParagraph(canvas, text, [](const std::string&, int) {});
+            };
+            int size = s.BingoFontSize;
+            const auto overflows = [&] {
+              return canvas.CurY + (lineCount() - 1) * canvas.LineHeight + canvas.CellHeight >
+                     rowTop + m.RowHeight - 0.02;
+            };
+            if (overflows()) {
+              while (size > kMinimumFontSize && lineCount() * canvas.LineHeight > m.RowHeight - 0.04)
+                canvas.SetActivityFont(s.WLFontName, s.WLFontBold == 1, --size);
+              canvas.CurY = rowTop + (m.RowHeight - lineCount() * canvas.LineHeight) / 2;
+            }
+            const double step = canvas.LineHeight;
             LayoutParagraph(canvas, text, [&](const std::string& line, int) {
               canvas.DrawMarkedText(line, centre - canvas.MarkedTextWidthIn(line) / 2,
                                     canvas.CurY);
-              canvas.CurY += lh;
+              canvas.CurY += step;
             });
+            if (size != s.BingoFontSize) canvas.SetActivityFont(s.WLFontName, s.WLFontBold == 1, s.BingoFontSize);
           } else {
             // One long word: split after half its characters.
             const size_t split = HalfwaySplit(text);
             const std::string first = text.substr(0, split);
             const std::string rest = text.substr(split);
-            DrawMarkedWord(canvas, first, centre - canvas.MarkedTextWidthIn(first) / 2,
-                           canvas.CurY);
+            // A half still wider than the cell (an over-long word) is drawn
+            // smaller, so that it keeps inside the cell's lines.
+            const auto drawCentred = [&](const std::string& piece) {
+              const double w = std::min(canvas.MarkedTextWidthIn(piece), canvas.WrapWidth);
+              DrawFittedWord(canvas, piece, centre - w / 2, canvas.CurY, canvas.WrapWidth);
+            };
+            drawCentred(first);
             canvas.CurY += lh;
-            DrawMarkedWord(canvas, rest, centre - canvas.MarkedTextWidthIn(rest) / 2, canvas.CurY);
+            drawCentred(rest);
           }
         }
         canvas.CurY = rowY;

@@ -12,6 +12,11 @@
 namespace lexi {
 namespace {
 
+// The cutting line between the word and the clue of "Words/Clues", and the
+// least room a word keeps from it.
+constexpr double kWordsAndCluesDivider = 3.75;
+constexpr double kCardGap = 0.05;
+
 enum FlashOption : int {
   kWordsAndClues = 1,
   kWordsOnly = 2,
@@ -80,19 +85,52 @@ class FlashDrawer {
     if (!removeInfo_)
       canvas_.DrawText(ctx_.texts[36] + " " + std::to_string(n), left, CaptionY(cell));
     const std::string& clue = Clue(n);
-    canvas_.CurY = CardMiddle(cell) - canvas_.LineHeight - 0.03;
-    // A clue of more than three lines starts higher to stay on its card.
-    if (canvas_.TextWidthIn(clue) > 3 * canvas_.WrapWidth) canvas_.CurY -= canvas_.LineHeight / 2;
-    if (rows_ > 6) canvas_.CurY += 0.05;
+    const double belowCaption = CaptionY(cell) + canvas_.CellHeight + 0.01;
+    const auto start = [&] {
+      canvas_.CurY = CardMiddle(cell) - canvas_.LineHeight - 0.03;
+      // A clue of more than three lines starts higher to stay on its card,
+      if (canvas_.TextWidthIn(clue) > 3 * canvas_.WrapWidth) canvas_.CurY -= canvas_.LineHeight / 2;
+      if (rows_ > 6) canvas_.CurY += 0.05;
+      // but never up into its caption.
+      if (!removeInfo_) canvas_.CurY = std::max(canvas_.CurY, belowCaption);
+    };
+    // A clue with more lines than its card holds (a large font, a long
+    // clue) is set smaller until it ends above the card's foot.
+    const double foot = (RowOf(cell) + 1) * rowHeight_ - 0.02;
+    const Settings& s = ctx_.settings;
+    const bool bold = ActivityFontBold(s, kFlashCards);
+    int size = s.FlashFontSize;
+    start();
+    for (;;) {
+      const int lines = LayoutParagraph(canvas_, Trim(clue), [](const std::string&, int) {});
+      if (size <= kMinimumFontSize ||
+          canvas_.CurY + (lines - 1) * (canvas_.LineHeight + 0.03) + canvas_.CellHeight <= foot)
+        break;
+      canvas_.SetActivityFont(s.WLFontName, bold, --size);
+      start();
+    }
     ParagraphStyle style;
     style.ExtraAdvance = 0.03;
     DrawParagraph(canvas_, Trim(clue), left, style);
+    if (size != s.FlashFontSize) canvas_.SetActivityFont(s.WLFontName, bold, s.FlashFontSize);
+  }
+
+  // A word on a card of its own stays inside the card: an over-long word
+  // is drawn smaller.
+  void FitWord(const std::string& word, double left, double y, int cell) {
+    DrawFittedWord(canvas_, word, left, BelowWordCaptions(y, cell), canvas_.WrapWidth);
+  }
+
+  // A large font makes the two caption lines reach the card's middle; the
+  // word then stands below them.
+  double BelowWordCaptions(double y, int cell) const {
+    return removeInfo_ ? y : std::max(y, CaptionY(cell) + 2 * canvas_.LineHeight);
   }
 
   void DrawCuttingLines() {
     if (removeLines_) return;
     for (int a = 1; a < rows_; ++a) canvas_.DrawLine(0.25, a * rowHeight_, 8.25, a * rowHeight_);
-    const double x = option_ == kWordsAndClues ? 3.75 : box_.Width / 2;
+    const double x = option_ == kWordsAndClues ? kWordsAndCluesDivider : box_.Width / 2;
     canvas_.DrawLine(x, 0.25, x, box_.Height - 0.25);
   }
 
@@ -122,13 +160,16 @@ class FlashDrawer {
         switch (option_) {
           case kWordsAndClues:
             DrawWordCaptions(n, 0.5, counter);
-            DrawMarkedWord(canvas_, Word(n), 0.5, CardMiddle(counter) + canvas_.LineHeight);
+            // The word card ends at the cutting line.
+            DrawFittedWord(canvas_, Word(n), 0.5,
+                           BelowWordCaptions(CardMiddle(counter) + canvas_.LineHeight, counter),
+                           kWordsAndCluesDivider - 0.5 - kCardGap);
             DrawClueCard(n, 4.0, counter);
             break;
           case kWordsOnly: {
             const double left = CardLeft(counter, false);
             DrawWordCaptions(n, left, counter);
-            canvas_.DrawMarkedText(Word(n), left, CardMiddle(counter));
+            FitWord(Word(n), left, CardMiddle(counter), counter);
             break;
           }
           default:
@@ -153,7 +194,7 @@ class FlashDrawer {
       if (!Word(n).empty()) {
         const double left = CardLeft(counter, false);
         DrawWordCaptions(n, left, counter);
-        canvas_.DrawMarkedText(Word(n), left, CardMiddle(counter) + canvas_.LineHeight);
+        FitWord(Word(n), left, CardMiddle(counter) + canvas_.LineHeight, counter);
       }
       const bool last = n == CardCount();
       if (counter < perPage && !last) continue;

@@ -51,6 +51,10 @@ bool DrawRow(LayoutContext& ctx, const PageItem& item, const std::function<void(
   return DrawItemLines(ctx, item);
 }
 
+double EqualsNumberWidth(LayoutContext& ctx) {
+  return ctx.canvas.TextWidthIn("=" + NumberLabel(std::max(99, ctx.state.WordsUsed)));
+}
+
 double AnswerColumnDepth(const PageCanvas& canvas) {
   return std::max(canvas.CellHeight, canvas.LineHeight + 0.03);
 }
@@ -170,9 +174,12 @@ class CryptoDrawer {
     const std::string& coded = ListItem(state_.ActivityClues, j);
     const double nw = canvas_.NumberWidth;
     canvas_.DrawText(NumberLabel(j), box_.Left, canvas_.CurY);
-    canvas_.DrawText(coded, box_.Left + nw, canvas_.CurY);
+    DrawFittedWord(canvas_, coded, box_.Left + nw, canvas_.CurY,
+                   canvas_.TextLeft - box_.Left - nw - kTextGap, false);
     canvas_.DrawText("=" + NumberLabel(j), canvas_.TextLeft + nw, canvas_.CurY);
-    const double answerX = canvas_.TextLeft + 2 * nw + 0.1;
+    // A large font makes "=13. " wider than its place; the answer moves on.
+    const double answerX =
+        std::max(canvas_.TextLeft + 2 * nw + 0.1, canvas_.TextLeft + nw + EqualsNumberWidth(ctx_));
     if (student_) {
       // Letter by letter (grapheme clusters): the template's places, with
       // the plain letters given away put in.
@@ -189,12 +196,15 @@ class CryptoDrawer {
         else
           answer += plain;
       }
-      canvas_.DrawText(answer, answerX, canvas_.CurY);
+      DrawFittedWord(canvas_, answer, answerX, canvas_.CurY, RoomTo(answerX), false);
     } else {
       RedWhenKeyed(ctx_);
-      DrawMarkedWord(canvas_, word, answerX, canvas_.CurY);
+      DrawFittedWord(canvas_, word, answerX, canvas_.CurY, RoomTo(answerX));
     }
   }
+
+  // Room from x to the right margin.
+  double RoomTo(double x) const { return box_.Width - box_.Right - x; }
 
   // A block of the table: the "Code:" row and, two lines below, the
   // "Letter:" row, kept together.
@@ -225,11 +235,18 @@ class CryptoDrawer {
   void DrawBlock(int first, int last, int slots) {
     const InstructionTexts& t = ctx_.texts;
     if (!BreakPageIfNeeded(ctx_, BlockDepth())) return;
-    const double spacing = canvas_.WrapWidth / slots;
+    double spacing = canvas_.WrapWidth / slots;
     canvas_.DrawText(t[8], box_.Left, canvas_.CurY);
-    canvas_.TextLeft = box_.Left + canvas_.TextWidthIn(t[8]) + 0.3;
+    // The letters start after both captions ("Letter:" is the longer one).
+    canvas_.TextLeft = box_.Left + std::max(canvas_.TextWidthIn(t[8]) + 0.3,
+                                            canvas_.TextWidthIn(t[9]) + kTextGap);
     canvas_.WrapWidth = box_.Width - canvas_.TextLeft - box_.Right;
     const std::string& letters = state_.CryptoLetters;
+    // At a large font the letters of a narrow row area would touch: they
+    // spread over the whole room after the captions instead.
+    double widest = 0;
+    for (int k = first; k <= last; ++k) widest = std::max(widest, canvas_.TextWidthIn(CharOf(letters, k)));
+    if (spacing < widest + kTextGap) spacing = std::max(spacing, canvas_.WrapWidth / slots);
     const std::string code = TrimEndBlanks(state_.CryptoCode);
     auto xOf = [&](int k) { return canvas_.TextLeft + (k - first) * spacing; };
     for (int k = first; k <= last; ++k) {
@@ -289,12 +306,11 @@ void DrawFillInList(LayoutContext& ctx) {
     const std::string& word = ListItem(state.ActivityWords, j);
     PageItem row;
     row.headDepth = std::max(AnswerColumnDepth(canvas), LineDepth(canvas, word));
-    const int lines =
-        AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
+    AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
     const bool drawn = DrawRow(ctx, row, [&] {
       if (teacher) {
         RedWhenKeyed(ctx);
-        DrawMarkedWord(canvas, word, box.Left, canvas.CurY);
+        DrawFittedWord(canvas, word, box.Left, canvas.CurY, canvas.MaxWordWidth);
       } else if (firstLetter) {
         // The first letter as a reader sees it, without the word's tags.
         const std::string plain = PlainLetters(word);
@@ -304,7 +320,8 @@ void DrawFillInList(LayoutContext& ctx) {
       canvas.DrawText(NumberLabel(j), box.Left + canvas.MaxWordWidth + box.Gutter, canvas.CurY);
     });
     if (!drawn) return;
-    if (lines == 1) canvas.CurY += canvas.BodyGap + 0.06;
+    // A wrapped clue keeps the gap too, so rows stay apart.
+    canvas.CurY += canvas.BodyGap + 0.06;
   }
 }
 
@@ -314,7 +331,10 @@ void DrawJuggleList(LayoutContext& ctx) {
   PageCanvas& canvas = ctx.canvas;
   const ActivityState& state = ctx.state;
   const PageBox box = PageBoxOf(ctx);
-  canvas.TextLeft = box.Left + canvas.MaxWordWidth + box.Gutter + canvas.NumberWidth + 0.1;
+  // "=13. " stands after the answer column; the juggled word after it, even
+  // where a large font makes the label wider than its place.
+  const double labelX = box.Left + canvas.MaxWordWidth + box.Gutter;
+  canvas.TextLeft = std::max(labelX + canvas.NumberWidth + 0.1, labelX + EqualsNumberWidth(ctx));
   canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
   const bool teacher = IsTeacherCopy(ctx);
   const int help = ctx.settings.JuggleHelp;
@@ -325,14 +345,12 @@ void DrawJuggleList(LayoutContext& ctx) {
     PageItem row;
     row.headDepth = std::max(AnswerColumnDepth(canvas), LineDepth(canvas, word));
     row.headAdvance = 0.06 + canvas.LineHeight;
-    const int lines =
-        withClues
-            ? AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft)
-            : 0;
+    if (withClues)
+      AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft);
     const bool drawn = DrawRow(ctx, row, [&] {
       if (teacher) {
         RedWhenKeyed(ctx);
-        DrawMarkedWord(canvas, word, box.Left, canvas.CurY);
+        DrawFittedWord(canvas, word, box.Left, canvas.CurY, canvas.MaxWordWidth);
       } else if (help == 1 || help == 2) {
         const std::string plain = PlainLetters(word);
         canvas.DrawText(FirstGraphemes(plain, help), box.Left, canvas.CurY);
@@ -340,12 +358,12 @@ void DrawJuggleList(LayoutContext& ctx) {
         canvas.DrawText(" ", box.Left, canvas.CurY);
       }
       DrawAnswerLine(ctx, canvas.MaxWordWidth);
-      canvas.DrawText("=" + NumberLabel(j), canvas.TextLeft - canvas.NumberWidth - 0.1,
-                      canvas.CurY);
-      canvas.DrawText(ListItem(state.ActivityExtra, j), canvas.TextLeft, canvas.CurY);
+      canvas.DrawText("=" + NumberLabel(j), labelX, canvas.CurY);
+      DrawFittedWord(canvas, ListItem(state.ActivityExtra, j), canvas.TextLeft, canvas.CurY,
+                     box.Width - box.Right - canvas.TextLeft, false);
     });
     if (!drawn) return;
-    if (lines <= 1) canvas.CurY += canvas.BodyGap + 0.06;
+    canvas.CurY += canvas.BodyGap + 0.06;
   }
 }
 

@@ -60,8 +60,10 @@ void DrawMagicSquare(LayoutContext& ctx) {
     for (int c = 0; c < shape.columns; ++c) {
       const int i = j + c * shape.rows;
       if (i > state.WordsUsed) continue;
-      DrawMarkedWord(canvas, AlphabetLetter(i) + ". " + ListItem(state.ActivityWords, i),
-                     box.Left + c * pitch, canvas.CurY);
+      // A word longer than its column (three columns of long words, a large
+      // font) is drawn smaller, so that it never runs into the next one.
+      DrawFittedWord(canvas, AlphabetLetter(i) + ". " + ListItem(state.ActivityWords, i),
+                     box.Left + c * pitch, canvas.CurY, pitch - kTextGap);
     }
     canvas.CurY += canvas.LineHeight;
   }
@@ -150,6 +152,17 @@ void DrawMatchingQuiz(LayoutContext& ctx) {
   canvas.TextLeft =
       box.Left + blankWidth + canvas.MaxWordWidth + box.Gutter + canvas.NumberWidth + 0.3;
   if (total > 26) canvas.TextLeft += 0.1;
+  // Each description label ends a gap before its description, and the
+  // widest label starts a gap after the longest word, however large the
+  // font ("temperature" and " E." must not run together).
+  const auto labelRoom = [&](int j) {
+    const double usual = canvas.NumberWidth + (j <= 26 ? 0.0 : 0.07);
+    return std::max(usual, canvas.TextWidthIn(MatchDescriptionLabel(j)) + kTextGap);
+  };
+  double widestLabel = 0;
+  for (int j = 1; j <= total; ++j) widestLabel = std::max(widestLabel, labelRoom(j));
+  const double wordEnd = box.Left + blankWidth + canvas.NumberWidth + canvas.MaxWordWidth;
+  canvas.TextLeft = std::max(canvas.TextLeft, wordEnd + kTextGap + widestLabel);
   canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
   const bool teacher = IsTeacherCopy(ctx);
 
@@ -162,8 +175,7 @@ void DrawMatchingQuiz(LayoutContext& ctx) {
     row.headDepth =
         extra ? canvas.CellHeight
               : std::max(AnswerColumnDepth(canvas), LineDepth(canvas, ListItem(state.ActivityWords, j)));
-    const int lines = AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)),
-                                      canvas.TextLeft, style);
+    AppendParagraph(canvas, row, Trim(ListItem(state.ActivityClues, j)), canvas.TextLeft, style);
     const bool drawn = DrawRow(ctx, row, [&] {
       if (!extra) {
         if (teacher) {
@@ -174,15 +186,15 @@ void DrawMatchingQuiz(LayoutContext& ctx) {
         }
         DrawAnswerLine(ctx, blankWidth);
         canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
-        DrawMarkedWord(canvas, ListItem(state.ActivityWords, j),
-                       box.Left + blankWidth + canvas.NumberWidth, canvas.CurY);
+        DrawFittedWord(canvas, ListItem(state.ActivityWords, j),
+                       box.Left + blankWidth + canvas.NumberWidth, canvas.CurY, canvas.MaxWordWidth);
       }
-      const double labelX = j <= 26 ? canvas.TextLeft - canvas.NumberWidth
-                                    : canvas.TextLeft - canvas.NumberWidth - 0.07;
+      const double labelX = canvas.TextLeft - labelRoom(j);
       canvas.DrawText(MatchDescriptionLabel(j), labelX, canvas.CurY);
     });
     if (!drawn) return;
-    if (lines == 1) canvas.CurY += canvas.BodyGap;
+    // A wrapped description keeps the gap too, so rows stay apart.
+    canvas.CurY += canvas.BodyGap;
   }
 }
 
@@ -194,6 +206,10 @@ void DrawMultipleChoice(LayoutContext& ctx) {
   const PageBox box = PageBoxOf(ctx);
   const double blankWidth = canvas.TextWidthIn(kShortAnswerBlank);
   canvas.NumberWidth = canvas.TextWidthIn(kChoiceNumberWidthText);
+  // "10. " is wider than "14.": from ten questions on, the question keeps
+  // the blank after its number.
+  if (state.WordsUsed >= 10)
+    canvas.NumberWidth = std::max(canvas.NumberWidth, canvas.TextWidthIn(NumberLabel(state.WordsUsed)));
   canvas.TextLeft = box.Left + blankWidth + canvas.NumberWidth;
   canvas.WrapWidth = box.Width - canvas.TextLeft - box.Right;
   const bool teacher = IsTeacherCopy(ctx);
@@ -208,7 +224,7 @@ void DrawMultipleChoice(LayoutContext& ctx) {
     const std::string choices = Trim(ListItem(state.ActivityWords, j));
     ParagraphStyle choiceStyle;
     choiceStyle.DirectionOf = std::string_view(choices).substr(std::min<size_t>(3, choices.size()));
-    const int choiceLines = AppendParagraph(canvas, row, choices, canvas.TextLeft, choiceStyle);
+    AppendParagraph(canvas, row, choices, canvas.TextLeft, choiceStyle);
     const bool drawn = DrawRow(ctx, row, [&] {
       if (teacher) {
         RedWhenKeyed(ctx);
@@ -222,7 +238,8 @@ void DrawMultipleChoice(LayoutContext& ctx) {
       canvas.DrawText(NumberLabel(j), box.Left + blankWidth, canvas.CurY);
     });
     if (!drawn) return;
-    if (choiceLines == 1) canvas.CurY += canvas.BodyGap;
+    // Wrapped choices keep the gap too, so questions stay apart.
+    canvas.CurY += canvas.BodyGap;
   }
 }
 

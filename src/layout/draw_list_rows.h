@@ -24,6 +24,9 @@ inline constexpr std::string_view kFillInBlank = "_____________________ ";
 inline constexpr std::string_view kShortAnswerBlank = "____";
 inline constexpr std::string_view kChoiceNumberWidthText = "14.";
 // A code table shows at most this many letters, in blocks of 25.
+// Least room between two texts on a line, inches, where a large font would
+// otherwise run one into the next.
+inline constexpr double kTextGap = 0.05;
 inline constexpr int kCryptoTableMaximum = 40;
 inline constexpr int kCryptoBlockSize = 25;
 
@@ -59,6 +62,9 @@ void DrawMultipleChoice(LayoutContext& ctx);
 
 // Matching quiz labels: the answer letter of description a ("C", "AX" for
 // 27) and the label in front of description j (" C.", "AX." for 27).
+// Width of "=" and the widest number label of the list ("=99. ", "=123. ").
+double EqualsNumberWidth(LayoutContext& ctx);
+
 std::string MatchAnswerLetter(int a);
 std::string MatchDescriptionLabel(int j);
 

@@ -268,6 +268,30 @@ void DrawMarkedWord(PageCanvas& canvas, std::string_view word, double x, double 
   canvas.ScriptShift = shift;
 }
 
+void DrawFittedWord(PageCanvas& canvas, std::string_view word, double x, double y, double maxWidth,
+                    bool marked) {
+  const auto width = [&] { return marked ? canvas.MarkedTextWidthIn(word) : canvas.TextWidthIn(word); };
+  const auto draw = [&] {
+    if (marked)
+      DrawMarkedWord(canvas, word, x, y);
+    else
+      canvas.DrawText(word, x, y);
+  };
+  const double wide = width();
+  if (!(maxWidth > 0) || wide <= maxWidth || canvas.FontSize <= 1) {
+    draw();
+    return;
+  }
+  const std::string name = canvas.FontName;
+  const bool bold = canvas.FontBold;
+  const int size = canvas.FontSize;
+  int smaller = std::clamp(static_cast<int>(size * maxWidth / wide), 1, size - 1);
+  canvas.SelectTargetFont(name, bold, smaller);
+  while (smaller > 1 && width() > maxWidth) canvas.SelectTargetFont(name, bold, --smaller);
+  draw();
+  canvas.SelectTargetFont(name, bold, size);
+}
+
 size_t HalfwaySplit(std::string_view word) {
   const std::vector<std::string_view> clusters = Graphemes(word);
   size_t split = 0;

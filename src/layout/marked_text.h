@@ -29,6 +29,13 @@ std::string PlainMarkedText(std::string_view text);
 // spacing.
 void DrawMarkedWord(PageCanvas& canvas, std::string_view word, double x, double y);
 
+// Draws a word (marked, with its notation, or as plain text) no wider than
+// maxWidth: a word that is wider, as an over-long word read from a file can
+// be, is drawn in a smaller size of the same font, so that it stays inside
+// its column, card or page. The font is restored afterwards.
+void DrawFittedWord(PageCanvas& canvas, std::string_view word, double x, double y, double maxWidth,
+                    bool marked = true);
+
 // Where a word too long for its cell is split in two: after half its
 // characters, never inside a character nor inside a tag pair.
 size_t HalfwaySplit(std::string_view word);

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kSchoolHeading = 0;
 constexpr int kTeacherForm = 2;
+constexpr int kFormLabelFontSize = 10;
+constexpr double kHeadingGap = 0.1;
+constexpr double kWordColumnShare = 0.45;
+constexpr char kMirroredMatchingDirections[] =
+    "Place the letter of the matching description from the left column on the blank in front "
+    "of the number of the right column.";
 
 std::string Join(std::initializer_list<std::string_view> parts) {
   std::string out;
@@ -85,8 +91,13 @@ void MeasureNumberColumn(LayoutContext& ctx) {
     widest = std::max(widest,
                       canvas.MarkedTextWidthIn(ctx.state.ActivityWords[static_cast<size_t>(i)]));
   }
-  canvas.MaxWordWidth = widest;
-  canvas.NumberWidth = canvas.TextWidthIn(NumberLabel(99));
+  // An over-long word (read from a file, past the length limit) gets no
+  // more than its share of the line and is drawn smaller to fit it, so the
+  // other columns keep their room.
+  const PageBox box = PageBoxOf(ctx);
+  canvas.MaxWordWidth = std::min(widest, kWordColumnShare * (box.Width - box.Left - box.Right));
+  // "100. " is wider than "99. ": a long list's numbers keep their blank.
+  canvas.NumberWidth = canvas.TextWidthIn(NumberLabel(std::max(99, ctx.state.WordsUsed)));
   canvas.NumberedWordWidth = canvas.MaxWordWidth + canvas.NumberWidth + 0.1;
 }
 
@@ -130,19 +141,28 @@ void DrawHeadingBlock(LayoutContext& ctx) {
   } else {
     std::string left = s.TopLeft;
     if (s.HeadActName == 1) left += " - " + ActivityHeadingName(ctx.texts, type);
+    // A right text that would run into the left one (a large font, a long
+    // heading) goes on a line of its own below it.
+    const auto ownLineIfTouching = [&](std::string_view leftText, double rightX) {
+      const double leftEnd = box.Left + canvas.MarkedTextWidthIn(leftText);
+      if (!Trim(leftText).empty() && leftEnd + kHeadingGap > rightX) canvas.CurY += canvas.LineHeight;
+    };
     canvas.DrawMarkedText(left, box.Left, canvas.CurY - 0.03);
 
     // The teacher's copy carries the teacher's name where the pupil's name
     // line would be; with no name set that place stays empty.
     const bool teacher = s.WhichForm == kTeacherForm;
     const std::string& right = teacher ? s.TeacherName : s.TopRight;
+    const double rightX = box.Width - box.Right - canvas.TextWidthIn(right);
+    if (!Trim(right).empty()) ownLineIfTouching(left, rightX);
     if (teacher && s.TeachUseRed == 1) canvas.RedNext = true;
-    canvas.DrawText(right, box.Width - box.Right - canvas.TextWidthIn(right), canvas.CurY - 0.03);
+    canvas.DrawText(right, rightX, canvas.CurY - 0.03);
     canvas.CurY += canvas.LineHeight + 0.03;
 
     canvas.DrawMarkedText(topic, box.Left, canvas.CurY);
-    canvas.DrawMarkedText(s.BottomRight, box.Width - box.Right - canvas.TextWidthIn(s.BottomRight),
-                          canvas.CurY);
+    const double bottomRightX = box.Width - box.Right - canvas.TextWidthIn(s.BottomRight);
+    if (!Trim(s.BottomRight).empty()) ownLineIfTouching(topic, bottomRightX);
+    canvas.DrawMarkedText(s.BottomRight, bottomRightX, canvas.CurY);
     canvas.CurY += canvas.LineHeight;
   }
   canvas.CurY += canvas.HeadGap;
@@ -160,6 +180,13 @@ std::string DirectionsText(const LayoutContext& ctx) {
     case kMagicSquares:
       return Join({t[16], t[17], t[18]});
     case kMatching:
+      // A mirrored page puts the descriptions on the left and the words on
+      // the right; the default wording follows them. A teacher's own
+      // wording is kept as written.
+      if (ctx.canvas.PageRightToLeft && t[20] == DefaultInstruction(20) &&
+          t[21] == DefaultInstruction(21)) {
+        return kMirroredMatchingDirections;
+      }
       return Join({t[20], t[21]});
     case kMultipleChoice:
       return Join({t[24], t[25]});
@@ -210,6 +237,34 @@ void DrawMarginGuide(LayoutContext& ctx) {
   canvas.DrawLine(right, top, right, bottom);
   canvas.RedNext = false;
   canvas.LayoutPage = layoutPage;
+}
+
+std::string FormOfSetLabel(int form, int forms) {
+  return "Form " + std::to_string(form) + " of " + std::to_string(forms);
+}
+
+void DrawFormOfSet(LayoutContext& ctx) {
+  const ActivityState& state = ctx.state;
+  PageCanvas& canvas = ctx.canvas;
+  if (state.FormsInSet < 2 || canvas.ShowPage <= 0) return;
+  // The label sits in the bottom margin, centred, in a small plain font, on
+  // whichever page is shown; the drawer's font and position are restored.
+  const PageCanvas kept = canvas;
+  const int layoutPage = canvas.LayoutPage;
+  canvas.LayoutPage = canvas.ShowPage;
+  const PageBox box = PageBoxOf(ctx);
+  canvas.SetActivityFont(ctx.settings.WLFontName, false, kFormLabelFontSize);
+  const std::string label = FormOfSetLabel(state.FormInSet, state.FormsInSet);
+  const double lowest = box.Height - ctx.printer.BottomOffsetInches() - canvas.LineHeight;
+  const double y = std::max(0.0, std::min(box.BottomLimit() + 0.06, lowest));
+  canvas.DrawText(label, box.Width / 2 - canvas.TextWidthIn(label) / 2, y);
+  canvas.LayoutPage = layoutPage;
+  canvas.LineHeight = kept.LineHeight;
+  canvas.CellHeight = kept.CellHeight;
+  canvas.HeadGap = kept.HeadGap;
+  canvas.BodyGap = kept.BodyGap;
+  canvas.CurY = kept.CurY;
+  if (!kept.FontName.empty()) canvas.SelectTargetFont(kept.FontName, kept.FontBold, kept.FontSize);
 }
 
 LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsPerInchX,
@@ -273,6 +328,7 @@ LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsP
     default:
       break;
   }
+  DrawFormOfSet(ctx);
   return canvas.Outcome();
 }
 

@@ -64,6 +64,12 @@ void MeasureNumberColumn(LayoutContext& ctx);
 // " 7. ", "12. ", "123. ": the number padded to two characters and ". ".
 std::string NumberLabel(int n);
 
+// "Form N of M": the label of every page of a set of several forms.
+std::string FormOfSetLabel(int form, int forms);
+// Draws that label in the bottom margin of the page shown, when the
+// activity is form N of a set of M > 1 (ActivityState::FormsInSet).
+void DrawFormOfSet(LayoutContext& ctx);
+
 // The page-break rule of the activity pages (page_items.h) with the
 // page's margins: before an item whose marks reach `depth` below CurY (a
 // block that is never broken), and before a planned item. False when the

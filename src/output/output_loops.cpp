@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "activities/catalogue.h"
+#include "activities/generators.h"
 #include "layout/page_frame.h"
 
 namespace lexi {
@@ -192,6 +193,47 @@ void PrintPageBody(OutputDriver& d, Job& job) {
   }
 }
 
+// Marks the pages drawn while it lives as form `form` of `forms` (only a set
+// of two or more is labelled), and ends the set when it goes.
+class FormOfSet {
+ public:
+  explicit FormOfSet(OutputDriver& d) : d_(d) {}
+  ~FormOfSet() {
+    d_.State().FormInSet = 0;
+    d_.State().FormsInSet = 0;
+    d_.State().BingoEarlierCards.clear();
+  }
+  void Set(int form, int forms) {
+    d_.State().FormInSet = forms > 1 ? form : 0;
+    d_.State().FormsInSet = forms > 1 ? forms : 0;
+  }
+
+ private:
+  OutputDriver& d_;
+};
+
+// Bingo pages of a set: the cards on screen, then a new set of cards per
+// page, each sharing no row, column or diagonal with a card printed before.
+// writePage(i) writes page i; false stops the set. beforeNew runs before
+// each new set of cards is made.
+void BingoForms(OutputDriver& d, const std::function<bool(int)>& writePage,
+                const std::function<void()>& beforeNew = {}) {
+  const int pages = d.Options().BingoForms < 1 ? 1 : d.Options().BingoForms;
+  FormOfSet set(d);
+  d.State().BingoEarlierCards.clear();
+  for (int i = 1; i <= pages; ++i) {
+    if (i > 1) {
+      if (beforeNew) beforeNew();
+      ActivityState& s = d.State();
+      s.BingoEarlierCards.push_back(BingoCard(s, 1));
+      if (d.Options().BingoPage == 2) s.BingoEarlierCards.push_back(BingoCard(s, 2));
+      d.NewActivity();
+    }
+    set.Set(i, pages);
+    if (!writePage(i)) break;
+  }
+}
+
 // The forms of a word search: each a new grid when there are several, each
 // copy with new consonants, fitted to one page when that is asked for, its
 // pages counted as `mode` draws them. writePage draws page p of form f,
@@ -201,10 +243,12 @@ void WordSearchForms(OutputDriver& d, Job& job, bool testAbort, DrawMode mode,
   Settings& o = d.Options();
   const int forms = o.WSForms < 1 ? 1 : o.WSForms;
   const int chosen = o.WhichForm;
+  FormOfSet set(d);
   for (int f = 1; f <= forms; ++f) {
     if (testAbort && job.Aborted()) break;
     d.SetUpPageMetrics();
     if (forms > 1) d.NewActivity();
+    set.Set(f, forms);
     for (int copy : CopiesOf(chosen)) {
       if (testAbort && job.Aborted()) break;
       o.WhichForm = copy;
@@ -249,18 +293,12 @@ LoopOutcome PrintActivityForms(OutputDriver& d, PageSink& printer) {
   if (!ReviewPrinterSetup(d)) return Cancelled();
   d.AbortRequested() = false;
   const LoopOutcome out = Job(d, printer).Run([&](Job& job) {
-    Settings& o = d.Options();
     if (type == kBingo) {
-      // The cards on screen first, then a new set per page. NewActivity
-      // numbers the cards on, so the numbers run 1, 2, 3... across pages.
-      const int pages = o.BingoForms < 1 ? 1 : o.BingoForms;
-      for (int i = 1; i <= pages; ++i) {
-        if (job.Aborted() || !job.Print(1)) break;
-        if (i < pages) {
-          d.ResetPreviewFont();
-          d.NewActivity();
-        }
-      }
+      // NewActivity numbers the cards on, so the numbers run 1, 2, 3...
+      // across pages.
+      BingoForms(
+          d, [&](int) { return !job.Aborted() && job.Print(1); },
+          [&] { d.ResetPreviewFont(); });
     } else {
       WordSearchForms(d, job, true, dmPrinter, [&](int, int, int p, int) {
         ShowOnPreview(d, p);
@@ -282,11 +320,7 @@ LoopOutcome ExportActivityPdf(OutputDriver& d, PageSink& pdf) {
       return job.Write(page, dmPrinter, kMarginGuideNever);
     };
     if (type == kBingo) {
-      const int pages = o.BingoForms < 1 ? 1 : o.BingoForms;
-      for (int i = 1; i <= pages; ++i) {
-        if (i > 1) d.NewActivity();
-        if (!write(1, 1)) break;
-      }
+      BingoForms(d, [&](int) { return write(1, 1); });
     } else if (type == kFlashCards) {
       WritePages(d, job, job.Count(dmPrinter), false, false, [&](int p) { return write(1, p); });
     } else if (IsListFamily(type)) {
@@ -332,10 +366,7 @@ LoopOutcome ExportActivityImages(OutputDriver& d, PageSink& images, const Export
     };
     const int type = naming.activityType;
     if (type == kBingo) {
-      for (int i = 1; i <= naming.bingoForms; ++i) {
-        if (i > 1) d.NewActivity();
-        if (!write(i, kStudent, 1)) break;
-      }
+      BingoForms(d, [&](int i) { return write(i, kStudent, 1); });
     } else if (type == kFlashCards) {
       WritePages(d, job, counted(), false, false, [&](int p) { return write(1, kStudent, p); });
     } else if (IsListFamily(type)) {

@@ -364,7 +364,12 @@ class Session {
   // The installed spelling dictionaries, and the one in use; choosing
   // another is kept with the settings and used from the next check on.
   std::vector<std::string> SpellLanguages() const;
-  const std::string& SpellLanguage() const { return programState.SpellLanguage; }
+  // The dictionary spell checking uses: the one chosen, or, until one is
+  // chosen, the system's language when its dictionary is installed, else
+  // en_US.
+  std::string SpellLanguage() const;
+  // The system's locale ("de_DE.UTF-8"), read by the caller.
+  void SetSystemLocale(std::string locale) { systemLocale_ = std::move(locale); }
   void SetSpellLanguage(const std::string& language);
 
  private:
@@ -390,6 +395,7 @@ class Session {
   std::optional<std::filesystem::path> commandLineFile_;
   std::filesystem::path userDictionary_;
   std::vector<std::filesystem::path> dictionaryFolders_;
+  std::string systemLocale_;
   std::unique_ptr<SpellChecker> speller_;
   std::unique_ptr<Autosave> autosave_;
   bool unsavedWork_ = false;  // changes neither saved nor deliberately discarded

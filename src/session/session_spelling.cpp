@@ -23,9 +23,19 @@ std::vector<std::string> Session::SpellLanguages() const {
   return InstalledDictionaries(DictionaryFolders(dictionaryFolders_, folders.DefaultWordListFolder));
 }
 
+std::string Session::SpellLanguage() const {
+  if (programState.SpellLanguageChosen || systemLocale_.empty()) return programState.SpellLanguage;
+  const std::string system = DictionaryForLocale(systemLocale_, SpellLanguages());
+  return system.empty() ? programState.SpellLanguage : system;
+}
+
 void Session::SetSpellLanguage(const std::string& language) {
-  if (language == programState.SpellLanguage || !IsPlainName(language)) return;
+  if (!IsPlainName(language)) return;
+  // Picking what is in use already changes nothing, so filling the choice
+  // box at start does not fix the system's language as a choice.
+  if (language == SpellLanguage()) return;
   programState.SpellLanguage = language;
+  programState.SpellLanguageChosen = true;
   speller_.reset();  // the next check opens the new dictionary
   SaveProgramState();
 }
@@ -39,7 +49,7 @@ SpellChecker* Session::Speller() {
     if (user.empty() && !folders.SettingsFolder.empty()) {
       user = folders.SettingsFolder / kUserDictionaryFileName;
     }
-    speller_ = std::make_unique<SpellChecker>(dictionaryFolders, programState.SpellLanguage, user);
+    speller_ = std::make_unique<SpellChecker>(dictionaryFolders, SpellLanguage(), user);
   }
   if (!speller_->IsAvailable()) {
     prompts_.Error(speller_->Problem().empty()

@@ -41,6 +41,7 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
   // Only a plain name: the dictionary's file name is made from it.
   if (doc.Get(kProgramStateSection, "SpellLanguage", value) && IsPlainName(value)) {
     state.SpellLanguage = value;
+    state.SpellLanguageChosen = true;
   }
   return state;
 }
@@ -71,7 +72,7 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
             i < state.RecentFiles.size() ? "\"" + state.RecentFiles[i] + "\"" : std::string());
   }
   doc.Set(kProgramStateSection, "PreviewSize", std::to_string(state.PreviewSize));
-  doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
+  if (state.SpellLanguageChosen) doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;

@@ -24,8 +24,11 @@ struct ProgramState {
   // The activity preview's size mode (0 fit to the panel's width, 1 actual
   // size, 2 whole page); other values read as 0.
   int PreviewSize = 0;
-  // The Hunspell dictionary spell checking uses (en_US, de_DE, el_GR...).
+  // The Hunspell dictionary spell checking uses (en_US, de_DE, el_GR...),
+  // when the teacher chose one (SpellLanguageChosen); until then the system's
+  // language decides and the key is not written.
   std::string SpellLanguage = "en_US";
+  bool SpellLanguageChosen = false;
 };
 
 // The section as a file's bytes hold it; a missing section gives the defaults.

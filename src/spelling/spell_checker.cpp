@@ -1,5 +1,7 @@
 #include "spelling/spell_checker.h"
 
+#include <algorithm>
+
 #include <hunspell.hxx>
 #include <system_error>
 
@@ -99,6 +101,19 @@ std::vector<std::string> InstalledDictionaries(const std::vector<fs::path>& dict
     ec.clear();
   }
   return {names.begin(), names.end()};
+}
+
+std::string DictionaryForLocale(std::string_view locale, const std::vector<std::string>& installed) {
+  // Drop the encoding and modifier, and write the country as Hunspell does.
+  std::string name(locale.substr(0, locale.find_first_of(".@")));
+  std::replace(name.begin(), name.end(), '-', '_');
+  const std::string language = name.substr(0, name.find('_'));
+  if (language.empty() || language == "C" || language == "POSIX") return {};
+  for (const std::string& d : installed)
+    if (d == name) return d;
+  for (const std::string& d : installed)
+    if (d == language || d.rfind(language + "_", 0) == 0) return d;
+  return {};
 }
 
 SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,

@@ -35,6 +35,11 @@ struct TextWord {
 std::vector<std::string> InstalledDictionaries(
     const std::vector<std::filesystem::path>& dictionaryFolders);
 
+// The installed dictionary for a system locale ("de_DE.UTF-8", "de-AT",
+// "el"): the one of that language and country, else the first of that
+// language; empty when none is installed or the locale names no language.
+std::string DictionaryForLocale(std::string_view locale, const std::vector<std::string>& installed);
+
 // The words of a text that spell checking looks at: runs of letters, with
 // apostrophes inside them ("don't", "O'Brien"); hyphens, blanks and other
 // marks separate words. The tags "<sub>", "</sub>", "<sup>", "</sup>" are

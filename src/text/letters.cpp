@@ -114,7 +114,7 @@ std::set<std::string> BuildScriptAlphabet(UScriptCode script) {
     if (GraphemeCount(item) != 1) return;  // a digraph, not one letter
     const UChar32 c = FirstCodePoint(item);
     if (!IsLetter(c) || ScriptOf(c) != script) return;
-    std::string letter = cased ? ToUpper(item) : item;
+    std::string letter = cased ? ToPuzzleUpper(item) : item;
     // A letter with no single capital (Greek ΐ) would stand out in a grid of
     // capitals.
     if (cased && u_islower(FirstCodePoint(letter))) return;

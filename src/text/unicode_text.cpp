@@ -6,6 +6,9 @@
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/ustring.h>
 #include <unicode/utext.h>
 
@@ -395,6 +398,68 @@ std::string ToUpper(std::string_view text) {
 }
 std::string ToLower(std::string_view text) {
   return MapCase(text, false);
+}
+
+namespace {
+
+bool IsGreekLetter(UChar32 c) {
+  UErrorCode e = U_ZERO_ERROR;
+  return u_isalpha(c) && uscript_getScript(c, &e) == USCRIPT_GREEK && U_SUCCESS(e);
+}
+
+// Letters of other scripts keep the simple mapping (ß stays ß as before);
+// everything else, Greek and what sits between its letters, goes through
+// the Greek rules, which look at whole words.
+bool TakesGreekCase(UChar32 c) {
+  if (IsGreekLetter(c)) return true;
+  UErrorCode e = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(c, &e);
+  return !u_isalpha(c) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED;
+}
+
+std::string GreekUpper(std::string_view run) {
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(run.data(), static_cast<int32_t>(run.size())));
+  u.toUpper(icu::Locale("el"));
+  UErrorCode e = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = Nfc();
+  const icu::UnicodeString composed = nfc ? nfc->normalize(u, e) : u;
+  std::string out;
+  (U_SUCCESS(e) ? composed : u).toUTF8String(out);
+  return out;
+}
+
+}  // namespace
+
+std::string ToPuzzleUpper(std::string_view text) {
+  bool greek = false;
+  for (size_t i = 0; i < text.size() && !greek;) {
+    const UChar32 c = NextCodePoint(text, i);
+    greek = c >= 0 && IsGreekLetter(c);
+  }
+  if (!greek) return ToUpper(text);
+  std::string out;
+  size_t runStart = 0;
+  bool runGreek = true;
+  const auto flush = [&](size_t end) {
+    if (end <= runStart) return;
+    const std::string_view run = text.substr(runStart, end - runStart);
+    out += runGreek ? GreekUpper(run) : ToUpper(run);
+  };
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const UChar32 c = NextCodePoint(text, i);
+    const bool g = c >= 0 && TakesGreekCase(c);
+    if (start == 0) {
+      runGreek = g;
+    } else if (g != runGreek) {
+      flush(start);
+      runStart = start;
+      runGreek = g;
+    }
+  }
+  flush(text.size());
+  return out;
 }
 
 std::string DecodeCp1252(std::string_view bytes) {

@@ -78,6 +78,12 @@ std::string_view GraphemeAt(std::string&&, int) = delete;
 // exactly that of the program's single-byte case tables.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+// The capitals of a letter puzzle (crypto list, juggle letters, word
+// search): ToUpper, except that Greek is upper-cased as Greek print does,
+// without its accents (ICU's Greek upper-casing: ά and Ά give Α, ΐ gives Ϊ),
+// so an accented and a plain capital are one letter. Text without a Greek
+// letter gives exactly ToUpper's result.
+std::string ToPuzzleUpper(std::string_view text);
 
 // ---- Windows-1252 ----
 // ICU's windows-1252 table, which gives the five bytes the code page leaves

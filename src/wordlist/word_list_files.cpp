@@ -538,8 +538,9 @@ ReadOutcome ImportTextFile(WordList& list, const fs::path& path) {
       const auto lines = SplitLines(text);
       list.Words.reserve(lines.size() + 1);
       list.Clues.reserve(lines.size() + 1);
+      const char separator = SniffCsvSeparator(lines);
       for (const auto line : lines) {
-        CsvRow row = ParseCsvRow(line);
+        CsvRow row = ParseCsvRow(line, separator);
         list.Words.push_back(std::move(row.word));
         list.Clues.push_back(std::move(row.clue));
       }

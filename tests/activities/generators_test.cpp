@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -52,57 +53,128 @@ TEST(MakeBingoCards, TwentyFourWordsForceTheFreeSpaceAndMoveTheCentres) {
   ActivityState s = Shuffled(24);
   Settings settings;
   settings.BingoFree = 0;
-  ASSERT_TRUE(MakeBingoCards(s, settings));
+  Random random(7);
+  ASSERT_TRUE(MakeBingoCards(s, settings, random));
   EXPECT_EQ(settings.BingoFree, 1);
   ASSERT_EQ(s.ActivityWords.size(), 26u);
   ASSERT_EQ(s.ActivityExtra.size(), 26u);
-  for (int i = 1; i <= 24; ++i)
-    EXPECT_EQ(NumberIn(s.ActivityExtra[static_cast<size_t>(i)]), 25 - i)
-        << "card 2 is card 1 backwards";
-  EXPECT_EQ(s.ActivityWords[25], "W13");
-  EXPECT_EQ(s.ActivityExtra[25], "W12");
-  EXPECT_EQ(s.BingoCentreWord1, "W13");
-  EXPECT_EQ(s.BingoCentreWord2, "W12");
+  EXPECT_EQ(s.ActivityWords[25], s.ActivityWords[13]) << "the centre word moves to cell 25";
+  EXPECT_EQ(s.ActivityExtra[25], s.ActivityExtra[13]);
+  EXPECT_EQ(s.BingoCentreWord1, s.ActivityWords[13]);
+  EXPECT_EQ(s.BingoCentreWord2, s.ActivityExtra[13]);
   // With the free space in cell 13 each card shows every word exactly once.
   for (const auto* card : {&s.ActivityWords, &s.ActivityExtra}) {
-    std::multiset<std::string> shown;
+    std::set<std::string> shown;
     for (int cell = 1; cell <= 25; ++cell)
       if (cell != 13) shown.insert((*card)[static_cast<size_t>(cell)]);
     EXPECT_EQ(shown.size(), 24u);
-    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 24u);
   }
 }
 
-TEST(MakeBingoCards, MoreWordsUseTheLast25InReverse) {
+TEST(MakeBingoCards, CardOneIsTheShuffleAndCardTwoTheLast25) {
   for (int n : {25, 60}) {
     SCOPED_TRACE(n);
     ActivityState s = Shuffled(n);
     Settings settings;
     settings.BingoFree = 0;
-    ASSERT_TRUE(MakeBingoCards(s, settings));
+    Random random(3);
+    ASSERT_TRUE(MakeBingoCards(s, settings, random));
     EXPECT_EQ(settings.BingoFree, 0) << "left as the user set it";
     ASSERT_EQ(s.ActivityExtra.size(), 26u);
-    for (int i = 1; i <= 25; ++i)
-      EXPECT_EQ(NumberIn(s.ActivityExtra[static_cast<size_t>(i)]), n + 1 - i);
-    EXPECT_EQ(s.BingoCentreWord1, "W13");
-    EXPECT_EQ(s.BingoCentreWord2, "W" + std::to_string(n - 12));
     std::set<std::string> card1(s.ActivityWords.begin() + 1, s.ActivityWords.begin() + 26);
     std::set<std::string> card2(s.ActivityExtra.begin() + 1, s.ActivityExtra.end());
-    std::vector<std::string> shared;
-    std::set_intersection(card1.begin(), card1.end(), card2.begin(), card2.end(),
-                          std::back_inserter(shared));
-    EXPECT_EQ(shared.size(), n == 25 ? 25u : 0u);
+    std::set<std::string> last25;
+    for (int i = n - 24; i <= n; ++i) last25.insert("W" + std::to_string(i));
+    EXPECT_EQ(card2, last25);
+    EXPECT_EQ(s.BingoCentreWord1, s.ActivityWords[13]);
+    EXPECT_EQ(s.BingoCentreWord2, s.ActivityExtra[13]);
+    if (n == 60) {
+      // Sharing no word, the cards keep the order the shuffle gave them.
+      for (int i = 1; i <= 25; ++i) {
+        EXPECT_EQ(NumberIn(s.ActivityWords[static_cast<size_t>(i)]), i);
+        EXPECT_EQ(NumberIn(s.ActivityExtra[static_cast<size_t>(i)]), n + 1 - i);
+      }
+    }
   }
+}
+
+// Two students must never win on the same call: across a whole set of
+// forms, no two cards share a row, column or diagonal as a set of words,
+// for many seeds and list lengths, and the same seed gives the same set.
+TEST(MakeBingoCards, NoTwoCardsOfASetShareALine) {
+  for (int n : {24, 25, 26, 30, 37, 49, 50, 60}) {
+    for (uint64_t seed = 0; seed < 12; ++seed) {
+      SCOPED_TRACE(::testing::Message() << n << " words, seed " << seed);
+      const auto makeSet = [&] {
+        Random random(seed);
+        std::vector<std::array<std::string, 25>> cards;
+        ActivityState s;
+        for (int form = 1; form <= 4; ++form) {
+          // Each form starts from a fresh shuffle, as NewActivity gives it.
+          s = Shuffled(n);
+          const std::vector<int> order = random.Permutation(n);
+          for (int i = 1; i <= n; ++i)
+            s.ActivityWords[static_cast<size_t>(i)] = "W" + std::to_string(order[static_cast<size_t>(i)]);
+          s.BingoEarlierCards = cards;
+          Settings settings;
+          EXPECT_TRUE(MakeBingoCards(s, settings, random));
+          cards.push_back(BingoCard(s, 1));
+          cards.push_back(BingoCard(s, 2));
+        }
+        return cards;
+      };
+      const auto cards = makeSet();
+      for (size_t a = 0; a < cards.size(); ++a)
+        for (size_t b = a + 1; b < cards.size(); ++b)
+          EXPECT_FALSE(BingoCardsShareALine(cards[a], cards[b])) << "cards " << a << " and " << b;
+      EXPECT_EQ(cards, makeSet());
+    }
+  }
+}
+
+TEST(BingoCardsShareALine, RowsColumnsAndDiagonalsAsSetsOfWords) {
+  std::array<std::string, 25> a;
+  for (int i = 0; i < 25; ++i) a[static_cast<size_t>(i)] = "W" + std::to_string(i + 1);
+  std::array<std::string, 25> turned;
+  for (int i = 0; i < 25; ++i) turned[static_cast<size_t>(i)] = a[static_cast<size_t>(24 - i)];
+  EXPECT_TRUE(BingoCardsShareALine(a, turned)) << "a card turned round shares every line";
+  std::array<std::string, 25> fresh;
+  for (int i = 0; i < 25; ++i) fresh[static_cast<size_t>(i)] = "X" + std::to_string(i);
+  EXPECT_FALSE(BingoCardsShareALine(a, fresh));
+  // The middle row without its centre cell: under the free space a card
+  // whose middle row holds the same four words wins with it.
+  std::array<std::string, 25> b = fresh;
+  b[10] = a[13];
+  b[11] = a[14];
+  b[13] = a[10];
+  b[14] = a[11];
+  EXPECT_TRUE(BingoCardsShareALine(a, b));
+  // A diagonal in another order.
+  std::array<std::string, 25> c = fresh;
+  c[4] = a[0], c[8] = a[24], c[12] = a[6], c[16] = a[18], c[20] = a[12];
+  EXPECT_TRUE(BingoCardsShareALine(a, c));
 }
 
 TEST(MakeBingoCards, RefusesFewerThan24Words) {
   ActivityState s = Shuffled(23);
   Settings settings;
-  EXPECT_FALSE(MakeBingoCards(s, settings));
+  Random random(1);
+  EXPECT_FALSE(MakeBingoCards(s, settings, random));
   EXPECT_EQ(s.WordsUsed, 0);
 }
 
 // --- Crypto list ---
+
+// Greek capitals are written without accents, so ά and α code as one letter.
+TEST(MakeCryptoList, AccentedAndPlainGreekLettersAreOneLetter) {
+  ActivityState s = WithWords({"\u03AC\u03BB\u03C6\u03B1", "\u0391\u039B\u0386"});  // άλφα, ΑΛΆ
+  Random random(4);
+  ASSERT_TRUE(MakeCryptoList(s, random));
+  EXPECT_EQ(s.ActivityWords[1], "\u0391\u039B\u03A6\u0391");
+  EXPECT_EQ(s.ActivityWords[2], "\u0391\u039B\u0391");
+  EXPECT_EQ(s.CryptoLetterCount, 3) << s.CryptoLetters;  // Α Λ Φ
+  EXPECT_EQ(GraphemeAt(s.ActivityClues[1], 0), GraphemeAt(s.ActivityClues[2], 0));
+}
 
 TEST(MakeCryptoList, CodeIsAPermutationOfTheLettersUsed) {
   for (uint64_t seed = 0; seed < 50; ++seed) {

@@ -81,9 +81,12 @@ TEST(PrepareWords, SpellingRulesByType) {
       {kJuggle, "light-year x<sup>2</sup>", "LIGHT-YEAR X2"},
       {kFillIn, "H<sub>2</sub>O", "H<sub>2</sub>O"},
       {kMatching, "light-year", "light-year"},
-      // Upper case follows Unicode, letter by letter.
+      // Upper case follows Unicode; Greek capitals lose their accents, as
+      // Greek print writes them, so Έ and Ε are one letter of the puzzle.
       {kSearchWords, "\xCE\xB1\xCF\x83\xCF\x84\xCE\xAD\xCF\x81\xCE\xB9",  // αστέρι
-       "\xCE\x91\xCE\xA3\xCE\xA4\xCE\x88\xCE\xA1\xCE\x99"},                // ΑΣΤΈΡΙ
+       "\xCE\x91\xCE\xA3\xCE\xA4\xCE\x95\xCE\xA1\xCE\x99"},                // ΑΣΤΕΡΙ
+      {kCryptoList, "\u0386\u03B8\u03AE\u03BD\u03B1", "\u0391\u0398\u0397\u039D\u0391"},  // Αθήνα
+      {kJuggle, "caf\u00E9", "CAF\u00C9"},  // a Latin accent stays
       {kJuggle, "stra\xC3\x9F" "e", "STRA\xC3\x9F" "E"},  // ß has no one-letter capital
   };
   for (const auto& c : cases) {

@@ -295,7 +295,8 @@ TEST(FillIn, AnswerColumnAndLineAreAtLeastAsWideAsTheBlank) {
   EXPECT_EQ(clue->y, word->y);
 }
 
-TEST(FillIn, OneLineClueIsFollowedByTheGapATwoLineClueIsNot) {
+// A wrapped clue keeps the gap after it too, so rows never run together.
+TEST(FillIn, EveryClueIsFollowedByTheGapWrappedOrNot) {
   const std::string longClue =
       "A long clue that needs more than one line of the clue column to say what it has to say";
   struct Case {
@@ -303,7 +304,8 @@ TEST(FillIn, OneLineClueIsFollowedByTheGapATwoLineClueIsNot) {
     double advance;
   };
   const double bodyGap = kLh;
-  for (const Case& c : {Case{"Short clue", kLh + bodyGap + 0.06}, Case{longClue, 2 * kLh}}) {
+  for (const Case& c :
+       {Case{"Short clue", kLh + bodyGap + 0.06}, Case{longClue, 2 * kLh + bodyGap + 0.06}}) {
     DrawerRig rig;
     Built(rig, kFillIn, 2);
     rig.state.ActivityWords = Items({"ROCK", "ORE"});
@@ -630,7 +632,7 @@ TEST(MatchingQuiz, LettersRunPastFiftyTwoWithoutLeavingTheAlphabet) {
   }
 }
 
-TEST(MatchingQuiz, OneLineDescriptionIsFollowedByTheBodyGap) {
+TEST(MatchingQuiz, EveryDescriptionIsFollowedByTheBodyGapWrappedOrNot) {
   DrawerRig rig;
   Matching(rig, 3, 3);
   rig.state.ActivityClues[2] =
@@ -641,19 +643,19 @@ TEST(MatchingQuiz, OneLineDescriptionIsFollowedByTheBodyGap) {
   const DrawCall* r3 = rig.page.FindText(" 3. ");
   ASSERT_TRUE(r1 && r2 && r3);
   EXPECT_NEAR(Inches(r2->y - r1->y), 2 * kLh, 1.0 / 600);
-  EXPECT_NEAR(Inches(r3->y - r2->y), 2 * kLh, 1.0 / 600);  // two lines, no gap
+  EXPECT_NEAR(Inches(r3->y - r2->y), 3 * kLh, 1.0 / 600);  // two lines and the gap
 }
 
 // ---- multiple choice ----
 
-TEST(MultipleChoice, QuestionThenChoicesWithTheGapOnlyAfterOneLineOfChoices) {
+TEST(MultipleChoice, QuestionThenChoicesThenTheGapWrappedOrNot) {
   const std::string wrapping = std::string(50, 'a') + " " + std::string(50, 'b');
   struct Case {
     std::string choices;
     double advance;
   };
   for (const Case& c :
-       {Case{"A. rock    B. ore    C. gem    D. lava", 2 * kLh + kLh}, Case{wrapping, 3 * kLh}}) {
+       {Case{"A. rock    B. ore    C. gem    D. lava", 2 * kLh + kLh}, Case{wrapping, 4 * kLh}}) {
     DrawerRig rig;
     Built(rig, kMultipleChoice, 2);
     rig.state.ActivityClues = Items({"First question", "Second question"});
@@ -676,6 +678,27 @@ TEST(MultipleChoice, QuestionThenChoicesWithTheGapOnlyAfterOneLineOfChoices) {
     const DrawCall* next = rig.page.FindText(" 2. ");
     ASSERT_NE(next, nullptr);
     EXPECT_NEAR(Inches(next->y - label->y), c.advance, 1.0 / 600) << c.choices;
+  }
+}
+
+// From ten questions on, "10. " is wider than "14.": the questions move on
+// by its blank instead of touching their number ("10.The").
+TEST(MultipleChoice, TwoDigitNumbersKeepTheirBlank) {
+  for (int n : {9, 12}) {
+    DrawerRig rig;
+    Built(rig, kMultipleChoice, n);
+    std::vector<std::string> clues{""}, choices{""};
+    for (int i = 1; i <= n; ++i) {
+      clues.push_back("Question " + std::to_string(i));
+      choices.push_back("A. x    B. y    C. z    D. w");
+    }
+    rig.state.ActivityClues = clues;
+    rig.state.ActivityWords = choices;
+    rig.Draw(dmPrinter, 1);
+    const DrawCall* question = rig.page.FindText("Question 1");
+    ASSERT_NE(question, nullptr);
+    const double numberColumn = n < 10 ? 3 * kCh : 4 * kCh;  // "14." or "12. "
+    EXPECT_EQ(question->x, DrawerRig::Px(0.5 + 4 * kCh + numberColumn)) << n;
   }
 }
 

@@ -197,6 +197,46 @@ TEST(DrawActivityPage, MarginGuideOnEveryPreviewedPageButNeverOnPrintedOnes) {
   EXPECT_TRUE(rig.page.Lines().empty());  // page 2 holds only clues
 }
 
+// Every page of a set of forms says which form it is, below the bottom
+// margin; outside a set (or in a set of one) the page is as it always was.
+TEST(DrawActivityPage, EveryPageOfASetOfFormsSaysFormNOfM) {
+  for (int type : {kSearchWords, kBingo}) {
+    LayoutRig rig;
+    MakeWordSearch(rig, 80);
+    if (type == kBingo) {
+      rig.state.ActivityType = kBingo;
+      rig.state.WordsUsed = 25;
+      rig.state.ActivityWords.assign(26, "word");
+      rig.state.ActivityExtra.assign(26, "other");
+    }
+    const int pages = type == kBingo ? 1 : 2;
+    std::vector<std::vector<DrawCall>> plain;
+    for (int page = 1; page <= pages; ++page) {
+      rig.Draw(dmPrinter, page);
+      plain.push_back(rig.page.Calls());
+      EXPECT_EQ(rig.page.CountText("Form 1 of 1"), 0);
+    }
+    rig.state.FormInSet = 2;
+    rig.state.FormsInSet = 3;
+    EXPECT_EQ(rig.CountPages(), type == kBingo ? 0 : 2);
+    EXPECT_TRUE(rig.page.Calls().empty());
+    for (int page = 1; page <= pages; ++page) {
+      rig.Draw(dmPrinter, page);
+      std::vector<DrawCall> calls = rig.page.Calls();
+      ASSERT_EQ(calls.size(), plain[static_cast<size_t>(page - 1)].size() + 1) << type;
+      const DrawCall label = calls.back();
+      EXPECT_EQ(label.text, "Form 2 of 3");
+      EXPECT_GE(label.y, LayoutRig::Px(10.5));
+      EXPECT_LE(label.y + RoundToInt(label.fontSize * 600 / 72.0), LayoutRig::Px(10.75));
+      calls.pop_back();
+      for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].text, plain[static_cast<size_t>(page - 1)][i].text);
+        EXPECT_EQ(calls[i].y, plain[static_cast<size_t>(page - 1)][i].y);
+      }
+    }
+  }
+}
+
 TEST(DrawActivityPage, RemoveDirectionsStartsTheBodyBelowTheHeading) {
   LayoutRig rig;
   MakeWordSearch(rig, 5);

@@ -54,6 +54,38 @@ std::string LatinTwin(std::string_view text) {
   return out;
 }
 
+// The default matching directions as a mirrored page words them: the
+// descriptions stand on the left there, the numbered words on the right.
+const std::string kMirroredDirections =
+    "Place the letter of the matching description from the left column on the blank in front "
+    "of the number of the right column.";
+
+std::string PageText(const std::vector<DrawCall>& calls) {
+  std::string all;
+  for (const auto& c : calls)
+    if (c.kind == DrawCall::Text) all += c.text + " ";
+  return all;
+}
+
+TEST(RightToLeftPage, TheDefaultMatchingDirectionsSpeakOfTheMirroredColumns) {
+  const std::vector<std::string> words = {"אבן", "סלע", "חול"};
+  const std::vector<std::string> clues = {"אבן קשה", "אבן גדולה", "גרגרים קטנים"};
+  DrawerRig hebrew, latin;
+  Matching(hebrew, words, clues);
+  Matching(latin, {"stone", "rock", "sand"}, {"a hard stone", "a big stone", "small grains"});
+  hebrew.Draw(dmPrinter, 1);
+  latin.Draw(dmPrinter, 1);
+  EXPECT_NE(PageText(hebrew.page.Calls()).find("from the left column on the blank"), std::string::npos);
+  EXPECT_NE(PageText(hebrew.page.Calls()).find("of the right column."), std::string::npos);
+  EXPECT_NE(PageText(latin.page.Calls()).find("from the right column on the blank"), std::string::npos)
+      << "a left-to-right page keeps them";
+  // A teacher's own wording is printed as written.
+  hebrew.texts[20] = "Match each word from the right";
+  hebrew.Draw(dmPrinter, 1);
+  EXPECT_NE(PageText(hebrew.page.Calls()).find("Match each word from the right column on the"),
+            std::string::npos);
+}
+
 TEST(RightToLeftPage, AHebrewQuizIsTheLatinQuizMirroredAboutTheMargins) {
   // Every text and line of the Latin twin has its mirror image on the Hebrew
   // page, at the same height.
@@ -81,7 +113,7 @@ TEST(RightToLeftPage, AHebrewQuizIsTheLatinQuizMirroredAboutTheMargins) {
     for (size_t i = 0; i < h.size(); ++i) {
       EXPECT_EQ(h[i].y, l[i].y) << h[i].text;
       EXPECT_FALSE(l[i].rightToLeft) << l[i].text;
-      const std::string directions = hebrew.texts[20] + " " + hebrew.texts[21];
+      const std::string directions = kMirroredDirections;
       const bool latinText = FirstStrongDirection(h[i].text) == ReadingDirection::LeftToRight;
       if (latinText && h[i].text.size() > 10 && directions.find(h[i].text) != std::string::npos) {
         // The English directions read against the page: they start at the

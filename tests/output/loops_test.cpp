@@ -76,7 +76,10 @@ class ScriptedDriver : public OutputDriver {
                          " fill=" + std::to_string(fill) +
                          " card=" + std::to_string(state.FormNumber) +
                          " mode=" + std::to_string(static_cast<int>(mode)) +
-                         " guide=" + std::to_string(marginGuide));
+                         " guide=" + std::to_string(marginGuide) +
+                         " set=" + std::to_string(state.FormInSet) + "/" +
+                         std::to_string(state.FormsInSet) +
+                         " earlier=" + std::to_string(state.BingoEarlierCards.size()));
     return {};
   }
 };
@@ -261,6 +264,46 @@ TEST(PrintActivityForms, WordSearchFormsAreNewGridsWithBothCopiesEach) {
   PrintActivityForms(one, oneSink);
   EXPECT_EQ(PageValues(oneSink, "build"), V{"1"}) << "one form prints the grid on screen";
   EXPECT_EQ(PageValues(oneSink, "fill"), V{"1"});
+}
+
+// Every page of a set of several forms is numbered "Form N of M", printed,
+// as PDF or as images; a single form is not. New bingo cards are made
+// knowing every card printed before them in the set.
+TEST(Loops, EveryPageOfASetOfFormsKnowsItsFormNumber) {
+  using Loop = std::function<LoopOutcome(ScriptedDriver&, RecordingSink&)>;
+  const Loop loops[] = {
+      [](ScriptedDriver& d, RecordingSink& s) { return PrintActivityForms(d, s); },
+      [](ScriptedDriver& d, RecordingSink& s) { return ExportActivityPdf(d, s); },
+      [](ScriptedDriver& d, RecordingSink& s) {
+        return ExportActivityImages(d, s, ExportTarget{"/out", "set", ExportFormat::Bmp});
+      },
+  };
+  for (size_t k = 0; k < std::size(loops); ++k) {
+    for (int perPage : {1, 2}) {
+      ScriptedDriver bingo = Driver(kBingo, 1, 0);
+      bingo.settings.BingoForms = 3;
+      bingo.settings.BingoPage = perPage;
+      RecordingSink sink(100, 100, 600, 600);
+      loops[k](bingo, sink);
+      EXPECT_EQ(PageValues(sink, "set"), (V{"1/3", "2/3", "3/3"})) << k;
+      EXPECT_EQ(PageValues(sink, "earlier"),
+                perPage == 1 ? (V{"0", "1", "2"}) : (V{"0", "2", "4"}))
+          << k;
+      EXPECT_EQ(bingo.state.FormsInSet, 0) << "the set ends with the loop";
+      EXPECT_TRUE(bingo.state.BingoEarlierCards.empty());
+    }
+    ScriptedDriver search = Driver(kSearchClues, 3, 1);
+    search.settings.WSForms = 2;
+    RecordingSink searchSink(100, 100, 600, 600);
+    loops[k](search, searchSink);
+    EXPECT_EQ(PageValues(searchSink, "set"), (V{"1/2", "1/2", "2/2", "2/2"})) << k;
+
+    ScriptedDriver single = Driver(kBingo, 1, 0);
+    single.settings.BingoForms = 1;
+    RecordingSink singleSink(100, 100, 600, 600);
+    loops[k](single, singleSink);
+    EXPECT_EQ(PageValues(singleSink, "set"), V{"0/0"}) << k;
+  }
 }
 
 TEST(PrintActivityForms, OtherActivitiesHaveNoForms) {

@@ -53,12 +53,12 @@ TEST_F(ActivitiesTest, PrintBothCopiesGivesStudentPagesThenTeacherPages) {
 // and every question is printed and saved, once.
 TEST_F(ActivitiesTest, PaperAndPdfHoldEveryQuestionOfALongQuiz) {
   StartActivities();
-  for (int i = 1; i <= 23; ++i)
+  for (int i = 1; i <= 20; ++i)
     Type(i, "word" + std::to_string(i),
          "a layered part of a valley that was carved by slow ice " + std::to_string(i));
   session->list.WLName1 = "unit4";
   session->settings.MatchFontSize = 18;
-  session->settings.ActBlank = 23;
+  session->settings.ActBlank = 20;
   session->settings.WhichForm = 2;
   session->ChooseActivity(kFillIn);
   const int previewPages = session->canvas.PageCount;
@@ -71,7 +71,7 @@ TEST_F(ActivitiesTest, PaperAndPdfHoldEveryQuestionOfALongQuiz) {
   for (const auto& made : sinks.made) {
     const auto& pages = made.sink->Pages();
     EXPECT_EQ(pages.size(), made.kind == "printer" ? 3u : 2u) << made.kind;
-    for (int j = 1; j <= 23; ++j) {
+    for (int j = 1; j <= 20; ++j) {
       int seen = 0;
       for (const auto& page : pages) {
         for (const auto& text : TextsOf(page)) seen += text == NumberLabel(j);

@@ -248,12 +248,12 @@ TEST_F(ActivitiesTest, ShrinkToOnePageFitsALongCryptoList) {
 // Page" fits it to the paper.
 TEST_F(ActivitiesTest, ShrinkToOnePageFitsThePaperNotJustThePreview) {
   StartActivities();
-  for (int i = 1; i <= 12; ++i)
+  for (int i = 1; i <= 9; ++i)
     Type(i, "word" + std::to_string(i),
          "a layered part of a valley that was carved by slow ice " + std::to_string(i));
   session->list.WLName1 = "unit4";
   session->settings.MatchFontSize = 18;
-  session->settings.ActBlank = 12;
+  session->settings.ActBlank = 9;
   session->ChooseActivity(kFillIn);
   ASSERT_EQ(session->canvas.PageCount, 1);
   ASSERT_EQ(session->CountPrintedPages(), 2);

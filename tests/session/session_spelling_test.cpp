@@ -87,6 +87,33 @@ TEST_F(SpellingTest, TheChosenDictionaryChecksAndIsKeptWithTheSettings) {
   EXPECT_EQ(session->SpellLanguage(), "el_GR");
 }
 
+// Until the teacher picks a dictionary, the system's language decides when
+// its dictionary is installed; a choice, once made, stays.
+TEST_F(SpellingTest, TheDefaultDictionaryFollowsTheSystemLanguage) {
+  struct Case {
+    const char* locale;
+    const char* language;
+  };
+  const Case cases[] = {{"el_GR.UTF-8", "el_GR"}, {"el", "el_GR"}, {"el-CY", "el_GR"},
+                        {"de_DE.UTF-8", "en_US"}, {"C", "en_US"}, {"", "en_US"}};
+  for (const auto& c : cases) {
+    session->SetSystemLocale(c.locale);
+    EXPECT_EQ(session->SpellLanguage(), c.language) << c.locale;
+  }
+  session->SetSystemLocale("el_GR.UTF-8");
+  Type(1, "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1");  // γάτα, a Greek word
+  session->SpellCheckWordList();
+  EXPECT_TRUE(prompts->spellQueries.empty()) << "checked with the Greek dictionary";
+  session->SetSpellLanguage("el_GR");  // what is in use already: no choice is kept
+  EXPECT_FALSE(ReadProgramState(folders.SettingsFile).SpellLanguageChosen);
+
+  session->SetSpellLanguage("en_US");
+  EXPECT_EQ(session->SpellLanguage(), "en_US") << "the teacher's choice wins";
+  const ProgramState kept = ReadProgramState(folders.SettingsFile);
+  EXPECT_TRUE(kept.SpellLanguageChosen);
+  EXPECT_EQ(kept.SpellLanguage, "en_US");
+}
+
 TEST_F(SpellingTest, WithoutADictionaryItSaysSo) {
   session.reset();
   StartSession();

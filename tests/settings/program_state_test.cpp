@@ -17,6 +17,22 @@ std::string Read(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A dictionary nobody chose is not written, so the system's language keeps
+// deciding at the next start.
+TEST(ProgramState, AnUnchosenSpellLanguageIsNotWritten) {
+  const fs::path dir = fs::temp_directory_path() / ("lexi_state_u" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path ini = dir / "ORVANE.INI";
+  ProgramState state;
+  state.PreviewSize = 1;
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_EQ(Read(ini).find("SpellLanguage"), std::string::npos);
+  const ProgramState read = ReadProgramState(ini);
+  EXPECT_FALSE(read.SpellLanguageChosen);
+  EXPECT_EQ(read.SpellLanguage, "en_US");
+  fs::remove_all(dir);
+}
+
 TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   const fs::path dir = fs::temp_directory_path() / ("lexi_state_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -29,6 +45,7 @@ TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   state.RecentFiles = {"/home/t/Unit 4.wlc", " /home/t/blank at both ends.wlc "};
   state.PreviewSize = 2;
   state.SpellLanguage = "el_GR";
+  state.SpellLanguageChosen = true;
   ASSERT_TRUE(WriteProgramState(ini, state).ok);
   const std::string after = Read(ini);
   EXPECT_EQ(after.substr(0, before.size()), before) << "the rest of the file stays as it was";
@@ -38,6 +55,7 @@ TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   EXPECT_EQ(read.RecentFiles, state.RecentFiles);
   EXPECT_EQ(read.PreviewSize, 2);
   EXPECT_EQ(read.SpellLanguage, "el_GR");
+  EXPECT_TRUE(read.SpellLanguageChosen);
 
   // A shorter list leaves no old entry behind; the settings never see the section.
   state.RecentFiles = {"/home/t/only.wlc"};

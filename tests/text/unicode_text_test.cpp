@@ -193,6 +193,32 @@ TEST(CaseMapping, FollowsUnicodeBeyondWindows1252) {
   EXPECT_EQ(ToUpper("\u1E98"), "\u1E98");  // no capital of its own
 }
 
+// Letter puzzles write Greek capitals as Greek print does, without accents,
+// so ά and α are one letter; every other text is cased exactly as ToUpper
+// cases it, Windows-1252 included.
+TEST(CaseMapping, PuzzleCapitalsDropGreekAccentsAndNothingElse) {
+  struct Case {
+    const char* text;
+    const char* upper;
+  };
+  const Case cases[] = {
+      {"άθηνα", "ΑΘΗΝΑ"},  // αθηνα, no tonos
+      {"Άθήνα", "ΑΘΗΝΑ"},  // Αθήνα
+      {"όρος", "ΟΡΟΣ"},              // όρος
+      {"πρωϊνό", "ΠΡΩΪΝΟ"},  // dialytika stays
+      {"άβ", "ΑΒ"},  // a combining accent goes too
+      {"café άλφα", "CAFÉ ΑΛΦΑ"},  // Latin keeps its accent
+      {"straße τά", "STRAßE ΤΑ"},  // ß keeps its simple case
+      {"việt", "VIỆT"},
+      {"ёлка", "ЁЛКА"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToPuzzleUpper(c.text), c.upper) << c.text;
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(ToPuzzleUpper(Cp1252ToUtf8(all)), ToUpper(Cp1252ToUtf8(all)));
+  EXPECT_EQ(ToPuzzleUpper("a\xFFά"), "A\xFFΑ");  // invalid bytes pass through
+}
+
 TEST(Cp1252Codec, EveryByteDecodesAsTheSingleByteTableSaysAndRoundTrips) {
   std::string all;
   for (int b = 0; b < 256; ++b) {

@@ -458,6 +458,30 @@ TEST_F(WordListFiles, ImportTakesEveryLineAsARow) {
   EXPECT_NE(missing.message.find("absent.txt: No such file or directory"), std::string::npos);
 }
 
+// A French or German spreadsheet saves its CSV with semicolons; the import
+// finds that out only when every line says so, and a decimal comma in a
+// clue does not count against it.
+TEST_F(WordListFiles, ImportSniffsASemicolonSeparator) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"semicolons", "chat;animal domestique\r\n\r\n\"eau; douce\";1,5 litre\r\nHund;\"Tier, treu\"\r\n",
+       {{"chat", "animal domestique"}, {"", ""}, {"eau; douce", "1,5 litre"}, {"Hund", "Tier, treu"}}},
+      {"commas first", "ox,beast; big\r\ncat;pet\r\n", {{"ox", "beast; big"}, {"cat;pet", ""}}},
+      {"a line without", "chat;animal\r\nchien\r\n", {{"chat;animal", ""}, {"chien", ""}}},
+      {"quoted only", "\"a;b\",c\r\n", {{"a;b", "c"}}},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "words.csv", c.bytes);
+    WordList list;
+    ASSERT_TRUE(ImportTextFile(list, dir / "words.csv").ok) << c.name;
+    EXPECT_EQ(RowsOf(list), c.rows) << c.name;
+  }
+}
+
 TEST_F(WordListFiles, MergeAppendsOnlyNewWords) {
   WriteBytes(dir / "more.wlc",
              "\r\nOther topic\r\nox,dup\r\n\r\nCat,big\r\nhen,bird\r\nhen,again\r\n");
