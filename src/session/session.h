@@ -451,6 +451,7 @@ class Session {
   std::string activityCaption_;
   std::string buildFailure_;
   void ShowBuildFailure(const std::string& message);
+  void DrawBuildFailure();
   bool searchRebuildPending_ = false;
   std::string exportFileName_;
 

@@ -129,49 +129,50 @@ void Session::ShowBuildFailure(const std::string& message) {
   panel.ProgNextPageBtn.Enabled = false;
   view_.SetStatusText(kWordsUsedPane, "");
   if (!message.empty()) view_.SetStatusText(4, message);
-  if (SetUpActivityPageMetrics()) {
-    if (Surface* surface = PreviewTarget()) {
-      surface->Clear();
-      SelectPreviewFont(14);
-      const PreviewSurface& preview = geometry.ActivityPreview;
-      const int margin = std::max(preview.PixelsPerInchX / 2, 4);
-      const int width = surface->Width() - 2 * margin;
-      int y = margin;
-      // The message, broken at spaces and at its own line breaks.
-      std::string line;
-      const auto flush = [&] {
-        surface->DrawText(margin, y, line);
-        y += surface->TextHeight(line.empty() ? std::string("X") : line);
-        line.clear();
-      };
-      std::string word;
-      const auto place = [&] {
-        if (word.empty()) return;
-        const std::string joined = line.empty() ? word : line + " " + word;
-        if (!line.empty() && surface->TextWidth(joined) > width) flush();
-        line = line.empty() ? word : line + " " + word;
-        word.clear();
-      };
-      for (char c : message) {
-        if (c == ' ') {
-          place();
-        } else if (c == '\r' || c == '\n') {
-          place();
-          flush();
-        } else {
-          word += c;
-        }
-      }
-      place();
-      if (!line.empty()) flush();
-      canvas.Target = nullptr;
-    }
-    if (activityView_) {
-      activityView_->PreviewChanged(geometry.ActivityPreview.PaintBoxWidth,
-                                    geometry.ActivityPreview.PaintBoxHeight);
-    }
-  }
+  DrawBuildFailure();
   NotifyPanel();
+}
+
+void Session::DrawBuildFailure() {
+  if (!SetUpActivityPageMetrics()) return;
+  if (Surface* surface = PreviewTarget()) {
+    surface->Clear();
+    SelectPreviewFont(14);
+    const PreviewSurface& preview = geometry.ActivityPreview;
+    const int margin = std::max(preview.PixelsPerInchX / 2, 4);
+    const int width = surface->Width() - 2 * margin;
+    int y = margin;
+    // The message, broken at blanks and at its own line breaks.
+    std::string line, word;
+    const auto flush = [&] {
+      surface->DrawText(margin, y, line);
+      y += surface->TextHeight(line.empty() ? std::string("X") : line);
+      line.clear();
+    };
+    const auto place = [&] {
+      if (word.empty()) return;
+      if (!line.empty() && surface->TextWidth(line + " " + word) > width) flush();
+      line = line.empty() ? word : line + " " + word;
+      word.clear();
+    };
+    for (char c : buildFailure_) {
+      if (c == ' ') {
+        place();
+      } else if (c == '\r' || c == '\n') {
+        place();
+        flush();
+      } else {
+        word += c;
+      }
+    }
+    place();
+    if (!line.empty()) flush();
+    canvas.Target = nullptr;
+  }
+  if (activityView_) {
+    activityView_->PreviewChanged(geometry.ActivityPreview.PaintBoxWidth,
+                                  geometry.ActivityPreview.PaintBoxHeight);
+  }
 }
 
 void Session::NotifyPanel() {

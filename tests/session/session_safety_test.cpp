@@ -169,6 +169,7 @@ TEST_F(SafetyTest, NoKeepsAListThatStaysOnScreenUnsavedWithItsCopy) {
       {"Print Act page", [](Session& s, const fs::path&) { s.LeavePage(Page::WordLists); }},
   };
   for (const auto& p : paths) {
+    for (const fs::path& copy : Copies()) fs::remove(copy);  // the last round's
     StartSession();
     session->EnableAutosave();
     TypeList();

@@ -30,6 +30,7 @@ class SaveTest : public ActivitiesTest {
 TEST_F(SaveTest, SaveWritesToTheListsOwnFileWithoutADialogue) {
   ASSERT_TRUE(session->OpenWordList(Docs() / "animals.wlc"));
   Type(4, "yak", "a long-haired ox");
+  session->GridEdited();
   EXPECT_TRUE(view->unsaved);
   ASSERT_TRUE(session->SaveWordList());
   EXPECT_EQ(prompts->Count("save: "), 0);
@@ -71,6 +72,7 @@ TEST_F(SaveTest, SaveAsksBeforeReplacingAFileChangedElsewhere) {
   ASSERT_TRUE(session->OpenWordList(Docs() / "animals.wlc"));
   ChangeElsewhere(Docs() / "animals.wlc", "Animals\r\nlion\r\n");
   Type(4, "yak");
+  session->GridEdited();
 
   prompts->confirmAnswers = {false};
   EXPECT_FALSE(session->SaveWordList());
@@ -143,7 +145,7 @@ TEST_F(SaveTest, AnActivityExportAsksBeforeReplacingFiles) {
   // A new name asks nothing.
   prompts->fileAnswers = {root / "out" / "fresh.pdf"};
   session->ProgSaveActBtnClick();
-  EXPECT_EQ(prompts->Count("confirm: "), 2);
+  EXPECT_EQ(prompts->Count("confirm: \""), 2);
   EXPECT_EQ(sinks.made.size(), 2u);
 
   // The text form is written straight to its file: kept on No.
