@@ -117,7 +117,8 @@ ActivityPage::ActivityPage(Session& session, QWidget* parent)
   body->setSpacing(2);
   preview_ = new PreviewWidget("PActScrollBox", "PActPaintBox", this);
   preview_->PaintBox()->SetImage(&view_.Image());
-  preview_->PaintBox()->SetShown([this] { return session_.activity.WordsUsed > 0; });
+  preview_->PaintBox()->SetShown(
+      [this] { return session_.activity.WordsUsed > 0 || !session_.BuildFailure().empty(); });
   connect(preview_, &PreviewWidget::SizeChanged, this, &ActivityPage::PreviewSizeChanged);
   // The page is drawn at the screen's own pixel density, so it is as sharp
   // as the rest of the window.
@@ -197,12 +198,16 @@ QToolBar* ActivityPage::BuildActivityBar() {
   findChild<QAction*>("ProgCopyBmpBtn")->setToolTip("Copy Picture");
   findChild<QAction*>("ProgCopyTxtBtn")->setToolTip("Copy Text");
   NameToolButtons(bar);
+  bar->setWindowTitle("Activities");
+  bar->setAccessibleName("Activities");
   return bar;
 }
 
 QToolBar* ActivityPage::BuildPreviewBar() {
   auto* bar = new QToolBar(this);
   bar->setObjectName("PActPreviewBar");
+  bar->setWindowTitle("Preview and Printing");
+  bar->setAccessibleName("Preview and Printing");
   bar->setIconSize(QSize(20, 20));
 
   fontName_ = new QFontComboBox(bar);
@@ -275,6 +280,48 @@ void ActivityPage::AddActivityMenuItems(QMenu* menu) {
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) menu->addSeparator();
     menuActions_.push_back(action);
+  }
+  // The tool bars' commands: a menu item follows its button (enabled,
+  // shown, checked) and triggers it. The access keys avoid the activities'.
+  const struct {
+    const char* tool;
+    const char* caption;
+    const char* item;
+  } commands[] = {
+      {"ProgNewActBtn", "&New Activity", "NewActivity1"},
+      {"ProgSaveActBtn", "S&ave Activity...", "SaveActivity1"},
+      {"ProgCopyBmpBtn", "Copy &Picture", "CopyPicture1"},
+      {"ProgCopyTxtBtn", "Copy &Text", "CopyText1"},
+      {nullptr, nullptr, nullptr},
+      {"ProgPrevPageBtn", "Pre&vious Page", "PreviousPage1"},
+      {"ProgNextPageBtn", "Ne&xt Page", "NextPage1"},
+      {"ProgPreviewBtn", "Change Preview Wi&dth", "PreviewWidth1"},
+      {"ProgWholePageBtn", "&Whole Page", "WholePage1"},
+      {nullptr, nullptr, nullptr},
+      {"ProgPrnSingleBtn", "Print Pa&ge", "PrintPage1"},
+      {"ProgPrnSetBtn", "Print Set&Up", "PrintSetUp1"},
+      {"ProgHelpBtn", "Activity &Help", "ActivityHelp1"},
+  };
+  menu->addSeparator();
+  for (const auto& c : commands) {
+    if (!c.tool) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* tool = findChild<QAction*>(c.tool);
+    if (!tool) continue;
+    QAction* item = menu->addAction(tool->icon(), c.caption);
+    item->setObjectName(c.item);
+    item->setCheckable(tool->isCheckable());
+    const auto follow = [item, tool] {
+      item->setEnabled(tool->isEnabled());
+      item->setVisible(tool->isVisible());
+      if (tool->isCheckable()) item->setChecked(tool->isChecked());
+    };
+    follow();
+    connect(tool, &QAction::changed, item, follow);
+    connect(item, &QAction::triggered, tool, [tool] { tool->trigger(); });
+    if (std::string_view(c.tool) == "ProgSaveActBtn") saveMenuItem_ = item;
   }
 }
 

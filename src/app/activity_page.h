@@ -35,7 +35,11 @@ class ActivityPage : public QWidget {
 
   // The Activity menu's items ("&Bingo Cards" ...), each with its type as
   // data and the separators of the design.
+  // Then the tool bars' commands, so that each has a menu item and an
+  // access key.
   void AddActivityMenuItems(QMenu* menu);
+  // The menu's "Save Activity...": it takes Ctrl+S while this page is shown.
+  QAction* SaveActivityMenuItem() const { return saveMenuItem_; }
 
   // Puts a printer in place of the system's default one (a PDF-format
   // printer prints to its output file).
@@ -119,6 +123,7 @@ class ActivityPage : public QWidget {
   OptionsPanelWidget* options_ = nullptr;
   // The Activity menu's items, off while a job prints.
   std::vector<QPointer<QAction>> menuActions_;
+  QAction* saveMenuItem_ = nullptr;
 };
 
 }  // namespace lexi

@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "app/qt_prompts.h"
@@ -102,6 +103,25 @@ std::string QtWordListView::WindowCaption() {
 void QtClipboard::CopyPreviewPicture() {
   // A deep copy: the preview's painter keeps drawing on its own bitmap.
   CopyImageToClipboard(view_.Image().copy());
+}
+
+Surface* QtClipboard::PictureSurface(int width, int height, int pixelsPerInch,
+                                     int fontPixelsPerInch) {
+  surface_.reset();
+  picture_ = MakePageBitmap(width, height, pixelsPerInch, pixelsPerInch);
+  if (picture_.isNull()) return nullptr;
+  surface_ = std::make_unique<QtSurface>(picture_, std::max(fontPixelsPerInch, 1));
+  if (!surface_->IsActive()) {
+    surface_.reset();
+    return nullptr;
+  }
+  surface_->Clear();
+  return surface_.get();
+}
+
+void QtClipboard::CopyPicture() {
+  surface_.reset();  // the painter lets go of the picture
+  CopyImageToClipboard(picture_);
 }
 
 void QtClipboard::CopyText(const std::string& text) {

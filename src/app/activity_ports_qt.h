@@ -112,9 +112,15 @@ class QtClipboard : public ClipboardPort {
   explicit QtClipboard(const QtActivityView& view) : view_(view) {}
   void CopyPreviewPicture() override;
   void CopyText(const std::string& text) override;
+  Surface* PictureSurface(int width, int height, int pixelsPerInch, int fontPixelsPerInch) override;
+  void CopyPicture() override;
+  // The last picture put on the clipboard (for tests).
+  const QImage& LastPicture() const { return picture_; }
 
  private:
   const QtActivityView& view_;
+  QImage picture_;
+  std::unique_ptr<QtSurface> surface_;
 };
 
 // The printer the program works with: the system's default printer, or the

@@ -42,6 +42,8 @@ static void InitAppResources() { Q_INIT_RESOURCE(lexiforge); }
 namespace lexi {
 namespace {
 
+const QKeySequence kSaveAsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+
 constexpr int kWelcomeTab = 0, kWordListsTab = 1, kPreferencesTab = 2, kInstructionsTab = 3,
               kOrderTab = 4, kPrintActTab = 5;
 
@@ -106,6 +108,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
   textMemo_->hide();
   help_ = new HelpWindow(this);
   connect(pages_, &QTabWidget::currentChanged, this, &TMainForm::PageChanged);
+  AssignPageKeys(shownPage_);
 
   // Hints: the long part of every hint goes to pane four.
   qApp->installEventFilter(this);
@@ -178,13 +181,16 @@ void TMainForm::BuildMenus() {
   add(file, "&New Word List", "NewWordList1", &TMainForm::NewWLBtnClick, QKeySequence::New);
   add(file, "&Open...", "Open1", &TMainForm::OpenWLBtnClick, QKeySequence::Open);
   add(file, "&Import", "Import1", &TMainForm::ImportClick);
+  add(file, "&Merge...", "Merge1", &TMainForm::MergeBtnClick);
   file->addSeparator();
-  add(file, "&Save...", "Save1", &TMainForm::SaveWLBtnClick, QKeySequence::Save);
-  add(file, "Sa&ve As", "SaveAs1", &TMainForm::SaveAsClick);
+  // Save writes to the list's own file; on the activities page Ctrl+S is
+  // the activity's Save (PageChanged moves the key).
+  saveAction_ = add(file, "&Save", "Save1", &TMainForm::SaveWLBtnClick, QKeySequence::Save);
+  saveAsAction_ = add(file, "Sa&ve As...", "SaveAs1", &TMainForm::SaveAsClick, kSaveAsKey);
   add(file, "&Close", "Close1", &TMainForm::CloseWLClick);
   file->addSeparator();
   // Ctrl+P prints whatever page is shown (PrintShownPage), this one included.
-  add(file, "&Print Word &List", "PrintWordList1", &TMainForm::PrintWLBtnClick);
+  add(file, "Print Word &List", "PrintWordList1", &TMainForm::PrintWLBtnClick);
   add(file, "Printer SetUp", "PrinterSetUp1", &TMainForm::PrnSetWLBtnClick);
   file->addSeparator();
   // The recent word lists go here, before "E&xit" (RefreshRecentFilesMenu).
@@ -210,9 +216,12 @@ void TMainForm::BuildMenus() {
   // The grid's own toolbar buttons carry the shortcuts; the menu items do
   // the same work while the "Word Lists" page is shown.
   editCopy_ = add(edit, "&Copy", "Copy1", &TMainForm::CopyBtnClick);
-  editCut_ = add(edit, "Cu&t ", "Cut1", &TMainForm::CutBtnClick);
+  editCut_ = add(edit, "Cu&t", "Cut1", &TMainForm::CutBtnClick);
   editPaste_ = add(edit, "&Paste", "Paste1", &TMainForm::PasteBtnClick);
   for (QAction* a : {editCopy_, editCut_, editPaste_}) a->setEnabled(false);
+  edit->addSeparator();
+  add(edit, "&Spell Check", "SpellCheck1", &TMainForm::SpellBtnClick, QKeySequence(Qt::Key_F7));
+  add(edit, "&Manipulate Words && Clues...", "Manipulate1", &TMainForm::ManipBtnClick);
 
   activityMenu_ = menuBar()->addMenu("&Activity");
   activityMenu_->setObjectName("ActivityMenu");
@@ -250,6 +259,13 @@ void TMainForm::BuildStatusBar() {
       statusBar()->addWidget(panes_[i], 1);
     }
   }
+  modifiedLabel_ = new QLabel("Modified", this);
+  modifiedLabel_->setObjectName("ModifiedLabel");
+  modifiedLabel_->setFrameShape(QFrame::Panel);
+  modifiedLabel_->setFrameShadow(QFrame::Sunken);
+  modifiedLabel_->setToolTip("The word list has changes that are not saved");
+  modifiedLabel_->hide();
+  statusBar()->addPermanentWidget(modifiedLabel_);
   statusBar()->setSizeGripEnabled(true);
 }
 
@@ -327,7 +343,14 @@ void TMainForm::SetStatusText(int pane, const std::string& text) {
 }
 
 void TMainForm::SetWindowTitle(const std::string& title) {
-  setWindowTitle(QString::fromStdString(title));
+  titleBase_ = QString::fromStdString(title);
+  setWindowTitle(unsaved_ ? titleBase_ + "*" : titleBase_);
+}
+
+void TMainForm::ShowUnsaved(bool unsaved) {
+  unsaved_ = unsaved;
+  modifiedLabel_->setVisible(unsaved);
+  setWindowTitle(unsaved_ ? titleBase_ + "*" : titleBase_);
 }
 
 void TMainForm::ShowPage(Page page) {
@@ -355,10 +378,29 @@ void TMainForm::PageChanged(int index) {
   shownPage_ = entered;
   const bool wordLists = entered == Page::WordLists || entered == Page::WordListPrint;
   for (QAction* a : {editCopy_, editCut_, editPaste_}) a->setEnabled(wordLists);
+  AssignPageKeys(entered);
   if (!closing_) {
     session_->LeavePage(left);
     session_->EnterPage(entered);
   }
+}
+
+void TMainForm::AssignPageKeys(Page page) {
+  // Ctrl+S saves what the page shows: the activity there, else the list.
+  // Ctrl+Shift+S is Save As, except on the activities page, where it is
+  // the Activity menu's "&Search / Clues" as the other activities' keys.
+  const bool activities = page == Page::PrintAct;
+  if (QAction* saveActivity = activityPage_ ? activityPage_->SaveActivityMenuItem() : nullptr) {
+    saveActivity->setShortcut(activities ? QKeySequence(QKeySequence::Save) : QKeySequence());
+  }
+  saveAction_->setShortcut(activities ? QKeySequence() : QKeySequence(QKeySequence::Save));
+  for (QAction* item : activityMenu_->actions()) {
+    if (item->shortcut() == kSaveAsKey || item->property("saveAsKey").toBool()) {
+      item->setProperty("saveAsKey", true);
+      item->setShortcut(activities ? kSaveAsKey : QKeySequence());
+    }
+  }
+  saveAsAction_->setShortcut(activities ? QKeySequence() : kSaveAsKey);
 }
 
 void TMainForm::WordListSubPageChanged(int index) {
@@ -489,7 +531,7 @@ void TMainForm::ShowTipsClick() { ShowTipWindow(); }
 void TMainForm::ShowTipWindow() {
   if (!tips_) {
     tips_ = new TipDialog(QString(kProgramTitle) + " Helpful Tips", session_->settings.ShowTips == 1,
-                          session_->settings.TipNumber, this);
+                          session_->StartupTip(), this);
     connect(tips_, &TipDialog::ShowNextTimeChanged, this, [this](bool on) {
       session_->settings.ShowTips = on ? 1 : 0;
       if (showTips_) showTips_->setChecked(on);

@@ -80,6 +80,7 @@ class TMainForm : public QMainWindow, public SessionView {
   // SessionView
   void SetStatusText(int pane, const std::string& text) override;
   void SetWindowTitle(const std::string& title) override;
+  void ShowUnsaved(bool unsaved) override;
   void ShowPage(Page page) override;
   void FlushPendingEdits() override;
   void GridChanged() override;
@@ -166,6 +167,8 @@ class TMainForm : public QMainWindow, public SessionView {
   void BuildPrintActPage();
   void ApplySettingsToControls();
   void PageChanged(int index);
+  // The keys whose command depends on the page shown (Ctrl+S, Ctrl+Shift+S).
+  void AssignPageKeys(Page page);
   void WordListSubPageChanged(int index);
   void RecordCurrentCell(const QModelIndex& index);
   void SetHintsEnabled(bool on);
@@ -193,11 +196,16 @@ class TMainForm : public QMainWindow, public SessionView {
   QTabWidget* pages_ = nullptr;
   QTabWidget* wlPages_ = nullptr;
   QLabel* panes_[4] = {};
+  QLabel* modifiedLabel_ = nullptr;  // "Modified" while the list has unsaved changes
+  QString titleBase_;
+  bool unsaved_ = false;
   QMenu* activityMenu_ = nullptr;
   QAction* editCopy_ = nullptr;
   QAction* editCut_ = nullptr;
   QAction* editPaste_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
   QAction* recentEnd_ = nullptr;  // "E&xit": the recent lists go before it
   std::vector<QAction*> recentActions_;
 

@@ -35,6 +35,8 @@ void TMainForm::BuildPreferencesPage() {
 
   auto* bar = new QToolBar(page);
   bar->setObjectName("PrefToolBar");
+  bar->setWindowTitle("Preferences");
+  bar->setAccessibleName("Preferences");
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->setIconSize(QSize(24, 24));
   QAction* save = bar->addAction(ToolIcon("save"), "Save Settings");
@@ -178,6 +180,8 @@ void TMainForm::BuildInstructionsPage() {
   layout->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QToolBar(page);
   bar->setObjectName("InstToolBar");
+  bar->setWindowTitle("Instructions");
+  bar->setAccessibleName("Instructions");
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->setIconSize(QSize(24, 24));
   auto add = [&](const char* name, const char* icon, const char* caption, const QString& hint,

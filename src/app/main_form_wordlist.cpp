@@ -58,6 +58,8 @@ void TMainForm::BuildWordListPage() {
 
   auto* bar = new QToolBar(editPage);
   bar->setObjectName("WLToolBar");
+  bar->setWindowTitle("Word List");
+  bar->setAccessibleName("Word List");
   bar->setIconSize(QSize(24, 24));
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   AddTool(bar, "NewWLBtn", "new", "New", "New|New Word List Clear Grid", &TMainForm::NewWLBtnClick);
@@ -136,12 +138,18 @@ void TMainForm::BuildWordListPage() {
     if (index >= 0) session_->SetSpellLanguage(spellLanguageBox_->itemData(index).toString().toStdString());
   });
   layout->addLayout(info);
-  connect(topicEdit_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { session_->grid.TopicBox = FromQString(text); });
-  connect(extraInfoEdit_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { session_->grid.ExtraInfoBox = FromQString(text); });
+  connect(topicEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    session_->grid.TopicBox = FromQString(text);
+    session_->GridEdited();
+  });
+  connect(extraInfoEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    session_->grid.ExtraInfoBox = FromQString(text);
+    session_->GridEdited();
+  });
 
   wlModel_ = new WordGridModel(session_->grid, *undo_, this);
+  // The unsaved mark shows from the first typed cell on.
+  connect(wlModel_, &QAbstractItemModel::dataChanged, this, [this] { session_->GridEdited(); });
   wlTable_ = new GridView(editPage);
   wlTable_->setObjectName("WLTable");
   wlTable_->setModel(wlModel_);

@@ -123,6 +123,14 @@ std::optional<std::filesystem::path> QtPrompts::ChooseSaveFile(const FileRequest
   dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+  if (request.titleFor) {
+    // "Save Activity as JPG file" once JPG is chosen, not "... PDF file".
+    const auto retitle = [&dialog, &request](const QString& filter) {
+      dialog.setWindowTitle(QString::fromUtf8(request.titleFor(filter.toStdString())));
+    };
+    retitle(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, retitle);
+  }
   if (request.describe) {
     // The files written are named from the typed name (an activity code, a
     // form mark, page numbers): they show before anything is written, and
@@ -189,6 +197,7 @@ std::optional<PrintChoice> QtPrompts::ChoosePrint(const PrintRequest& request) {
   // The range is offered where the pages of a copy can be chosen; the
   // program then prints only those (the printer is sent what it prints).
   printer->setPrintRange(QPrinter::AllPages);
+  if (request.oneCopy) printer->setCopyCount(1);
   if (request.pageCount > 0) {
     options |= QAbstractPrintDialog::PrintPageRange;
     dialog.setMinMax(1, request.pageCount);

@@ -39,6 +39,8 @@ WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWid
 
   bar_ = new QToolBar(this);
   bar_->setObjectName("WLPrintBar");
+  bar_->setWindowTitle("Word List Printing");
+  bar_->setAccessibleName("Word List Printing");
   bar_->setIconSize(QSize(20, 20));
   QStyle* style = QApplication::style();
   AddTool(bar_, "WLPrintBtn", ToolIcon("print"), "Print Page", "Print Page",

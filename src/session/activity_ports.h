@@ -42,6 +42,15 @@ class ClipboardPort {
   virtual ~ClipboardPort() = default;
   // Puts the preview bitmap (the page on screen) on the clipboard.
   virtual void CopyPreviewPicture() = 0;
+  // A white picture of width x height pixels at pixelsPerInch to draw the
+  // page shown on (fonts sized for a screen of fontPixelsPerInch), valid
+  // until CopyPicture puts it on the clipboard; nullptr: the preview bitmap
+  // is copied instead.
+  virtual Surface* PictureSurface(int /*width*/, int /*height*/, int /*pixelsPerInch*/,
+                                  int /*fontPixelsPerInch*/) {
+    return nullptr;
+  }
+  virtual void CopyPicture() {}
   // Puts text on the clipboard: UTF-8 lines separated by CR LF, as
   // the text form gives them (the window converts).
   virtual void CopyText(const std::string& text) = 0;
@@ -78,6 +87,9 @@ class SinkFactory {
 
 // The activity export's save dialogue (filter in Qt's syntax).
 inline constexpr const char* kExportDialogTitle = "Save Activity as PDF file";
+// The export dialogue's title for one of its filters ("JPG files (*.jpg)":
+// "Save Activity as JPG file"; "All files (*)": "Save Activity").
+std::string ExportDialogTitleFor(const std::string& filter);
 inline constexpr const char* kExportFilterQt =
     "PDF files (*.pdf);;BMP files (*.bmp);;JPG files (*.jpg);;Text files (*.txt);;"
     "Moodle XML quiz (*.xml);;GIFT quiz (*.gift.txt);;All files (*)";

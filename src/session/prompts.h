@@ -24,6 +24,9 @@ struct FileRequest {
   // Save choosers: what the name being typed would write (UTF-8 text, one
   // line per file), shown before anything is written; may be empty.
   std::function<std::string(const std::filesystem::path&)> describe = nullptr;
+  // Save choosers of several formats: the title for the filter chosen
+  // (one of those in filter); nothing keeps the title.
+  std::function<std::string(const std::string& filter)> titleFor = nullptr;
 };
 
 // What the print dialogue is opened for.
@@ -31,6 +34,7 @@ struct PrintRequest {
   std::string title;    // the dialogue's title
   std::string summary;  // what will print ("3 forms will print ..."); may be empty
   int pageCount = 0;    // pages of one copy, offered as a page range; 0: no range
+  bool oneCopy = false;  // the copies start at 1, whatever was chosen last time
 };
 
 // What was chosen there besides the printer and the copies, which the

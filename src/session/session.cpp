@@ -1,9 +1,11 @@
 #include "session/session.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "activities/prepare.h"
 #include "session/autosave.h"
+#include "session/list_marker.h"
 #include "settings/settings_store.h"
 #include "spelling/spell_checker.h"
 #include "text/text.h"
@@ -44,6 +46,10 @@ WordListUi& Session::ListPort() { return *listUi_; }
 void Session::Start() {
   const SettingsOutcome read = ReadSettings(folders.SettingsFile, settings, texts);
   ClampToControlRanges(settings);
+  // The start tip moves on by one at each start, written back with the
+  // settings below, so the teacher does not meet the same tip every time.
+  startupTip_ = std::max(settings.TipNumber, 0);
+  if (settings.ShowTips == 1) settings.TipNumber = (startupTip_ + 1) % kTipNumberWrap;
   if (!read.ok) {
     // Keep the user's file as it is: writing now would replace it by defaults.
     prompts_.Error(read.message);
@@ -131,6 +137,7 @@ void Session::LoadStartupWordList() {
   ShowWordList();
   view_.UndoHistoryCleared();
   ShowListTitle();
+  TrackListFile(path);
   RememberRecentFile(path);
   const std::string notice = UnmappableNotice(outcome.unmappable);
   if (!notice.empty()) prompts_.Info(notice);

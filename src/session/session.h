@@ -42,6 +42,7 @@ namespace lexi {
 
 class SpellChecker;
 class Autosave;
+class OpenListMarker;
 
 // What "Multiple Forms" will print, said before it starts ("3 forms will
 // print (student and teacher copies)."); empty for activities without forms.
@@ -102,6 +103,10 @@ class Session {
   bool ApplySettingsToWindow();
   // True, once, when the tip window is to be shown at start.
   bool TakeStartupTip();
+  // The tip to show first this run (the window wraps it to its tips); the
+  // next start shows the one after it.
+  int StartupTip() const { return startupTip_; }
+  static constexpr int kTipNumberWrap = 10000;
   // Loads the command-line file or the last list, the first time only.
   void LoadStartupWordList();
   // Shut-down: settings saved when "Save Settings on Exit" is ticked or the
@@ -130,8 +135,13 @@ class Session {
   // file dropped on the window); either way the grid is taken in and the
   // save question asked first.
   bool OpenWordList(std::optional<std::filesystem::path> file = std::nullopt);
+  // Save writes to the list's own file (the one it was opened from or last
+  // saved to) without a dialogue; a list without one goes to Save As.
+  // Either way a file another program changed since is not replaced
+  // without asking.
   bool SaveWordList();
   bool SaveWordListAs();
+  const std::optional<std::filesystem::path>& ListFile() const { return listFile_; }
   bool ImportWordList(std::optional<std::filesystem::path> file = std::nullopt);
   // A file dropped on the window: a word list is opened, a .csv or .txt
   // file imported, anything else refused.
@@ -148,6 +158,10 @@ class Session {
   // The save question; false when the command that asked is to stop (see
   // lexi::ConfirmSaveChanges).
   bool ConfirmSaveChanges();
+  // The list has changes that were not saved: taken in or still typed.
+  bool HasUnsavedChanges() const;
+  // The window's word grid or boxes were edited: the unsaved mark follows.
+  void GridEdited() { ShowUnsavedMark(); }
   void UpdateWordListStatus();
   void ShowWordList();
   void DeleteRow();
@@ -287,6 +301,9 @@ class Session {
   // The pages the activity takes on the printer's paper.
   int CountPrintedPages();
   void RedrawActivityPreview();
+  // Why the last build of the activity shown failed ("Magic Squares needs
+  // 16 words ..."), shown on the cleared preview; empty after a good build.
+  const std::string& BuildFailure() const { return buildFailure_; }
   // ShowPage := page, drawn on the preview, repainted (no recount).
   void ShowActivityPage(int page);
   void ProgPrevPageBtnClick();
@@ -384,6 +401,18 @@ class Session {
   void ShowMessages(const std::vector<std::string>& messages);
   void EmptyGrid();
   bool RunSave(bool proposeName);
+  bool WriteList(const std::filesystem::path& chosen);
+  // The list's own file, what it looked like when read or written here, and
+  // the mark that tells other programs it is open here.
+  // replaced: another list took the place of the one shown (not a save).
+  void TrackListFile(const std::optional<std::filesystem::path>& file, bool replaced = true);
+  bool ListFileChangedElsewhere() const;
+  // The save question before a command that keeps the list on screen (a
+  // page change, Go To Activities, Spell Check): a No holds until the list
+  // changes again. Commands that replace or drop the list always ask.
+  bool ConfirmSaveBeforeLeaving();
+  bool SaveDeclined() const;
+  void ShowUnsavedMark();
   void AutosaveIfUnsaved();
   void DropAutosave();
   void RestoreCrashCopy(const WordList& copy);
@@ -398,8 +427,16 @@ class Session {
   std::string systemLocale_;
   std::unique_ptr<SpellChecker> speller_;
   std::unique_ptr<Autosave> autosave_;
+  std::unique_ptr<OpenListMarker> marker_;
+  std::optional<std::filesystem::path> listFile_;
+  std::filesystem::file_time_type listFileTime_{};
+  std::uintmax_t listFileSize_ = 0;
+  std::string lengthComplaintShown_;
+  int startupTip_ = 0;  // said once for the list shown, not at every commit
   bool unsavedWork_ = false;  // changes neither saved nor deliberately discarded
   bool autosaveErrorShown_ = false;
+  std::optional<WordList> declined_;  // the list as it was when "No" was answered
+  std::optional<bool> unsavedShown_;
   std::map<std::string, std::string> changeAll_;  // Windows-1252, during one check
 
   // Activities.
@@ -418,6 +455,9 @@ class Session {
   ClipboardPort* clipboard_ = nullptr;
   SinkFactory* sinks_ = nullptr;
   std::string activityCaption_;
+  std::string buildFailure_;
+  void ShowBuildFailure(const std::string& message);
+  void DrawBuildFailure();
   bool searchRebuildPending_ = false;
   std::string exportFileName_;
 

@@ -1,5 +1,7 @@
 // Choosing an activity from the Activity menu or tool bar, the "New"
 // button, and the two build commands with what follows a successful build.
+#include <algorithm>
+
 #include "activities/catalogue.h"
 #include "activities/list_build.h"
 #include "activities/word_search.h"
@@ -70,10 +72,11 @@ void Session::RunListBuild() {
   if (!out.Built) {
     ShowUsedOfWanted(panel.PActWordsUsedLbl, 0, 0);
     ShowUsedOfWanted(panel.PActExtraUsedLbl, 0, 0);
+    ShowBuildFailure(out.Message);
     if (!out.Message.empty()) prompts_.Error(out.Message);
-    NotifyPanel();
     return;
   }
+  buildFailure_.clear();
   view_.ShowPage(Page::PrintAct);
   if (out.MaxWords) panel.PActMaxWords.Value = *out.MaxWords;
   if (out.ExtraClues) panel.PActExtraSpinner.Value = *out.ExtraClues;
@@ -98,10 +101,11 @@ void Session::RunWordSearchBuild() {
   searchRebuildPending_ = false;
   const WordSearchOutcome out = BuildWordSearch(activity, list, settings, random);
   if (!out.Built) {
+    ShowBuildFailure(out.Message);
     if (!out.Message.empty()) prompts_.Error(out.Message);
-    NotifyPanel();
     return;
   }
+  buildFailure_.clear();
   view_.ShowPage(Page::PrintAct);
   if (activity.WordsUsed != 0) {
     panel.SeaWdCntLbl.Caption = out.SeaWdCntLbl;
@@ -111,6 +115,64 @@ void Session::RunWordSearchBuild() {
     ShowFittedSearchValues();
   }
   NotifyPanel();
+}
+
+void Session::ShowBuildFailure(const std::string& message) {
+  // Nothing of the last activity may stay on screen under the new one's
+  // title and options: the preview, the page label and the count go.
+  buildFailure_ = message;
+  activity.WordsUsed = 0;
+  canvas.PageCount = 0;
+  canvas.ShowPage = 0;
+  panel.ProgPgNumLbl.Caption.clear();
+  panel.ProgPrevPageBtn.Enabled = false;
+  panel.ProgNextPageBtn.Enabled = false;
+  view_.SetStatusText(kWordsUsedPane, "");
+  if (!message.empty()) view_.SetStatusText(4, message);
+  DrawBuildFailure();
+  NotifyPanel();
+}
+
+void Session::DrawBuildFailure() {
+  if (!SetUpActivityPageMetrics()) return;
+  if (Surface* surface = PreviewTarget()) {
+    surface->Clear();
+    SelectPreviewFont(14);
+    const PreviewSurface& preview = geometry.ActivityPreview;
+    const int margin = std::max(preview.PixelsPerInchX / 2, 4);
+    const int width = surface->Width() - 2 * margin;
+    int y = margin;
+    // The message, broken at blanks and at its own line breaks.
+    std::string line, word;
+    const auto flush = [&] {
+      surface->DrawText(margin, y, line);
+      y += surface->TextHeight(line.empty() ? std::string("X") : line);
+      line.clear();
+    };
+    const auto place = [&] {
+      if (word.empty()) return;
+      if (!line.empty() && surface->TextWidth(line + " " + word) > width) flush();
+      line = line.empty() ? word : line + " " + word;
+      word.clear();
+    };
+    for (char c : buildFailure_) {
+      if (c == ' ') {
+        place();
+      } else if (c == '\r' || c == '\n') {
+        place();
+        flush();
+      } else {
+        word += c;
+      }
+    }
+    place();
+    if (!line.empty()) flush();
+    canvas.Target = nullptr;
+  }
+  if (activityView_) {
+    activityView_->PreviewChanged(geometry.ActivityPreview.PaintBoxWidth,
+                                  geometry.ActivityPreview.PaintBoxHeight);
+  }
 }
 
 void Session::NotifyPanel() {

@@ -5,6 +5,7 @@
 
 #include "activities/prepare.h"
 #include "session/autosave.h"
+#include "session/list_marker.h"
 #include "session/session.h"
 
 namespace lexi {
@@ -28,10 +29,41 @@ std::string CrashCopyQuestion(const CrashCopy& copy) {
          ".\r\rRestore it, or discard it?";
 }
 
+bool SameContent(const WordList& a, const WordList& b) {
+  return a.Words == b.Words && a.Clues == b.Clues && a.Topic == b.Topic &&
+         a.ExtraInfo == b.ExtraInfo;
+}
+
 }  // namespace
+
+bool Session::HasUnsavedChanges() const {
+  if (list.Modified) return true;
+  WordList taken = list;
+  WordGrid typed = grid;
+  lexi::CommitGridEdits(taken, typed);
+  return !SameContent(taken, list);
+}
+
+void Session::ShowUnsavedMark() {
+  const bool unsaved = HasUnsavedChanges();
+  if (unsavedShown_ == unsaved) return;
+  unsavedShown_ = unsaved;
+  view_.ShowUnsaved(unsaved);
+}
+
+bool Session::SaveDeclined() const {
+  return declined_ && list.Modified && SameContent(*declined_, list);
+}
+
+bool Session::ConfirmSaveBeforeLeaving() {
+  if (SaveDeclined()) return true;
+  return ConfirmSaveChanges();
+}
 
 void Session::EnableAutosave() {
   if (autosave_ || folders.SettingsFolder.empty()) return;
+  marker_ = std::make_unique<OpenListMarker>(folders.SettingsFolder);
+  if (listFile_) marker_->Mark(*listFile_);
   auto autosave = std::make_unique<Autosave>(folders.SettingsFolder);
   std::string error;
   if (!autosave->Start(error)) return;  // no copies then; the work itself is untouched
@@ -41,14 +73,14 @@ void Session::EnableAutosave() {
 void Session::AutosaveTick() { AutosaveIfUnsaved(); }
 
 void Session::AutosaveIfUnsaved() {
+  ShowUnsavedMark();
   if (!autosave_) return;
   // What a commit would take in now, without its messages and without
   // disturbing the grid being typed into.
   WordList snapshot = list;
   WordGrid typed = grid;
   lexi::CommitGridEdits(snapshot, typed);
-  const bool typedChanges = snapshot.Words != list.Words || snapshot.Clues != list.Clues ||
-                            snapshot.Topic != list.Topic || snapshot.ExtraInfo != list.ExtraInfo;
+  const bool typedChanges = !SameContent(snapshot, list);
   if (!list.Modified && !typedChanges && !unsavedWork_) return;
   unsavedWork_ = true;
   const FileOutcome written = autosave_->Write(snapshot);
@@ -61,7 +93,9 @@ void Session::AutosaveIfUnsaved() {
 
 void Session::DropAutosave() {
   unsavedWork_ = false;
+  declined_.reset();
   if (autosave_) autosave_->Remove();
+  ShowUnsavedMark();
 }
 
 void Session::OfferCrashCopies() {
@@ -79,6 +113,7 @@ void Session::OfferCrashCopies() {
 
 void Session::RestoreCrashCopy(const WordList& copy) {
   list = copy;
+  TrackListFile(std::nullopt);  // Save asks where: the file may have moved on since
   list.Modified = true;
   ClearActivityLists(activity);
   lexi::ShowWordList(list, grid);
@@ -86,7 +121,7 @@ void Session::RestoreCrashCopy(const WordList& copy) {
   if (list.WLName1.empty()) {
     // A list never saved has no name to show (its extension alone would be
     // shown otherwise).
-    view_.SetStatusText(2, std::to_string(list.WordCount) + " Words Available");
+    view_.SetStatusText(2, WordsAvailableText(list.WordCount));
   } else {
     UpdateWordListStatus();
   }
@@ -94,6 +129,7 @@ void Session::RestoreCrashCopy(const WordList& copy) {
   view_.ShowPage(Page::WordLists);
   unsavedWork_ = true;
   AutosaveIfUnsaved();
+  ShowUnsavedMark();
 }
 
 }  // namespace lexi

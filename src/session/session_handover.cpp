@@ -10,6 +10,7 @@ void Session::OpenActivitiesPage() {
   view_.SetWindowTitle(list.WLName1);
   activity.LastBuiltType = kNoActivity;
   activity.PanelReady = false;
+  buildFailure_.clear();
   view_.ShowPage(Page::PrintAct);
   SetUpOptionsPanel();
 }

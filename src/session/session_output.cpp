@@ -78,7 +78,42 @@ std::string CopiesToPrint(int whichForm) {
   return whichForm == 2 ? "teacher copies" : "student copies";
 }
 
+// The window asks before an export replaces files; the command line, as
+// command-line tools do, replaces them.
+bool ConfirmReplacing(Prompts& prompts, const std::vector<std::filesystem::path>& files) {
+  std::vector<std::string> existing;
+  for (const auto& file : files) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) existing.push_back(file.filename().string());
+  }
+  if (existing.empty()) return true;
+  if (existing.size() == 1) {
+    return prompts.Confirm("\"" + existing[0] + "\" already exists.\r\rReplace it?");
+  }
+  std::string names;
+  constexpr size_t kNamed = 3;
+  for (size_t i = 0; i < existing.size() && i < kNamed; ++i) {
+    names += (i ? ", " : "") + existing[i];
+  }
+  if (existing.size() > kNamed) names += ", ...";
+  return prompts.Confirm(std::to_string(existing.size()) + " of the files to be saved already exist (" +
+                         names + ").\r\rReplace them?");
+}
+
 }  // namespace
+
+std::string ExportDialogTitleFor(const std::string& filter) {
+  std::string kind = filter.substr(0, filter.find(" ("));
+  for (const char* plural : {" files", " file"}) {
+    const std::string tail(plural);
+    if (kind.size() > tail.size() && kind.compare(kind.size() - tail.size(), tail.size(), tail) == 0) {
+      kind.erase(kind.size() - tail.size());
+      break;
+    }
+  }
+  if (kind.empty() || AsciiLowerCase(kind) == "all") return "Save Activity";
+  return "Save Activity as " + kind + " file";
+}
 
 std::string MultipleFormsSummary(const ActivityState& activity, const Settings& settings) {
   if (activity.ActivityType == kBingo) {
@@ -139,9 +174,17 @@ LoopOutcome Session::PrintActivityTo(PageSink& printer, bool multipleForms) {
     BeginPrintRequest("Print - " + name, std::string(),
                       activity.ActivityType == kBingo ? 0 : canvas.PageCount);
   }
+  // A set of forms is a new job: the print dialogue always opens, with one
+  // copy of each form, not the copies of the last job.
+  const int reviewBefore = settings.PrnCheck;
+  if (multipleForms) {
+    printRequest_.oneCopy = true;
+    settings.PrnCheck = 0;
+  }
   OutputPort port(*this);
   const LoopOutcome out =
       multipleForms ? PrintActivityForms(port, printer) : PrintActivity(port, printer);
+  if (multipleForms && out.status == LoopOutcome::Status::Cancelled) settings.PrnCheck = reviewBefore;
   EndPrintRequest();
   NotifyPanel();
   return out;
@@ -276,6 +319,7 @@ void Session::ProgSaveActBtnClick() {
   if (!start.fileName.empty()) exportFileName_ = start.fileName;
   FileRequest request{kExportDialogTitle, kExportFilterQt, start.folder, exportFileName_};
   request.describe = [this](const std::filesystem::path& chosen) { return DescribeExport(chosen); };
+  request.titleFor = ExportDialogTitleFor;
   const std::optional<std::filesystem::path> chosen = prompts_.ChooseExportFile(request);
   if (!chosen) return;
   exportFileName_ = chosen->filename().string();
@@ -283,6 +327,12 @@ void Session::ProgSaveActBtnClick() {
   const ExportTargetOutcome split = SplitExportName(*chosen);
   if (!split.ok) {
     prompts_.Error(split.message);
+    return;
+  }
+  const bool refusedText = split.target.format == ExportFormat::Txt &&
+                           !TextSaveRefusal(activity.ActivityType).empty();
+  if (HasActivity(activity) && !refusedText &&
+      !ConfirmReplacing(prompts_, ExportFilesFor(split.target))) {
     return;
   }
   const ExportOutcome out = ExportActivity(split.target);
@@ -313,7 +363,28 @@ std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files) {
 
 void Session::ProgCopyBmpBtnClick() {
   if (activity.WordsUsed < 1 || !clipboard_) return;
-  clipboard_->CopyPreviewPicture();
+  // The page shown at print resolution, so that it stays sharp pasted into
+  // a document and printed from there.
+  constexpr int kPictureDpi = 300;
+  const int width = static_cast<int>(geometry.PageWidth * kPictureDpi + 0.5f);
+  const int height = static_cast<int>(geometry.PageHeight * kPictureDpi + 0.5f);
+  Surface* picture = width > 0 && height > 0
+                         ? clipboard_->PictureSurface(width, height, kPictureDpi,
+                                                      geometry.ScreenPixelsPerInch)
+                         : nullptr;
+  if (!picture) {
+    clipboard_->CopyPreviewPicture();
+    return;
+  }
+  const int shown = canvas.ShowPage;
+  const int pages = canvas.PageCount;
+  OutputPort port(*this);
+  port.DrawPage(*picture, shown, dmScreen, kPictureDpi, kPictureDpi, 0);  // no margin guide
+  // The preview's own state is as it was.
+  canvas.ShowPage = shown;
+  canvas.PageCount = pages;
+  canvas.Mode = dmScreen;
+  clipboard_->CopyPicture();
 }
 
 void Session::ProgCopyTxtBtnClick() {

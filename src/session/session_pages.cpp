@@ -10,7 +10,7 @@ void Session::LeavePage(Page page) {
   if (page == Page::WordLists || page == Page::WordListPrint) {
     if (list.WordCount >= 1) {
       CommitGridEdits();
-      ConfirmSaveChanges();
+      ConfirmSaveBeforeLeaving();
     }
     grid.CellChosen = false;
   } else if (page == Page::Instructions) {

@@ -96,6 +96,11 @@ void Session::DrawPreviewPage() {
 
 void Session::RedrawActivityPreview() {
   if (!activity.PanelReady) return;
+  if (!buildFailure_.empty()) {
+    DrawBuildFailure();  // a resized preview keeps the message, not a page
+    NotifyPanel();
+    return;
+  }
   CountActivityPages();
   canvas.Mode = dmScreen;
   const bool ready = SetUpActivityPageMetrics();

@@ -123,7 +123,7 @@ void Session::SpellCheckWordList() {
   CommitGridEdits();
   if (list.WordCount == 0) return;
   if (!Speller()) return;
-  if (!ConfirmSaveChanges()) return;
+  if (!ConfirmSaveBeforeLeaving()) return;
   changeAll_.clear();
   const auto done = [this](bool finished) {
     view_.GridChanged();

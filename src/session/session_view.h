@@ -36,6 +36,9 @@ class SessionView {
   // ("Saved unit4-MA.pdf").
   virtual void SetStatusText(int /*pane*/, const std::string& /*text*/) {}
   virtual void SetWindowTitle(const std::string& /*title*/) {}
+  // The word list has changes that were not saved (an asterisk after the
+  // title, "Modified" in the status bar).
+  virtual void ShowUnsaved(bool /*unsaved*/) {}
   virtual void ShowPage(Page /*page*/) {}
   // Cell editors still open hand their text to the grid model now.
   virtual void FlushPendingEdits() {}

@@ -31,7 +31,13 @@ void Apply(const FileCommandOutcome& outcome, Prompts& prompts, SessionView& vie
 void Session::CommitGridEdits() {
   view_.FlushPendingEdits();
   const int rowsBefore = list.WordCount;
-  ShowMessages(lexi::CommitGridEdits(list, grid));
+  // Words too long for the activities, read from a file, are said once for
+  // that list, not again at every click that takes the grid in.
+  for (const std::string& message : lexi::CommitGridEdits(list, grid)) {
+    if (message == lengthComplaintShown_) continue;
+    lengthComplaintShown_ = message;
+    prompts_.Error(message);
+  }
   view_.GridChanged();
   AutosaveIfUnsaved();
   // The status bar counts the list in memory, typed rows included.
@@ -39,7 +45,20 @@ void Session::CommitGridEdits() {
 }
 
 bool Session::ConfirmSaveChanges() {
-  return lexi::ConfirmSaveChanges(list, ListPort(), [this] { return SaveWordList(); });
+  const bool modified = list.Modified;
+  bool saved = false;
+  const bool go = lexi::ConfirmSaveChanges(list, ListPort(), [this, &saved] {
+    saved = SaveWordList();
+    return saved;
+  });
+  // "No" lets the command go on but saves nothing: until the list is saved
+  // or replaced it is unsaved work, asked about again and copied.
+  if (go && modified && !saved) {
+    list.Modified = true;
+    declined_ = list;
+  }
+  ShowUnsavedMark();
+  return go;
 }
 
 void Session::UpdateWordListStatus() { lexi::UpdateWordListStatus(list, ListPort()); }
@@ -52,8 +71,10 @@ void Session::ShowWordList() {
 void Session::NewWordList() {
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return;
-  DropAutosave();
   ClearWordList(list);
+  list.Modified = false;  // let go on purpose
+  DropAutosave();
+  TrackListFile(std::nullopt);
   ClearActivityLists(activity);
   EmptyGrid();
   // The new list has no file: nothing on screen may name the old one (and
@@ -80,7 +101,10 @@ bool Session::OpenWordList(std::optional<std::filesystem::path> file) {
   }
   const FileCommandOutcome outcome =
       lexi::OpenWordList(list, grid, ListPort(), *file, folders.DefaultWordListFolder);
-  if (outcome.ok) DropAutosave();  // the list it held was saved or let go
+  if (outcome.ok) {
+    DropAutosave();  // the list it held was saved or let go
+    TrackListFile(*file);
+  }
   Apply(outcome, prompts_, view_, activity);
   ShowListTitle();
   if (outcome.ok) RememberRecentFile(*file);
@@ -94,20 +118,35 @@ bool Session::RunSave(bool proposeName) {
                       proposeName ? ProposedSaveName(list) : std::string()};
   const auto chosen = prompts_.ChooseSaveWordList(request);
   if (!chosen) return false;
+  return WriteList(*chosen);
+}
+
+bool Session::WriteList(const std::filesystem::path& chosen) {
+  std::error_code ec;
+  if (listFile_ && std::filesystem::equivalent(chosen, *listFile_, ec) &&
+      ListFileChangedElsewhere() &&
+      !prompts_.Confirm("\"" + chosen.filename().string() +
+                        "\" was changed by another program since it was opened here.\r\r"
+                        "Replace it with the word list shown here?")) {
+    return false;
+  }
   const FileCommandOutcome outcome =
-      lexi::SaveWordList(list, grid, ListPort(), *chosen, folders.DefaultWordListFolder);
+      lexi::SaveWordList(list, grid, ListPort(), chosen, folders.DefaultWordListFolder);
   // An HTML page is an export: the list itself is still unsaved.
-  if (outcome.ok && AsciiLowerCase(chosen->extension().string()) != ".htm") DropAutosave();
+  const bool listSaved = outcome.ok && AsciiLowerCase(chosen.extension().string()) != ".htm";
+  if (listSaved) {
+    DropAutosave();
+    if (!outcome.written.empty() && IsWordListFile(outcome.written)) TrackListFile(outcome.written, false);
+  }
   Apply(outcome, prompts_, view_, activity);
   ShowListTitle();
   // An HTML table is an export, not a word list to open again.
   if (outcome.ok && !outcome.written.empty() && IsWordListFile(outcome.written)) {
     RememberRecentFile(outcome.written);
   }
+  ShowUnsavedMark();
   return outcome.ok;
 }
-
-bool Session::SaveWordList() { return RunSave(true); }
 
 bool Session::SaveWordListAs() { return RunSave(false); }
 
@@ -124,7 +163,10 @@ bool Session::ImportWordList(std::optional<std::filesystem::path> file) {
   prompts_.SetBusy(true);
   const FileCommandOutcome outcome = lexi::ImportWordList(list, grid, ListPort(), *file);
   prompts_.SetBusy(false);
-  if (outcome.ok) DropAutosave();
+  if (outcome.ok) {
+    DropAutosave();
+    TrackListFile(std::nullopt);  // the text file is not a word list to save over
+  }
   Apply(outcome, prompts_, view_, activity);
   ShowListTitle();
   return outcome.ok;
@@ -155,8 +197,10 @@ bool Session::MergeWordList() {
 void Session::CloseWordList() {
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return;
-  DropAutosave();
   ClearWordList(list);
+  list.Modified = false;  // let go on purpose
+  DropAutosave();
+  TrackListFile(std::nullopt);
   ClearActivityLists(activity);
   EmptyGrid();
   for (int pane = 1; pane <= 3; ++pane) view_.SetStatusText(pane, "");
@@ -179,6 +223,8 @@ void Session::ShowListTitle() {
 void Session::Exit() {
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return;
+  // Saved or let go: the window's own close must not ask again.
+  list.Modified = false;
   view_.CloseWindow();
 }
 
@@ -191,7 +237,7 @@ void Session::EditWordList() {
 bool Session::EnsureWordListReady() {
   if (list.Words.empty()) list.Modified = false;
   CommitGridEdits();
-  if (!ConfirmSaveChanges()) return false;
+  if (!ConfirmSaveBeforeLeaving()) return false;
   if (list.Words.empty()) OpenWordList();
   return !list.Words.empty();
 }
@@ -210,7 +256,8 @@ void Session::PrintWordList() {
   }
   if (!EnsureWordListReady()) return;
   CommitGridEdits();
-  if (list.Modified) SaveWordList();
+  // Unless the teacher just said No to saving it.
+  if (list.Modified && !SaveDeclined()) SaveWordList();
   view_.ShowPage(Page::WordListPrint);
 }
 

@@ -184,6 +184,10 @@ bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool
   return true;
 }
 
+std::string WordsAvailableText(int count) {
+  return std::to_string(count) + (count == 1 ? " Word Available" : " Words Available");
+}
+
 void UpdateWordListStatus(WordList& list, WordListUi& ui) {
   if (list.WordCount != 0) {
     ui.SetStatusPane(1,
@@ -192,7 +196,7 @@ void UpdateWordListStatus(WordList& list, WordListUi& ui) {
     list.WLName1.clear();
     ui.SetStatusPane(1, kNoListStatus);
   }
-  ui.SetStatusPane(2, std::to_string(list.WordCount) + " Words Available");
+  ui.SetStatusPane(2, WordsAvailableText(list.WordCount));
 }
 
 }  // namespace lexi

@@ -120,5 +120,7 @@ bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool
 // Status panes 1 and 2: the file name (or "Word List not opened yet.", which
 // also empties WLName1) and the number of rows available.
 void UpdateWordListStatus(WordList& list, WordListUi& ui);
+// Pane two's text: "1 Word Available", "12 Words Available".
+std::string WordsAvailableText(int count);
 
 }  // namespace lexi

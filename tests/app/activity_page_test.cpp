@@ -184,7 +184,12 @@ TEST_F(ActivityPageTest, MenuToolBarsAndHintsAreThoseOfTheDesign) {
             QStringList({"&Bingo Cards=1", "&Crypto Lists=2", "&Fill-in-the-Blanks=3",
                          "Flas&h Cards=4", "-", "&Juggle Letters=6", "&Magic Squares=9",
                          "M&atching Quiz=10", "M&ultiple Choice=11", "-", "&Search / Clues=13",
-                         "Search / First &Letter=14", "Search / &Words=15"}));
+                         "Search / First &Letter=14", "Search / &Words=15", "-",
+                         // The tool bars' commands, for the keyboard.
+                         "&New Activity=", "S&ave Activity...=", "Copy &Picture=", "Copy &Text=",
+                         "-", "Pre&vious Page=", "Ne&xt Page=", "Change Preview Wi&dth=",
+                         "&Whole Page=", "-", "Print Pa&ge=", "Print Set&Up=",
+                         "Activity &Help="}));
   QStringList bar;
   for (QAction* a : Find<QToolBar>("PActActivityBar")->actions()) {
     bar << (a->isSeparator() ? QString("-") : a->text());
@@ -394,7 +399,7 @@ TEST_F(ActivityPageTest, CopiesPutThePageOrTheTextOnTheClipboard) {
   clipboard->setText("before");
   Choose(kFillIn);
   Action("ProgCopyBmpBtn")->trigger();
-  EXPECT_EQ(clipboard->image().size(), Page().View().Image().size());
+  EXPECT_EQ(clipboard->image().size(), QSize(2550, 3300)) << "the page at 300 dpi";
 
   Action("ProgCopyTxtBtn")->trigger();
   EXPECT_TRUE(clipboard->text().contains("a clue about the")) << clipboard->text().toStdString();

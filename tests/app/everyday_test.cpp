@@ -5,6 +5,7 @@
 // files and the keys that act on the page shown.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -245,13 +246,15 @@ TEST_F(EverydayTest, ToolButtonsAreNamedInFullWhateverThePopUpHintSetting) {
 
 TEST_F(EverydayTest, EveryActivityHasAKeyInTheActivityMenu) {
   OpenWith(NumberedWlc(30));
+  ChooseByKey(Qt::Key_A);
+  EXPECT_EQ(S().activity.ActivityType, kMatching);
+  // On the activities page every activity has its key (elsewhere
+  // Ctrl+Shift+S is Save As).
   for (const ActivityInfo& info : Activities()) {
     QAction* item = Action(std::string(info.MenuItem).c_str());
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->shortcut().isEmpty()) << info.MenuItem;
   }
-  ChooseByKey(Qt::Key_A);
-  EXPECT_EQ(S().activity.ActivityType, kMatching);
   ChooseByKey(Qt::Key_H);
   EXPECT_EQ(S().activity.ActivityType, kFlashCards);
   ChooseByKey(Qt::Key_S);
@@ -423,6 +426,80 @@ TEST_F(EverydayTest, AFileDroppedOnTheWindowOpensOrIsImported) {
   EXPECT_EQ(CellText(1, 1), "comet");
 }
 
+TEST_F(EverydayTest, TheTitleAndStatusBarShowAnUnsavedList) {
+  OpenWith(NumberedWlc(3));
+  window->ShowPage(lexi::Page::WordLists);
+  auto* modified = Find<QLabel>("ModifiedLabel");
+  EXPECT_EQ(window->windowTitle(), "LEXIFORGE - list");
+  EXPECT_FALSE(modified->isVisible());
+  TypeInto(4, 1, "word4");
+  EXPECT_EQ(window->windowTitle(), "LEXIFORGE - list*") << "as soon as a cell is typed";
+  EXPECT_TRUE(modified->isVisible());
+  EXPECT_EQ(modified->text(), "Modified");
+  Table().setFocus();
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(prompts.Count("save: "), 0);
+  EXPECT_EQ(window->windowTitle(), "LEXIFORGE - list");
+  EXPECT_FALSE(modified->isVisible());
+  EXPECT_NE(ReadText(folders.DefaultWordListFolder / "list.wlc").find("word4"), std::string::npos);
+
+  // "No" at a page change keeps the mark: the list is still unsaved.
+  Find<QLineEdit>("TopicEdit")->setText("Numbers and more");
+  EXPECT_EQ(window->windowTitle(), "LEXIFORGE - list*");
+  prompts.threeWayAnswers = {Answer::No};
+  window->ShowPage(lexi::Page::Preferences);
+  EXPECT_TRUE(Find<QLabel>("ModifiedLabel")->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->windowTitle().endsWith("*"));
+}
+
+TEST_F(EverydayTest, TheActivityPagesToolBarIsInTheActivityMenu) {
+  OpenWith(NumberedWlc(30));
+  ChooseByKey(Qt::Key_F);
+  QMenu* menu = window->ActivityMenu();
+  QStringList items;
+  for (QAction* a : menu->actions()) items << a->text();
+  for (const char* caption : {"&New Activity", "S&ave Activity...", "Copy &Picture", "Copy &Text",
+                              "Pre&vious Page", "Ne&xt Page", "&Whole Page", "Print Pa&ge"}) {
+    EXPECT_TRUE(items.contains(caption)) << caption;
+  }
+  // An item does what its button does, and follows its state.
+  S().settings.ActBlank = 30;
+  Action("ProgNewActBtn")->trigger();
+  ASSERT_GE(S().canvas.PageCount, 1);
+  const int page = S().canvas.ShowPage;
+  EXPECT_EQ(Action("PreviousPage1")->isEnabled(), Action("ProgPrevPageBtn")->isEnabled());
+  if (Action("NextPage1")->isEnabled()) {
+    Trigger("NextPage1");
+    EXPECT_EQ(S().canvas.ShowPage, page + 1);
+  }
+  Trigger("WholePage1");
+  EXPECT_TRUE(Action("ProgWholePageBtn")->isChecked());
+  EXPECT_TRUE(Action("WholePage1")->isChecked());
+  Trigger("SaveActivity1");
+  EXPECT_EQ(prompts.Count("export: "), 1);
+
+  // Spell Check, Manipulate and Merge have menu items too.
+  for (const char* name : {"SpellCheck1", "Manipulate1", "Merge1"}) {
+    EXPECT_NE(Action(name), nullptr) << name;
+  }
+}
+
+TEST_F(EverydayTest, ThePictureCopyIsAPrintSharpPage) {
+  OpenWith(NumberedWlc(12));
+  ChooseByKey(Qt::Key_F);
+  Trigger("ProgCopyBmpBtn");
+  const QImage picture = QApplication::clipboard()->image();
+  EXPECT_EQ(picture.width(), 2550);  // Letter at 300 dpi
+  EXPECT_EQ(picture.height(), 3300);
+  EXPECT_EQ(qRound(picture.dotsPerMeterX() * 0.0254), 300);
+  // Something is drawn on it.
+  int dark = 0;
+  for (int y = 0; y < picture.height(); y += 25) {
+    for (int x = 0; x < picture.width(); x += 5) dark += qGray(picture.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(dark, 50);
+}
+
 TEST_F(EverydayTest, ShortcutsActOnThePageShown) {
   OpenWith(NumberedWlc(12));
   // Ctrl+P on the word list page opens its print preview.
@@ -443,12 +520,22 @@ TEST_F(EverydayTest, ShortcutsActOnThePageShown) {
   Key(Qt::Key_E, Qt::ControlModifier);
   EXPECT_EQ(prompts.Count("export: Save Activity as PDF file"), 1);
 
-  // The usual keys work from the activities and preferences pages too.
+  // Ctrl+S on the activities page saves the activity, not the list.
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(prompts.Count("export: "), 2);
+  EXPECT_EQ(prompts.Count("save: "), 0);
+
+  // The usual keys work from the activities and preferences pages too; Save
+  // writes the list to its own file, Save As asks where.
   Key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(prompts.Count("open: "), 1);
   window->session().ShowPreferences();
+  std::filesystem::remove(folders.DefaultWordListFolder / "list.wlc");
   Key(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(prompts.Count("save: "), 1);
+  EXPECT_EQ(prompts.Count("save: "), 0);
+  EXPECT_TRUE(std::filesystem::exists(folders.DefaultWordListFolder / "list.wlc"));
+  Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(prompts.Count("save: Save Word List"), 1);
 
   // Undo and redo in the grid.
   window->ShowPage(lexi::Page::WordLists);

@@ -46,8 +46,21 @@ TEST_F(WindowTest, PagesMenusAndPanesAreThoseOfTheDesign) {
   EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Activity", "&Settings", "&Help"}));
   QStringList file;
   for (QAction* a : w.findChild<QMenu*>("FileMenu")->actions()) file << a->text();
-  EXPECT_EQ(file, QStringList({"&New Word List", "&Open...", "&Import", "", "&Save...", "Sa&ve As",
-                               "&Close", "", "&Print Word &List", "Printer SetUp", "", "E&xit"}));
+  EXPECT_EQ(file, QStringList({"&New Word List", "&Open...", "&Import", "&Merge...", "", "&Save",
+                               "Sa&ve As...", "&Close", "", "Print Word &List", "Printer SetUp", "",
+                               "E&xit"}));
+  // Every caption has one access key and no stray character.
+  for (QMenu* menu : w.findChildren<QMenu*>()) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      EXPECT_LE(a->text().count('&') - 2 * a->text().count("&&"), 1) << a->text().toStdString();
+      EXPECT_EQ(a->text(), a->text().trimmed()) << a->text().toStdString();
+    }
+  }
+  // The tool bars have names that a screen reader can say.
+  for (QToolBar* bar : w.findChildren<QToolBar*>()) {
+    EXPECT_FALSE(bar->accessibleName().isEmpty()) << bar->objectName().toStdString();
+  }
   QStringList tools;
   for (QAction* a : w.findChild<QToolBar*>("WLToolBar")->actions()) {
     if (!a->isSeparator() && !a->toolTip().isEmpty() && a->objectName() != "") tools << a->toolTip();

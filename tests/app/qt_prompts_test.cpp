@@ -171,6 +171,35 @@ TEST(QtPromptsTest, PrintSetUpAsksForPaperNotForMargins) {
   EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
 }
 
+TEST(QtPromptsTest, MultipleFormsStartsAtOneCopyAndTheSaveTitleFollowsTheFormat) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setCopyCount(3);
+  QtPrompts prompts(nullptr);
+  prompts.SetPrinter(&printer);
+  int copiesShown = 0;
+  OnNextDialog<QPrintDialog>([&](QPrintDialog*) { copiesShown = printer.copyCount(); });
+  PrintRequest forms{"Print Multiple Forms - Bingo", "", 0};
+  forms.oneCopy = true;
+  prompts.ChoosePrint(forms);
+  EXPECT_EQ(copiesShown, 1);
+
+  const auto dir = std::filesystem::temp_directory_path() / "lexi_qt_export_title_test";
+  std::filesystem::create_directories(dir);
+  FileRequest request{"Save Activity as PDF file", kExportFilterQt, dir, ""};
+  request.titleFor = ExportDialogTitleFor;
+  QString before, after;
+  OnNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+    before = dialog->windowTitle();
+    dialog->selectNameFilter("JPG files (*.jpg)");
+    emit dialog->filterSelected("JPG files (*.jpg)");
+    after = dialog->windowTitle();
+  });
+  prompts.ChooseExportFile(request);
+  EXPECT_EQ(before, "Save Activity as PDF file");
+  EXPECT_EQ(after, "Save Activity as JPG file");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(QtPromptsTest, TheExportChooserShowsTheNamesTheTypedNameWrites) {
   const auto dir = std::filesystem::temp_directory_path() / "lexi_qt_export_names_test";
   std::filesystem::create_directories(dir);

@@ -60,7 +60,7 @@ TEST_F(ActivitiesTest, WordSearchTypesShareTheGridUntilOneIsChosenTwice) {
   EXPECT_NE(session->activity.KeyGrid, third);
 }
 
-TEST_F(ActivitiesTest, BuildFailuresShowTheirMessageOnceAndDrawNothing) {
+TEST_F(ActivitiesTest, BuildFailuresShowTheirMessageOnceInPlaceOfThePage) {
   struct Case {
     int type;
     int words;
@@ -78,13 +78,34 @@ TEST_F(ActivitiesTest, BuildFailuresShowTheirMessageOnceAndDrawNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     StartActivities();
-    TypeWords(c.words);
+    // An activity that builds first: nothing of it may stay on screen.
+    TypeWords(30);
+    session->ChooseActivity(kJuggle);
+    ASSERT_GT(session->activity.WordsUsed, 0);
+    for (int row = c.words + 1; row <= 30; ++row) Type(row, "", "");
     if (c.dropClue) Type(2, "word02", "");
+    prompts->log.clear();
     session->ChooseActivity(c.type);
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(session->activity.WordsUsed, 0);
+    EXPECT_EQ(session->activity.ActivityType, c.type);
     EXPECT_EQ(session->panel.ProgPgNumLbl.Caption, "");
-    EXPECT_TRUE(PreviewTexts().empty());
+    EXPECT_FALSE(session->panel.ProgNextPageBtn.Enabled);
+    EXPECT_EQ(view->panes[3], "");
+    // The preview holds the message and nothing else, also once redrawn
+    // (a resized window).
+    for (int redraw = 0; redraw < 2; ++redraw) {
+      if (redraw) session->RedrawActivityPreview();
+      std::string shown;
+      for (const auto& text : PreviewTexts()) shown += text + " ";
+      EXPECT_NE(shown.find("Error"), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("word0"), std::string::npos) << shown;
+    }
+    EXPECT_EQ(session->BuildFailure(), std::string(c.message).substr(7));
+    // Once the list allows it, the activity is drawn again.
+    TypeWords(30);
+    session->ChooseActivity(c.type);
+    EXPECT_TRUE(session->BuildFailure().empty());
   }
 }
 

@@ -116,11 +116,13 @@ class RecordingView : public SessionView {
   std::vector<Page> pages;
   int undoClears = 0;
   int closeRequests = 0;
+  bool unsaved = false;  // the unsaved mark
   std::optional<WindowPlacement> placement;
   std::vector<std::string>* log = nullptr;  // shared with the prompts, for order checks
 
   void SetStatusText(int pane, const std::string& text) override { panes[pane] = text; }
   void SetWindowTitle(const std::string& text) override { title = text; }
+  void ShowUnsaved(bool on) override { unsaved = on; }
   void ShowPage(Page page) override { pages.push_back(page); }
   void UndoHistoryCleared() override { ++undoClears; }
   void CloseWindow() override { ++closeRequests; }

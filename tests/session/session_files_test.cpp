@@ -42,7 +42,6 @@ TEST_F(SessionFilesTest, CancelledChoosersChangeNothing) {
   const WordList before = session->list;
   prompts->fileAnswers.clear();
   EXPECT_FALSE(session->OpenWordList());
-  EXPECT_FALSE(session->SaveWordList());
   EXPECT_FALSE(session->SaveWordListAs());
   EXPECT_FALSE(session->ImportWordList());
   EXPECT_FALSE(session->MergeWordList());
@@ -74,20 +73,28 @@ TEST_F(SessionFilesTest, OpeningAnotherKindOfFileKeepsTheList) {
 TEST_F(SessionFilesTest, SaveProposesTheNameAndSaveAsProposesNone) {
   OpenAnimals();
   Type(4, "gnu", "a wildebeest");
-  prompts->fileAnswers = {Docs() / "animals.wlc", root / "copy" / "zoo.wlc"};
+  prompts->fileAnswers = {root / "copy" / "zoo.wlc"};
   std::filesystem::create_directories(root / "copy");
-  ASSERT_TRUE(session->SaveWordList());
-  EXPECT_EQ(prompts->fileRequests[1].proposedName, "animals.wlc");
-  EXPECT_EQ(prompts->fileRequests[1].filter, kSaveFilterQt);
+  ASSERT_TRUE(session->SaveWordList());  // to its own file: no dialogue
+  EXPECT_EQ(prompts->fileRequests.size(), 1u);
   EXPECT_NE(ReadText(Docs() / "animals.wlc").find("gnu,\"a wildebeest\"\r\n"), std::string::npos);
   EXPECT_FALSE(session->list.Modified);
 
   ASSERT_TRUE(session->SaveWordListAs());
-  EXPECT_EQ(prompts->fileRequests[2].proposedName, "");
+  EXPECT_EQ(prompts->fileRequests[1].proposedName, "");
+  EXPECT_EQ(prompts->fileRequests[1].filter, kSaveFilterQt);
   EXPECT_TRUE(std::filesystem::exists(root / "copy" / "zoo.wlc"));
   EXPECT_EQ(session->list.WLName1, "zoo");
   EXPECT_EQ(session->list.WLDrive, (root / "copy").string() + "/");
   EXPECT_EQ(view->panes[1], "zoo.wlc");
+
+  // A named list without a file of its own is offered its name.
+  session->NewWordList();
+  Type(1, "owl");
+  session->list.WLName1 = "birds";
+  prompts->fileAnswers = {std::nullopt};
+  EXPECT_FALSE(session->SaveWordList());
+  EXPECT_EQ(prompts->fileRequests.back().proposedName, "birds.wlc");
 }
 
 TEST_F(SessionFilesTest, SaveAsLegacyAndHtml) {

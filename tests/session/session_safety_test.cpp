@@ -152,6 +152,67 @@ TEST_F(SafetyTest, TheCopyGoesWhenTheWorkIsDiscardedOnPurpose) {
   EXPECT_EQ(Copies().size(), 1u);
 }
 
+TEST_F(SafetyTest, NoKeepsAListThatStaysOnScreenUnsavedWithItsCopy) {
+  const struct {
+    const char* path;
+    void (*run)(Session&, const fs::path& docs);
+  } paths[] = {
+      {"Open, dialogue cancelled", [](Session& s, const fs::path&) { s.OpenWordList(); }},
+      {"Import, dialogue cancelled", [](Session& s, const fs::path&) { s.ImportWordList(); }},
+      {"Open of an unreadable file",
+       [](Session& s, const fs::path& docs) { s.OpenWordList(docs / "gone.wlc"); }},
+      {"Go To Activities", [](Session& s, const fs::path&) { s.GoToActivities(); }},
+      {"Preferences page", [](Session& s, const fs::path&) {
+         s.LeavePage(Page::WordLists);
+         s.ShowPreferences();
+       }},
+      {"Print Act page", [](Session& s, const fs::path&) { s.LeavePage(Page::WordLists); }},
+  };
+  for (const auto& p : paths) {
+    for (const fs::path& copy : Copies()) fs::remove(copy);  // the last round's
+    StartSession();
+    session->EnableAutosave();
+    TypeList();
+    EXPECT_TRUE(view->unsaved) << p.path;
+    prompts->threeWayAnswers = {Answer::No};
+    prompts->fileAnswers = {std::nullopt};
+    p.run(*session, Docs());
+    EXPECT_EQ(prompts->Count("confirm: Save Word List changes before proceeding?"), 1) << p.path;
+    EXPECT_EQ(session->list.WordCount, 2) << p.path;
+    EXPECT_TRUE(view->unsaved) << p.path;
+    session->AutosaveTick();
+    EXPECT_EQ(Copies().size(), 1u) << p.path;
+
+    // Exit asks again; Cancel keeps the window, the list and its copy.
+    prompts->threeWayAnswers = {Answer::Cancel};
+    session->Exit();
+    EXPECT_EQ(prompts->Count("confirm: Save Word List changes before proceeding?"), 2) << p.path;
+    EXPECT_EQ(view->closeRequests, 0) << p.path;
+    EXPECT_EQ(Copies().size(), 1u) << p.path;
+    EXPECT_TRUE(session->list.Modified) << p.path;
+  }
+}
+
+TEST_F(SafetyTest, NoAtAPageChangeHoldsUntilTheListChangesAgain) {
+  TypeList();
+  prompts->threeWayAnswers = {Answer::No, Answer::No};
+  session->LeavePage(Page::WordLists);
+  session->LeavePage(Page::WordLists);
+  session->GoToActivities();
+  EXPECT_EQ(prompts->Count("confirm: "), 1);
+  Type(3, "plum");
+  session->LeavePage(Page::WordLists);
+  EXPECT_EQ(prompts->Count("confirm: "), 2);
+
+  // Saved, the mark goes.
+  prompts->fileAnswers = {Docs() / "fruit.wlc"};
+  ASSERT_TRUE(session->SaveWordListAs());
+  EXPECT_FALSE(view->unsaved);
+  EXPECT_FALSE(session->HasUnsavedChanges());
+  Type(4, "fig");  // typed, not yet taken in
+  EXPECT_TRUE(session->HasUnsavedChanges());
+}
+
 TEST_F(SafetyTest, AfterACrashTheNextStartOffersTheCopyWithItsTimeAndRows) {
   WriteText(Docs() / "fruit.wlc", "Fruit\r\napple\r\n");
   prompts->fileAnswers = {Docs() / "fruit.wlc"};

@@ -169,15 +169,18 @@ TEST_F(SessionTest, SaveQuestionIsAskedOncePerChange) {
   session->grid.TopicBox = "Fruit";
   session->EnsureWordListReady();  // commits, asks (No)
   session->EnsureWordListReady();  // nothing new: no question
-  session->NewWordList();          // nothing new: no question
   EXPECT_EQ(prompts->Count("confirm: "), 1);
+  session->NewWordList();  // the list would go: asked again (No)
+  EXPECT_EQ(prompts->Count("confirm: "), 2);
+  session->NewWordList();  // nothing to lose now
+  EXPECT_EQ(prompts->Count("confirm: "), 2);
 
   Type(1, "pear");
   session->Exit();
-  EXPECT_EQ(prompts->Count("confirm: "), 2);
+  EXPECT_EQ(prompts->Count("confirm: "), 3);
   EXPECT_EQ(view->closeRequests, 1);
   ShutDown();  // the window's own close runs after Exit: no second question
-  EXPECT_EQ(prompts->Count("confirm: "), 2);
+  EXPECT_EQ(prompts->Count("confirm: "), 3);
 }
 
 TEST_F(SessionTest, YesToTheSaveQuestionRunsSave) {
