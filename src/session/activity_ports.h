@@ -79,7 +79,8 @@ class SinkFactory {
 // The activity export's save dialogue (filter in Qt's syntax).
 inline constexpr const char* kExportDialogTitle = "Save Activity as PDF file";
 inline constexpr const char* kExportFilterQt =
-    "PDF files (*.pdf);;BMP files (*.bmp);;JPG files (*.jpg);;Text files (*.txt);;All files (*)";
+    "PDF files (*.pdf);;BMP files (*.bmp);;JPG files (*.jpg);;Text files (*.txt);;"
+    "Web page (HTML) (*.html);;All files (*)";
 
 // Printing or exporting before an activity has been built.
 inline constexpr const char* kNothingToPrintMessage = "There is no activity to print.";
