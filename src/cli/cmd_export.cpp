@@ -16,7 +16,7 @@ namespace lexi::cli {
 namespace {
 
 const char* const kUsage =
-    "Usage: lexiforge-cli export FILE --activity NAME --format txt|json|pdf|bmp|jpg\n"
+    "Usage: lexiforge-cli export FILE --activity NAME --format txt|json|html|pdf|bmp|jpg\n"
     "                            --output PATH [--form student|teacher|both] [--forms N]\n"
     "                            [--width PIXELS] [--seed N] [--settings INI]\n"
     "                            [--set KEY=VALUE]...\n"
@@ -24,14 +24,15 @@ const char* const kUsage =
     "                            [--width PIXELS] [--settings INI] [--set KEY=VALUE]...\n\n"
     "Builds an activity from a word list and writes it as the program's Save does:\n"
     "the folder and base name come from PATH, the file names from the base, the\n"
-    "activity and the form (one PDF, one image per page, one text file). The names\n"
+    "activity and the form (one PDF, one image per page, one text file, one web\n"
+    "page per form or bingo card). The names\n"
     "written are printed one a line.\n\n"
     "Options:\n"
     "  --activity NAME   type number or name: bingo, crypto, fill-in, flash, juggle,\n"
     "                    magic, matching, multiple-choice, search-clues,\n"
     "                    search-first-letter, search-words\n"
     "  --word-list       write the word list pages instead of an activity\n"
-    "  --format F        txt, json, pdf, bmp or jpg (default: PATH's extension)\n"
+    "  --format F        txt, json, html, pdf, bmp or jpg (default: PATH's extension)\n"
     "  --output PATH     folder and base name of the files\n"
     "  --form FORM       student, teacher or both (default: the settings' form)\n"
     "  --forms N         bingo pages or word search forms to make (1 to 40)\n"
@@ -43,13 +44,14 @@ const char* const kUsage =
     "  --help            Show this help\n"
     "  --version         Show the version\n";
 
-enum class Format { Txt, Json, Pdf, Bmp, Jpg };
+enum class Format { Txt, Json, Html, Pdf, Bmp, Jpg };
 
 bool FormatOf(const std::string& text, Format& format) {
   std::string f = AsciiLowerCase(text);
   if (!f.empty() && f[0] == '.') f.erase(0, 1);
   if (f == "txt") format = Format::Txt;
   else if (f == "json") format = Format::Json;
+  else if (f == "html") format = Format::Html;
   else if (f == "pdf" || f.empty()) format = Format::Pdf;
   else if (f == "bmp") format = Format::Bmp;
   else if (f == "jpg") format = Format::Jpg;
@@ -60,6 +62,7 @@ bool FormatOf(const std::string& text, Format& format) {
 ExportFormat ExportFormatOf(Format f) {
   switch (f) {
     case Format::Txt: return ExportFormat::Txt;
+    case Format::Html: return ExportFormat::Html;
     case Format::Bmp: return ExportFormat::Bmp;
     case Format::Jpg: return ExportFormat::Jpg;
     default: return ExportFormat::Pdf;
@@ -95,7 +98,7 @@ struct Drawing {
 
 int ExportWordList(const ActivityArgs& args, Format format, const ExportTarget& target,
                    int panelWidth, Io& io) {
-  if (format == Format::Txt || format == Format::Json) {
+  if (format == Format::Txt || format == Format::Json || format == Format::Html) {
     return Usage(io, "the word list is written as pdf, bmp or jpg ('lexiforge-cli show' prints it)");
   }
   Drawing drawing;
@@ -183,12 +186,12 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
 
   if (parsed.wordList) return ExportWordList(parsed, format, target, panelWidth, io);
 
-  if (format == Format::Txt || format == Format::Json) {
+  if (format == Format::Txt || format == Format::Json || format == Format::Html) {
     ActivityRun run;
     if (!run.Prepare(parsed, true, io, code)) return code;
     if (!run.Build(io, code)) return code;
     Session& s = run.session();
-    if (format == Format::Txt) {
+    if (format != Format::Json) {
       const ExportOutcome out = s.ExportActivity(target);
       if (!out.ok) return Failure(io, out.message);
       for (const auto& file : out.files) io.out << file.string() << '\n';
