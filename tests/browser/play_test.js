@@ -514,20 +514,22 @@ async function main() {
       await screenshots(page, workDir);
       return;
     }
+    const played = new Set();
     for (const r of results) {
       const listName = path.basename(r.list, '.wlc');
-      const example = r.list.indexOf('/examples/') >= 0;
       if (r.code !== 0) {
-        // The five-word lists in other scripts are too short for some activities.
-        ok(!example && /enough|No word/i.test(r.stderr), listName + ' ' + r.activity + ' exports', r.stderr.trim());
+        // Some lists are too short for some activities (bingo needs 24 words).
+        ok(/enough/i.test(r.stderr), listName + ' ' + r.activity + ' exports', r.stderr.trim());
         continue;
       }
+      played.add(r.activity);
       for (const file of r.files) {
         const name = listName + ' ' + path.basename(file);
         if (/-T\d*\.html$/.test(file)) await checkTeacher(page, file, name);
         else await playStudent(page, file, name);
       }
     }
+    for (const activity of ACTIVITIES) ok(played.has(activity), activity + ' is played from some list');
     await markupList(page, path.join(workDir, 'markup'));
     await bigSearch(page, path.join(workDir, 'big'));
   } finally {

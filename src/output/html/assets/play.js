@@ -206,8 +206,10 @@
       const hadAnchor = anchor;
       tap(cell);
       dragging = !hadAnchor && anchor === cell;
-      if (dragging && grid.setPointerCapture) {
-        try { grid.releasePointerCapture(e.pointerId); } catch (err) { /* nothing held */ }
+      // A touch captures the pointer to the first cell; the cell under the
+      // finger at the end is looked up by position instead.
+      if (dragging && cell.hasPointerCapture && cell.hasPointerCapture(e.pointerId)) {
+        cell.releasePointerCapture(e.pointerId);
       }
     });
     document.addEventListener('pointerup', function (e) {
@@ -404,7 +406,9 @@
       check: function () {
         let n = 0;
         for (const row of rows) {
-          const ok = fold(row.input.value) === fold(row.item.word);
+          // Juggled letters come without the word's blanks.
+          const ok = juggle ? fold(row.input.value).replace(/\s/g, '') === fold(row.item.word).replace(/\s/g, '')
+            : fold(row.input.value) === fold(row.item.word);
           if (ok) n++;
           mark(row.verdict, ok);
         }
