@@ -538,6 +538,7 @@ async function screenshots(page, outDir) {
     }
   };
   const lists = [LISTS[0], LISTS[3]];
+  fs.mkdirSync(path.join(outDir, 'shotpages'), { recursive: true });
   for (const list of lists) {
     for (const activity of ACTIVITIES) {
       const out = await exportPages(list, activity, path.join(outDir, 'shotpages'));
