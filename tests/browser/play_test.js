@@ -457,14 +457,14 @@ async function markupList(page, outDir) {
   fs.mkdirSync(outDir, { recursive: true });
   const file = path.join(outDir, 'markup.wlc');
   const attack = [
-    ['alpha', '</script><script>document.title="pwned"</script>'],
-    ['bravo', '<img src=x onerror="document.title=\'pwned\'">'],
+    ['alpha', '</script><script>window.lexiRan=1</script>'],
+    ['bravo', '<img src=x onerror="window.lexiRan=2">'],
     ['charlie', '<!-- "quoted" & \'single\' -->'],
-    ['delta', '<svg onload="document.title=\'pwned\'"></svg>'],
+    ['delta', '<svg onload="window.lexiRan=3"></svg>'],
     ['echo', ']]></script><b>bold</b>'],
     ['foxtrot', '\u2028line\u2029separators'],
   ];
-  writeList(file, '<i>Topic</i></title><script>document.title="pwned"</script>', attack);
+  writeList(file, '<i>Topic</i></title><script>window.lexiRan=4</script>', attack);
   for (const activity of ['matching', 'fill-in', 'search-clues', 'flash', 'multiple-choice']) {
     const out = await exportPages(file, activity, outDir);
     ok(out.code === 0, 'markup list exports ' + activity, out.stderr);
@@ -472,14 +472,14 @@ async function markupList(page, outDir) {
       const visit = await open(page, page1);
       const seen = await page.evaluate(function () {
         return {
-          title: document.title,
+          ran: window.lexiRan,
           text: document.body.textContent,
           foreign: document.querySelectorAll('main img, main svg, main b, main i, main script').length,
           scripts: document.querySelectorAll('script').length,
         };
       });
       const name = 'markup ' + activity + ' ' + path.basename(page1);
-      ok(!/pwned/.test(seen.title), name + ' runs no script of the list', seen.title);
+      ok(seen.ran === undefined, name + ' runs no script of the list', String(seen.ran));
       ok(seen.foreign === 0 && seen.scripts === 2, name + ' adds no element of the list', seen.foreign + '/' + seen.scripts);
       ok(seen.text.indexOf('<i>Topic</i>') >= 0, name + ' shows the topic as text');
       if (activity !== 'search-clues' || /-T/.test(page1)) {
@@ -522,6 +522,13 @@ async function bigSearch(page, outDir) {
     }));
   }
   times.sort(function (a, b) { return a - b; });
+  // Printed, the page is the activity without its buttons and score.
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(function () {
+    return ['.bar', '#status'].map(function (s) { return getComputedStyle(document.querySelector(s)).display; });
+  });
+  await page.emulateMediaType(null);
+  ok(printed.every(function (d) { return d === 'none'; }), 'printing leaves out the buttons', printed.join(','));
   const data = await pageData(page);
   console.log('big word search: ' + data.words.length + ' words, ' + fs.statSync(out.files[0]).size +
     ' bytes, ready in ' + times[2].toFixed(1) + ' ms (median of 5)');
