@@ -470,7 +470,7 @@
       });
       const v = verdict();
       rows.push({ slots: slots, verdict: v });
-      list.appendChild(el('li', null, [line, v]));
+      list.appendChild(el('li', null, [el('span', { className: 'number-label', text: item.number + '.' }), line, v]));
     }
     root.appendChild(list);
     const total = rows.length;
