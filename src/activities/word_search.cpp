@@ -718,6 +718,23 @@ void FillEmptyCells(ActivityState& state, const Settings& settings, Random& rand
   }
 }
 
+std::string SearchClueEntry(const ActivityState& state, int i) {
+  const auto w = static_cast<size_t>(i);
+  if (i < 1 || w >= state.ActivityWords.size()) return std::string();
+  const std::string& word = state.ActivityWords[w];
+  const int n = GraphemeCount(word);
+  const std::string suffix = " (" + std::to_string(n) + ")";
+  switch (state.ActivityType) {
+    case kSearchClues:
+      return (w < state.ActivityClues.size() ? state.ActivityClues[w] : "") + suffix;
+    case kSearchFirstLetter:
+      return std::string(FirstGraphemes(word, 1)) +
+             std::string(static_cast<size_t>(std::min(n, 18)), '_') + suffix;
+    default:
+      return word;
+  }
+}
+
 void BuildSearchClueList(ActivityState& state) {
   if (state.WordsUsed < 1) return;
   auto& list = state.ActivityExtra;
@@ -727,23 +744,7 @@ void BuildSearchClueList(ActivityState& state) {
                               static_cast<int>(state.WordPlaced.size()) - 1});
   for (int i = 1; i <= count; ++i) {
     if (!state.WordPlaced[static_cast<size_t>(i)]) continue;
-    const std::string& word = state.ActivityWords[static_cast<size_t>(i)];
-    const int n = GraphemeCount(word);
-    const std::string suffix = " (" + std::to_string(n) + ")";
-    switch (state.ActivityType) {
-      case kSearchClues: {
-        const auto c = static_cast<size_t>(i);
-        list.push_back((c < state.ActivityClues.size() ? state.ActivityClues[c] : "") + suffix);
-        break;
-      }
-      case kSearchFirstLetter:
-        list.push_back(std::string(FirstGraphemes(word, 1)) +
-                       std::string(static_cast<size_t>(std::min(n, 18)), '_') + suffix);
-        break;
-      default:
-        list.push_back(word);
-        break;
-    }
+    list.push_back(SearchClueEntry(state, i));
   }
   // By character codes: those of Windows-1252 when every entry fits it (the
   // order the clue list has always had; it differs from code point order

@@ -43,6 +43,9 @@ void FillEmptyCells(ActivityState& state, const Settings& settings, Random& rand
 // by character codes: 13 the clue + " (n)", 14 the first letter, n underscores
 // (at most 18) and " (n)", 15 the word. Does nothing when no word is placed.
 void BuildSearchClueList(ActivityState& state);
+// The clue list's entry for placed word i (1-based): the word, its clue or its
+// first letter, as the activity's kind lists it.
+std::string SearchClueEntry(const ActivityState& state, int i);
 
 struct WordSearchOutcome {
   bool Built = false;       // false: Message says why (one of the BuildStatus texts)

@@ -153,6 +153,7 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
   // command line never writes either.
   Settings settings;
   InstructionTexts texts = DefaultInstructionTexts();
+  ProgramState programState;
   std::filesystem::path settingsFile;
   if (args.settingsFile) {
     settingsFile = *args.settingsFile;
@@ -174,6 +175,7 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
       exitCode = kExitFailure;
       return false;
     }
+    programState = ReadProgramState(settingsFile);
   }
   ClampToControlRanges(settings);
   for (const auto& set : args.sets) {
@@ -186,7 +188,12 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
       value = ToNfc(value).text;
     }
     std::string error;
-    if (!SetSettingByKey(settings, texts, key, value, error)) return usage("--set " + key + ": " + error);
+    // The program's own section ([Lexiforge]) holds the spelling language and the web page options.
+    const bool own = key == "SpellLanguage" || key.rfind("Html", 0) == 0;
+    if (own ? !SetProgramStateByKey(programState, key, value, error)
+            : !SetSettingByKey(settings, texts, key, value, error)) {
+      return usage("--set " + key + ": " + error);
+    }
   }
   ClampToControlRanges(settings);
 
@@ -231,6 +238,7 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
   session_ = std::make_unique<Session>(prompts_, view_, SettingsFolders{}, std::move(random));
   session_->settings = settings;
   session_->texts = texts;
+  session_->programState = programState;
   if (!ReadWordListFile(args.files[0], session_->list, io)) {
     exitCode = kExitFailure;
     return false;

@@ -17,7 +17,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: lexiforge-cli export FILE --activity NAME\n"
-    "                            --format txt|json|pdf|bmp|jpg|moodle-xml|gift\n"
+    "                            --format txt|json|html|pdf|bmp|jpg|moodle-xml|gift\n"
     "                            --output PATH [--form student|teacher|both] [--forms N]\n"
     "                            [--width PIXELS] [--seed N] [--settings INI]\n"
     "                            [--set KEY=VALUE]...\n"
@@ -26,13 +26,14 @@ const char* const kUsage =
     "Builds an activity from a word list and writes it as the program's Save does:\n"
     "the folder and base name come from PATH, the file names from the base, the\n"
     "activity and the form (one PDF, one image per page, one text file, one quiz\n"
-    "file). The names written are printed one a line.\n\n"
+    "file, one web page per form or bingo card). The names written are printed one\n"
+    "a line.\n\n"
     "Options:\n"
     "  --activity NAME   type number or name: bingo, crypto, fill-in, flash, juggle,\n"
     "                    magic, matching, multiple-choice, search-clues,\n"
     "                    search-first-letter, search-words\n"
     "  --word-list       write the word list pages instead of an activity\n"
-    "  --format F        txt, json, pdf, bmp, jpg, moodle-xml (.xml) or gift\n"
+    "  --format F        txt, json, html, pdf, bmp, jpg, moodle-xml (.xml) or gift\n"
     "                    (.gift.txt) (default: PATH's extension)\n"
     "  --output PATH     folder and base name of the files\n"
     "  --form FORM       student, teacher or both (default: the settings' form)\n"
@@ -45,13 +46,14 @@ const char* const kUsage =
     "  --help            Show this help\n"
     "  --version         Show the version\n";
 
-enum class Format { Txt, Json, Pdf, Bmp, Jpg, MoodleXml, Gift };
+enum class Format { Txt, Json, Html, Pdf, Bmp, Jpg, MoodleXml, Gift };
 
 bool FormatOf(const std::string& text, Format& format) {
   std::string f = AsciiLowerCase(text);
   if (!f.empty() && f[0] == '.') f.erase(0, 1);
   if (f == "txt") format = Format::Txt;
   else if (f == "json") format = Format::Json;
+  else if (f == "html") format = Format::Html;
   else if (f == "pdf" || f.empty()) format = Format::Pdf;
   else if (f == "bmp") format = Format::Bmp;
   else if (f == "jpg") format = Format::Jpg;
@@ -64,6 +66,7 @@ bool FormatOf(const std::string& text, Format& format) {
 ExportFormat ExportFormatOf(Format f) {
   switch (f) {
     case Format::Txt: return ExportFormat::Txt;
+    case Format::Html: return ExportFormat::Html;
     case Format::Bmp: return ExportFormat::Bmp;
     case Format::Jpg: return ExportFormat::Jpg;
     case Format::MoodleXml: return ExportFormat::MoodleXml;
@@ -195,8 +198,8 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
 
   if (parsed.wordList) return ExportWordList(parsed, format, target, panelWidth, io);
 
-  if (format == Format::Txt || format == Format::Json || format == Format::MoodleXml ||
-      format == Format::Gift) {
+  if (format == Format::Txt || format == Format::Json || format == Format::Html ||
+      format == Format::MoodleXml || format == Format::Gift) {
     ActivityRun run;
     if (!run.Prepare(parsed, true, io, code)) return code;
     if (!run.Build(io, code)) return code;

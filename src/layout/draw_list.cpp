@@ -101,21 +101,37 @@ void DrawListActivity(LayoutContext& ctx) {
 
 namespace {
 
-// A code letter and the plain letter it stands for, given away as help.
-struct HelpPair {
-  std::string code;   // one letter (grapheme cluster)
-  std::string plain;
-  // A pair without a code letter gives no help, nor does the blank that
-  // stands for an uncoded character (a digit, a hyphen): it would show one
-  // uncoded character in the place of every other.
-  bool Usable() const { return !code.empty() && code != " " && !plain.empty(); }
-};
 
 // Letter pos (1-based, a grapheme cluster) of the text, or "".
 std::string CharOf(const std::string& text, int pos) {
   if (pos < 1) return std::string();
   return std::string(GraphemeAt(text, pos - 1));
 }
+
+HelpPair PairOf(const ActivityState& state, int row, int pos) {
+  if (row > state.WordsUsed) return {};
+  return {CharOf(ListItem(state.ActivityClues, row), pos),
+          CharOf(ListItem(state.ActivityWords, row), pos)};
+}
+
+}  // namespace
+
+// Three letters given away, from the first rows; the third must differ
+// from the first two.
+std::array<HelpPair, 3> ChooseCryptoHelpPairs(const ActivityState& state) {
+  std::array<HelpPair, 3> pairs;
+  pairs[0] = PairOf(state, 1, 1);
+  pairs[1] = PairOf(state, 1, 2);
+  pairs[2] = GraphemeCount(ListItem(state.ActivityClues, 1)) >= 6 ? PairOf(state, 1, 3)
+                                                                  : PairOf(state, 2, 1);
+  const auto unfit = [&](const HelpPair& p) {
+    return !p.Usable() || p.code == pairs[0].code || p.code == pairs[1].code;
+  };
+  for (int row = 2; row <= 4 && unfit(pairs[2]); ++row) pairs[2] = PairOf(state, row, 2);
+  return pairs;
+}
+
+namespace {
 
 class CryptoDrawer {
  public:
@@ -144,22 +160,9 @@ class CryptoDrawer {
   }
 
  private:
-  HelpPair PairOf(int row, int pos) const {
-    if (row > state_.WordsUsed) return {};
-    return {CharOf(ListItem(state_.ActivityClues, row), pos),
-            CharOf(ListItem(state_.ActivityWords, row), pos)};
-  }
-
-  // Three letters given away, from the first rows; the third must differ
-  // from the first two.
   void ChooseHelpPairs() {
-    pairs_[0] = PairOf(1, 1);
-    pairs_[1] = PairOf(1, 2);
-    pairs_[2] = GraphemeCount(ListItem(state_.ActivityClues, 1)) >= 6 ? PairOf(1, 3) : PairOf(2, 1);
-    const auto unfit = [this](const HelpPair& p) {
-      return !p.Usable() || p.code == pairs_[0].code || p.code == pairs_[1].code;
-    };
-    for (int row = 2; row <= 4 && unfit(pairs_[2]); ++row) pairs_[2] = PairOf(row, 2);
+    const std::array<HelpPair, 3> pairs = ChooseCryptoHelpPairs(state_);
+    for (size_t i = 0; i < pairs.size(); ++i) pairs_[i] = pairs[i];
   }
 
   // The plain letter given away for a code letter, or 0.

@@ -2,6 +2,7 @@
 // the heading and directions, and the small helpers they share.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,19 @@ bool DrawRow(LayoutContext& ctx, const PageItem& item, const std::function<void(
 double AnswerColumnDepth(const PageCanvas& canvas);
 
 void DrawCryptoList(LayoutContext& ctx);
+
+// A code letter and the plain letter it stands for, given away as help.
+struct HelpPair {
+  std::string code;   // one letter (grapheme cluster)
+  std::string plain;
+  // A pair without a code letter gives no help, nor does the blank that
+  // stands for an uncoded character (a digit, a hyphen): it would show one
+  // uncoded character in the place of every other.
+  bool Usable() const { return !code.empty() && code != " " && !plain.empty(); }
+};
+// The crypto list's three help letters in the order given away (CryptoHelp
+// of them are shown); the printed page and the web page both take them from here.
+std::array<HelpPair, 3> ChooseCryptoHelpPairs(const ActivityState& state);
 void DrawFillInList(LayoutContext& ctx);
 void DrawJuggleList(LayoutContext& ctx);
 void DrawMagicSquare(LayoutContext& ctx);

@@ -40,6 +40,7 @@ std::string ExportExtension(ExportFormat format) {
     case ExportFormat::Txt: return ".txt";
     case ExportFormat::MoodleXml: return ".xml";
     case ExportFormat::Gift: return ".gift.txt";
+    case ExportFormat::Html: return ".html";
   }
   return ".pdf";
 }
@@ -101,6 +102,8 @@ ExportTargetOutcome SplitExportName(const std::filesystem::path& chosen) {
     out.target.format = ExportFormat::Txt;
   } else if (extension == ".xml") {
     out.target.format = ExportFormat::MoodleXml;
+  } else if (extension == ".html") {
+    out.target.format = ExportFormat::Html;
   } else {
     out.message = "Unrecognized file type extension.";
     return out;
@@ -128,6 +131,14 @@ std::string TextExportName(const std::string& base, int activityType, int whichF
                            int actFileName) {
   if (actFileName != 1) return base;
   return base + ActivityCode(activityType) + FormMark(whichForm);
+}
+
+std::string HtmlExportName(const std::string& base, int activityType, int copy, int actFileName,
+                           bool bothCopies, int number) {
+  std::string name = TextExportName(base, activityType, copy, actFileName);
+  if (actFileName != 1 && bothCopies) name += FormMark(copy);
+  if (number > 0) name += std::to_string(number);
+  return name;
 }
 
 std::string ImageExportName(const ImageNaming& n, int form, int copy, int page) {
@@ -193,6 +204,27 @@ std::vector<std::filesystem::path> ExportFilePaths(const ExportTarget& target,
             ExportPath(target, TextExportName(target.base, type, n.whichForm, n.actFileName)));
       }
       return paths;
+    case ExportFormat::Html: {
+      const bool both = n.whichForm == 3;
+      const std::vector<int> copies = both ? std::vector<int>{1, 2}
+                                           : std::vector<int>{n.whichForm == 2 ? 2 : 1};
+      const auto add = [&](int copy, int number) {
+        paths.push_back(ExportPath(
+            target, HtmlExportName(target.base, type, copy, n.actFileName, both, number)));
+      };
+      const int forms = IsWordSearch(type) ? std::max(n.wsForms, 1) : 1;
+      for (int f = 1; f <= forms; ++f) {
+        for (int copy : copies) {
+          if (type == kBingo && copy == 1) {
+            const int cards = std::max(n.bingoForms, 1) * (n.bingoCardsPerPage == 1 ? 1 : 2);
+            for (int c = 1; c <= cards; ++c) add(copy, c);
+          } else {
+            add(copy, forms > 1 ? f : 0);
+          }
+        }
+      }
+      return paths;
+    }
     default:
       break;
   }

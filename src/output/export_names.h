@@ -11,10 +11,10 @@
 
 namespace lexi {
 
-enum class ExportFormat { Pdf, Bmp, Jpg, Txt, MoodleXml, Gift };
+enum class ExportFormat { Pdf, Bmp, Jpg, Txt, MoodleXml, Gift, Html };
 
-// ".pdf", ".bmp", ".jpg", ".txt", ".xml" or ".gift.txt": the extension every
-// written file gets, whatever case the user typed.
+// ".pdf", ".bmp", ".jpg", ".txt", ".xml", ".gift.txt" or ".html": the extension
+// every written file gets, whatever case the user typed.
 std::string ExportExtension(ExportFormat format);
 
 // The activity's code in export names ("-BN", "-CR", ...); empty for a type
@@ -68,6 +68,12 @@ std::string PdfExportName(const std::string& base, int activityType, int actFile
 std::string TextExportName(const std::string& base, int activityType, int whichForm,
                            int actFileName);
 
+// One web page: named as the text file, then, with the copies written side
+// by side and actFileName 0, the form mark, then number (a bingo card, or the
+// form of a word search of several forms) when above 0.
+std::string HtmlExportName(const std::string& base, int activityType, int copy, int actFileName,
+                           bool bothCopies, int number);
+
 // What an image export is made of, for naming its images.
 struct ImageNaming {
   std::string base;
@@ -77,6 +83,7 @@ struct ImageNaming {
   int bingoForms = 1;
   int wsForms = 1;
   int pageCount = 1;   // pages of the copy being written
+  int bingoCardsPerPage = 2;
 };
 
 // The name of one image: form is the bingo set or word search form number

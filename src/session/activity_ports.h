@@ -92,7 +92,7 @@ inline constexpr const char* kExportDialogTitle = "Save Activity as PDF file";
 std::string ExportDialogTitleFor(const std::string& filter);
 inline constexpr const char* kExportFilterQt =
     "PDF files (*.pdf);;BMP files (*.bmp);;JPG files (*.jpg);;Text files (*.txt);;"
-    "Moodle XML quiz (*.xml);;GIFT quiz (*.gift.txt);;All files (*)";
+    "Moodle XML quiz (*.xml);;GIFT quiz (*.gift.txt);;Web page (HTML) (*.html);;All files (*)";
 
 // Printing or exporting before an activity has been built.
 inline constexpr const char* kNothingToPrintMessage = "There is no activity to print.";

@@ -8,6 +8,7 @@
 #include "activities/word_search.h"
 #include "layout/layout_context.h"
 #include "layout/page_frame.h"
+#include "output/html/html_export.h"
 #include "output/quiz/quiz.h"
 #include "output/text_export.h"
 #include "session/session.h"
@@ -244,6 +245,19 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
     out.message = kNothingToSaveMessage;
     return out;
   }
+  if (target.format == ExportFormat::Html) {
+    LayoutContext ctx{activity, settings, texts, list, geometry, canvas, printObject};
+    const html::HtmlOptions options{programState.HtmlShowSolution == 1,
+                                    programState.HtmlIgnoreAccents == 1,
+                                    programState.SpellLanguage};
+    const html::HtmlExportOutcome html =
+        html::ExportActivityHtml(target, ctx, options, [this] { NewActivity(); });
+    out.ok = html.ok;
+    out.message = html.message;
+    out.files = html.files;
+    NotifyPanel();
+    return out;
+  }
   if (!sinks_) {
     out.message = "Pages cannot be saved here.";
     return out;
@@ -284,6 +298,7 @@ std::vector<std::filesystem::path> Session::ExportFilesFor(const ExportTarget& t
   naming.bingoForms = std::max(settings.BingoForms, 1);
   naming.wsForms = std::max(settings.WSForms, 1);
   naming.pageCount = canvas.PageCount;
+  naming.bingoCardsPerPage = settings.BingoPage;
   return ExportFilePaths(target, naming);
 }
 

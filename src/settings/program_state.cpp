@@ -43,6 +43,10 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
     state.SpellLanguage = value;
     state.SpellLanguageChosen = true;
   }
+  for (const char* key : {"HtmlShowSolution", "HtmlIgnoreAccents"}) {
+    std::string ignored;
+    if (doc.Get(kProgramStateSection, key, value)) SetProgramStateByKey(state, key, value, ignored);
+  }
   return state;
 }
 
@@ -73,12 +77,41 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   }
   doc.Set(kProgramStateSection, "PreviewSize", std::to_string(state.PreviewSize));
   if (state.SpellLanguageChosen) doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
+  doc.Set(kProgramStateSection, "HtmlShowSolution", std::to_string(state.HtmlShowSolution));
+  doc.Set(kProgramStateSection, "HtmlIgnoreAccents", std::to_string(state.HtmlIgnoreAccents));
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;
     outcome.message = "Cannot save the recent files: " + written.error;
   }
   return outcome;
+}
+
+bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
+                          std::string& error) {
+  if (key == "SpellLanguage") {
+    if (!IsPlainName(value)) {
+      error = "SpellLanguage takes a dictionary name such as en_US.";
+      return false;
+    }
+    state.SpellLanguage = value;
+    state.SpellLanguageChosen = true;
+    return true;
+  }
+  int* flag = key == "HtmlShowSolution"    ? &state.HtmlShowSolution
+              : key == "HtmlIgnoreAccents" ? &state.HtmlIgnoreAccents
+                                           : nullptr;
+  if (flag == nullptr) {
+    error = "Unknown setting \"" + key + "\".";
+    return false;
+  }
+  int n = 0;
+  if (!ParseProfileInt(value, n) || n < 0 || n > 1) {
+    error = key + " takes 0 or 1, not \"" + value + "\".";
+    return false;
+  }
+  *flag = n;
+  return true;
 }
 
 bool AddRecentFile(ProgramState& state, const std::string& path) {

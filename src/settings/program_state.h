@@ -29,12 +29,22 @@ struct ProgramState {
   // language decides and the key is not written.
   std::string SpellLanguage = "en_US";
   bool SpellLanguageChosen = false;
+  // The interactive web pages: whether the student page offers "Show
+  // solution" (1) or not (0), and whether typed answers also ignore accents.
+  int HtmlShowSolution = 1;
+  int HtmlIgnoreAccents = 0;
 };
 
 // The section as a file's bytes hold it; a missing section gives the defaults.
 ProgramState ProgramStateFromText(std::string_view settingsBytes);
 // The same from the file; a missing or unreadable file gives the defaults.
 ProgramState ReadProgramState(const std::filesystem::path& file);
+
+// Sets one of the section's plain settings (HtmlShowSolution,
+// HtmlIgnoreAccents, SpellLanguage) from its text as the file holds it;
+// false with the reason for an unknown key or a bad value.
+bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
+                          std::string& error);
 
 // Writes the section's keys into the file (created when missing), leaving
 // every other line as it is. Atomic; on failure the old file is intact and

@@ -326,6 +326,38 @@ TEST_F(CliActivities, ExportNamesFilesAsTheProgramDoes) {
   EXPECT_EQ(PdfPages(pdf) % 2, 0) << "student pages, then as many teacher pages";
 }
 
+TEST_F(CliActivities, WebPagesOneAFormAndOneABingoCard) {
+  Result r = Run({"export", In("animals.wlc"), "--activity", "bingo", "--format", "html",
+                  "--output", In("out/cards"), "--forms", "2", "--form", "both", "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // One card a page by default, two with BingoPage=2.
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{In("out/cards-BN-S1.html"),
+                                                    In("out/cards-BN-S2.html"),
+                                                    In("out/cards-BN-T.html")}));
+  EXPECT_NE(Slurp(In("out/cards-BN-S2.html")).find("\"card\":{\"number\":2,"), std::string::npos);
+  const std::string caller = Slurp(In("out/cards-BN-T.html"));
+  EXPECT_NE(caller.find("\"calls\":[{\"word\":"), std::string::npos);
+  EXPECT_NE(caller.find("{\"number\":2,"), std::string::npos) << "the caller knows every card";
+  r = Run({"export", In("animals.wlc"), "--activity", "bingo", "--format", "html", "--output",
+           In("out/two"), "--forms", "2", "--set", "BingoPage=2", "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Lines(r.out).size(), 4u) << r.out;
+  EXPECT_NE(Slurp(In("out/two-BN-S4.html")).find("\"card\":{\"number\":4,"), std::string::npos);
+
+  r = Run({"export", In("animals.wlc"), "--activity", "fill-in", "--output", In("out/quiz.html"),
+           "--set", "HtmlShowSolution=0", "--set", "HtmlIgnoreAccents=1", "--seed", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, In("out/quiz-FL-S.html") + "\n");
+  const std::string page = Slurp(In("out/quiz-FL-S.html"));
+  EXPECT_NE(page.find("\"showSolution\":false,\"ignoreAccents\":true"), std::string::npos);
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en-US\" dir=\"ltr\">", 0), 0u);
+
+  r = Run({"export", In("animals.wlc"), "--activity", "fill-in", "--format", "html", "--output",
+           In("out/quiz"), "--set", "HtmlShowSolution=perhaps"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("HtmlShowSolution takes 0 or 1"), std::string::npos) << r.err;
+}
+
 TEST_F(CliActivities, AnImageExportThatFailsPartWayKeepsEveryOldPage) {
   // Bingo as BMP with three sets, where the third page's file cannot be
   // replaced: pages 1 and 2 used to be new beside an old page 3.

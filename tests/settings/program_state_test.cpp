@@ -96,5 +96,31 @@ TEST(ProgramState, DamagedValuesReadAsDefaults) {
   EXPECT_EQ(ReadProgramState("/no/such/folder/ORVANE.INI").RecentFiles.size(), 0u);
 }
 
+TEST(ProgramState, WebPageOptionsAreReadWrittenAndSetByKey) {
+  ProgramState state = ProgramStateFromText("[Lexiforge]\nHtmlShowSolution=0\nHtmlIgnoreAccents=1\n");
+  EXPECT_EQ(state.HtmlShowSolution, 0);
+  EXPECT_EQ(state.HtmlIgnoreAccents, 1);
+  EXPECT_EQ(ProgramStateFromText("[Lexiforge]\nHtmlShowSolution=7\n").HtmlShowSolution, 1)
+      << "a damaged value keeps the default";
+
+  struct Case {
+    const char* key;
+    const char* value;
+    bool ok;
+  };
+  const Case cases[] = {{"HtmlShowSolution", "1", true}, {"HtmlIgnoreAccents", "0", true},
+                        {"SpellLanguage", "he_IL", true}, {"HtmlShowSolution", "yes", false},
+                        {"HtmlIgnoreAccents", "2", false}, {"SpellLanguage", "../x", false},
+                        {"HtmlTimer", "1", false}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(SetProgramStateByKey(state, c.key, c.value, error), c.ok) << c.key << "=" << c.value;
+    EXPECT_EQ(error.empty(), c.ok) << c.key;
+  }
+  EXPECT_EQ(state.HtmlShowSolution, 1);
+  EXPECT_EQ(state.HtmlIgnoreAccents, 0);
+  EXPECT_EQ(state.SpellLanguage, "he_IL");
+}
+
 }  // namespace
 }  // namespace lexi
