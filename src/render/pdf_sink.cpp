@@ -30,6 +30,19 @@ std::string FolderProblem(const std::filesystem::path& target) {
   return {};
 }
 
+// Puts the fixed date in place of the time Qt stamped: the same length, so
+// the cross-reference offsets stay right.
+void FixCreationDate(QByteArray& bytes) {
+  static constexpr char kStamp[] = "/CreationDate (D:";
+  static constexpr char kFixed[] = "20000101000000";
+  const qsizetype at = bytes.indexOf(kStamp);
+  if (at < 0) return;
+  const qsizetype digits = at + qsizetype(sizeof kStamp) - 1;
+  const qsizetype length = qsizetype(sizeof kFixed) - 1;
+  if (bytes.size() < digits + length) return;
+  bytes.replace(digits, length, kFixed, length);
+}
+
 }  // namespace
 
 PdfSink::PdfSink(std::filesystem::path target, std::string title, int resolution)
@@ -102,7 +115,8 @@ bool PdfSink::End() {
   if (discarded_) return endResult_ = false;  // a failed loop keeps the old file
   if (!failed_) {
     buffer_.close();
-    const QByteArray& bytes = buffer_.data();
+    QByteArray& bytes = buffer_.buffer();
+    if (fixedDate_) FixCreationDate(bytes);
     const FileOutcome written = WriteFileAtomically(
         target_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!written.ok) Fail(written.error);
