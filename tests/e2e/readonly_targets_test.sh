@@ -61,9 +61,11 @@ for owner in user other; do
   check "$out/list.WL" $owner convert "$work/animals.wlc" "$out/list.wl"
   check "$out/list.htm" $owner convert "$work/animals.wlc" "$out/list.htm"
   for format in txt json pdf bmp jpg; do
-    name=$out/quiz-MA.$format
+    # One PDF holds every form; the other files are named by theirs.
+    name=$out/quiz-MA-S.$format
+    [ $format = pdf ] && name=$out/quiz-MA.pdf
     check "$name" $owner export "$work/animals.wlc" --activity matching --format $format \
-      --output "$out/quiz" --seed 1
+      --form student --output "$out/quiz" --seed 1
   done
   check "$out/list-WL.pdf" $owner export "$work/animals.wlc" --word-list --format pdf \
     --output "$out/list"
