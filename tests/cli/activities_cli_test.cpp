@@ -356,7 +356,9 @@ TEST_F(CliActivities, TheSameSeedGivesTheSameBytes) {
 std::map<std::string, int> MovesInto(const fs::path& folder, const std::function<void()>& run) {
   std::map<std::string, int> moves;
   const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd < 0 || ::inotify_add_watch(fd, folder.c_str(), IN_MOVED_TO) < 0) {
+  // With the moves out of the temporary names watched too, two moves into
+  // the same name are not merged into one event.
+  if (fd < 0 || ::inotify_add_watch(fd, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0) {
     ADD_FAILURE() << "inotify: " << std::strerror(errno);
     if (fd >= 0) ::close(fd);
     return moves;
@@ -366,7 +368,7 @@ std::map<std::string, int> MovesInto(const fs::path& folder, const std::function
   for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
     for (char* at = buffer; at < buffer + n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(at);
-      if (event->len > 0) ++moves[event->name];
+      if (event->len > 0 && (event->mask & IN_MOVED_TO) != 0) ++moves[event->name];
       at += sizeof(inotify_event) + event->len;
     }
   }
