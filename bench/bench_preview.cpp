@@ -2,7 +2,8 @@
 // counting pass, then page 1 drawn on a 546 x 707 bitmap at 64 pixels per
 // inch, the virtual Letter printer measuring line heights at 600 dpi) of
 // each activity family at its heaviest. Export/BingoPdf40: a 40-page bingo
-// PDF, each page a freshly built set of cards.
+// PDF, each page a freshly built set of cards. Export/WordListPdf/N: the
+// word list pages of N rows as one PDF.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include "activities/word_search.h"
 #include "layout/page_frame.h"
 #include "layout/page_geometry.h"
+#include "layout/wordlist_page.h"
 #include "render/page_sinks.h"
 #include "render/preview.h"
 #include "render/qt_printer.h"
@@ -223,5 +225,47 @@ void BM_ExportBingoPdf40(benchmark::State& bm) {
   bm.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 BENCHMARK(BM_ExportBingoPdf40)->Name("Export/BingoPdf40")->Unit(benchmark::kMillisecond);
+
+// The word list export: the pages counted on the PDF writer, then drawn one
+// after another with one page state, as Save and the command line draw them.
+void BM_ExportWordListPdf(benchmark::State& bm) {
+  EnsureGui();
+  QTemporaryDir dir;
+  const std::filesystem::path target =
+      std::filesystem::path(dir.path().toStdString()) / "unit4-WL.pdf";
+  PreviewBench b(static_cast<int>(bm.range(0)), 0);
+  int pages = 0;
+  for (auto _ : bm) {
+    lexi::PdfSink sink(target, "Unit 4", 96);
+    if (!sink.Begin() || !sink.MeasureSurface()) {
+      bm.SkipWithError(sink.LastError().c_str());
+      return;
+    }
+    lexi::PreviewInputs inputs;
+    const lexi::WordListPageInputs in{b.list, b.settings, b.geometry, b.printObject, inputs};
+    pages = lexi::CountWordListPagesOn(in, *sink.MeasureSurface(), lexi::dmPrinter,
+                                       sink.PixelsPerInchX(), sink.PixelsPerInchY());
+    lexi::WordListPageState state;
+    for (int p = 1; p <= pages; ++p) {
+      lexi::Surface* page = sink.StartPage("");
+      if (!page) break;
+      state.WLDrawMode = lexi::dmPrinter;
+      state.WLShowPage = p;
+      lexi::DrawWordListPage(state, in, *page, sink.PixelsPerInchX(), sink.PixelsPerInchY());
+      sink.EndPage();
+    }
+    if (!sink.End()) {
+      bm.SkipWithError(sink.LastError().c_str());
+      return;
+    }
+  }
+  bm.counters["pages"] = pages;
+}
+BENCHMARK(BM_ExportWordListPdf)
+    ->Name("Export/WordListPdf")
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -58,10 +58,7 @@ int main(int argc, char* argv[]) {
   }
   if (parser.isSet(screenshots)) {
     const QString folder = parser.value(screenshots);
-    QTimer::singleShot(200, &window, [&window, folder] {
-      lexi::SaveScreenshots(window, folder);
-      window.close();
-    });
+    QTimer::singleShot(200, &window, [&window, folder] { lexi::RunScreenshotMode(window, folder); });
   }
   return app.exec();
 }

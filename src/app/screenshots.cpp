@@ -1,8 +1,10 @@
 #include "app/screenshots.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
 
 #include "app/find_dialog.h"
 #include "app/help_window.h"
@@ -16,6 +18,19 @@ namespace lexi {
 
 int SaveScreenshots(TMainForm& window, const QString& folder) {
   QDir().mkpath(folder);
+  // Entering a page may ask something in a modal loop of its own; this
+  // timer runs inside that loop and cancels it.
+  QTimer canceller;
+  canceller.setInterval(20);
+  QObject::connect(&canceller, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else if (modal) {
+      modal->close();
+    }
+  });
+  canceller.start();
   const std::pair<Page, const char*> pages[] = {
       {Page::Welcome, "1-welcome"},         {Page::WordLists, "2-word-lists"},
       {Page::WordListPrint, "3-word-list-print"}, {Page::Preferences, "4-preferences"},
@@ -28,6 +43,8 @@ int SaveScreenshots(TMainForm& window, const QString& folder) {
     if (window.grab().save(QDir(folder).filePath(QString(name) + ".png"))) ++saved;
   }
   window.ShowPage(Page::WordLists);
+  QApplication::processEvents();
+  canceller.stop();
 
   // The dialogues, shown without waiting for them.
   auto grab = [&](QWidget& dialog, const char* name) {
@@ -52,6 +69,12 @@ int SaveScreenshots(TMainForm& window, const QString& folder) {
   help.ShowTopic(3010);
   grab(help, "14-help");
   return saved;
+}
+
+void RunScreenshotMode(TMainForm& window, const QString& folder) {
+  const int saved = SaveScreenshots(window, folder);
+  // Not window.close(): its questions have no one to answer them.
+  QCoreApplication::exit(saved == kScreenshotCount ? 0 : 1);
 }
 
 }  // namespace lexi

@@ -10,7 +10,6 @@
 #include "render/page_sinks.h"
 #include "render/preview.h"
 #include "render/render_fonts.h"
-#include "text/file_io.h"
 
 namespace lexi::cli {
 namespace {
@@ -51,27 +50,13 @@ std::unique_ptr<PageSink> CliSinks::PrinterSink(const std::string& jobTitle) {
 
 std::unique_ptr<PageSink> CliSinks::PdfSink(const std::filesystem::path& file,
                                             const std::string& title, int pixelsPerInch) {
-  return std::make_unique<lexi::PdfSink>(file, title, pixelsPerInch);
+  auto sink = std::make_unique<lexi::PdfSink>(file, title, pixelsPerInch);
+  sink->SetFixedCreationDate(fixedPdfDate_);
+  return sink;
 }
 
 std::unique_ptr<PageSink> CliSinks::ImageSink(const ImagePages& pages) {
   return std::make_unique<lexi::ImageSink>(pages);
-}
-
-bool FixPdfCreationDate(const std::filesystem::path& file, std::string& error) {
-  std::string bytes;
-  if (!ReadWholeFile(file, bytes, error)) return false;
-  static constexpr std::string_view kStamp = "/CreationDate (D:";
-  static constexpr std::string_view kFixed = "20000101000000";
-  const size_t at = bytes.find(kStamp);
-  if (at == std::string::npos) return true;
-  const size_t digits = at + kStamp.size();
-  if (bytes.size() < digits + kFixed.size()) return true;
-  // Same length, so the cross-reference offsets stay right.
-  bytes.replace(digits, kFixed.size(), kFixed);
-  const FileOutcome written = WriteFileAtomically(file, bytes);
-  error = written.error;
-  return written.ok;
 }
 
 std::string ActivityCaption(const Session& session) {

@@ -57,6 +57,8 @@ class CliPreview : public ActivityView {
 class CliSinks : public SinkFactory {
  public:
   explicit CliSinks(QPrinter* printer = nullptr) : printer_(printer) {}
+  // PDFs stamped with a fixed date (see PdfSink::SetFixedCreationDate).
+  void SetFixedPdfDate(bool fixed) { fixedPdfDate_ = fixed; }
   std::unique_ptr<PageSink> PrinterSink(const std::string& jobTitle) override;
   std::unique_ptr<PageSink> PdfSink(const std::filesystem::path& file, const std::string& title,
                                     int pixelsPerInch) override;
@@ -64,6 +66,7 @@ class CliSinks : public SinkFactory {
 
  private:
   QPrinter* printer_;
+  bool fixedPdfDate_ = false;
 };
 
 // The word list pages on a sink: counted on the sink's own surface, then
@@ -80,11 +83,6 @@ struct WordListPagesOutcome {
 WordListPagesOutcome WriteWordListPages(
     Session& session, PageSink& sink, DrawMode mode,
     const std::function<std::string(int page, int pageCount)>& pageName);
-
-// Qt stamps every PDF with the time it was made; a run with a fixed seed
-// stamps 2000-01-01 instead, so that the same input gives the same bytes.
-// False with the system's reason when the file cannot be rewritten.
-bool FixPdfCreationDate(const std::filesystem::path& file, std::string& error);
 
 // The window caption a job or document of the current activity carries.
 std::string ActivityCaption(const Session& session);

@@ -94,7 +94,8 @@ struct Drawing {
   CliPreview preview;
   CliSinks sinks;
 
-  void Attach(Session& s, int panelWidth) {
+  void Attach(Session& s, int panelWidth, bool fixedDate) {
+    sinks.SetFixedPdfDate(fixedDate);
     s.SetPrinter(*printer.metrics);
     s.SetActivityView(preview);
     s.SetSinkFactory(sinks);
@@ -112,7 +113,7 @@ int ExportWordList(const ActivityArgs& args, Format format, const ExportTarget& 
   int code = kExitOk;
   if (!run.Prepare(args, false, io, code)) return code;
   Session& s = run.session();
-  drawing.Attach(s, panelWidth);
+  drawing.Attach(s, panelWidth, args.seed.has_value());
   const std::string base = target.base + "-WL";
   std::unique_ptr<PageSink> sink;
   DrawMode mode = dmScreen;
@@ -135,10 +136,6 @@ int ExportWordList(const ActivityArgs& args, Format format, const ExportTarget& 
       });
   if (!out.ok) return Failure(io, out.message);
   if (format == Format::Pdf) {
-    std::string error;
-    if (args.seed && !FixPdfCreationDate(ExportPath(target, base), error)) {
-      return Failure(io, error);
-    }
     io.out << ExportPath(target, base).string() << '\n';
   } else {
     for (const auto& name : out.names) io.out << name << '\n';
@@ -223,18 +220,12 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
   Drawing drawing;
   ActivityRun run;
   if (!run.Prepare(parsed, true, io, code)) return code;
-  drawing.Attach(run.session(), panelWidth);
+  drawing.Attach(run.session(), panelWidth, parsed.seed.has_value());
   if (!run.Build(io, code)) return code;
   const ExportOutcome out = run.session().ExportActivity(target);
   run.FlushMessages(io);
   if (!out.ok) return Failure(io, out.message);
-  for (const auto& file : out.files) {
-    std::string error;
-    if (format == Format::Pdf && parsed.seed && !FixPdfCreationDate(file, error)) {
-      return Failure(io, error);
-    }
-    io.out << file.string() << '\n';
-  }
+  for (const auto& file : out.files) io.out << file.string() << '\n';
   return kExitOk;
 }
 

@@ -52,23 +52,50 @@ LayoutOutcome DrawWordListPage(WordListPageState& page, const WordListPageInputs
   const double pageBottom = in.geometry.PageHeight - s.BottomMargin;
   canvas.LayoutPage = 1;
   canvas.SetActivityFont(s.WLFontName, false, s.WLFontSize);
-  double widest = 0;
-  for (int i = 1; i <= n; ++i) widest = std::max(widest, canvas.TextWidthIn(in.list.Words[i]));
-  canvas.MaxWordWidth = widest;
 
-  // Heading: the topic and the teacher's name, centred.
-  const std::string& topic = in.list.Topic;
-  canvas.CurY = s.TopMargin;
-  canvas.DrawMarkedText(topic, pageWidth / 2 - canvas.TextWidthIn(topic) / 2, canvas.CurY);
-  canvas.CurY += canvas.LineHeight;
-  canvas.DrawText(s.TeacherName, pageWidth / 2 - canvas.TextWidthIn(s.TeacherName) / 2,
-                  canvas.CurY);
-  canvas.CurY += canvas.LineHeight + canvas.HeadGap;
+  const WordListResume::Key key{&in.list,        n,
+                                in.list.Words.data(),
+                                canvas.Mode,
+                                pixelsPerInchX,   pixelsPerInchY,
+                                s.WLFontName,     s.WLFontSize,
+                                pageWidth,        in.geometry.PageHeight,
+                                s.TopMargin,      s.BottomMargin,
+                                s.LeftMargin,     s.RightMargin};
+  WordListResume& resume = page.Resume;
+  const bool resuming = canvas.Mode != dmCount && resume.page > 1 &&
+                        resume.page <= canvas.ShowPage && resume.key == key;
+  int first = 1;
+  if (resuming) {
+    first = resume.row;
+    canvas.MaxWordWidth = resume.widest;
+    canvas.CurY = resume.curY;
+    canvas.LayoutPage = resume.layoutPage;
+  } else {
+    double widest = 0;
+    for (int i = 1; i <= n; ++i) widest = std::max(widest, canvas.TextWidthIn(in.list.Words[i]));
+    canvas.MaxWordWidth = widest;
+
+    // Heading: the topic and the teacher's name, centred.
+    const std::string& topic = in.list.Topic;
+    canvas.CurY = s.TopMargin;
+    canvas.DrawMarkedText(topic, pageWidth / 2 - canvas.TextWidthIn(topic) / 2, canvas.CurY);
+    canvas.CurY += canvas.LineHeight;
+    canvas.DrawText(s.TeacherName, pageWidth / 2 - canvas.TextWidthIn(s.TeacherName) / 2,
+                    canvas.CurY);
+    canvas.CurY += canvas.LineHeight + canvas.HeadGap;
+  }
+  resume = {};
 
   canvas.NumberWidth = canvas.TextWidthIn(NumberLabel(99));
   const double clueLeft = s.LeftMargin + canvas.NumberWidth + canvas.MaxWordWidth + 0.2;
   const double clueWidth = pageWidth - clueLeft - s.RightMargin;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = first; i <= n; ++i) {
+    const double rowY = canvas.CurY;
+    const int rowPage = canvas.LayoutPage;
+    // The shown page ended at this row: the next page is laid out from here.
+    const auto pageEnded = [&] {
+      resume = {key, canvas.ShowPage + 1, i, rowY, rowPage, canvas.MaxWordWidth};
+    };
     // The clue wrapped first, so that the page break sees all its lines.
     // Continuation lines are indented under the clue's first line.
     PageItem item;
@@ -87,11 +114,17 @@ LayoutOutcome DrawWordListPage(WordListPageState& page, const WordListPageInputs
       item.lines.push_back({canvas.LineText, page.ClueLeft, 0.0, canvas.LineHeight});
     } while (!canvas.RemainingText.empty());
 
-    if (!PlaceItem(canvas, item, pageBottom, s.TopMargin)) break;
+    if (!PlaceItem(canvas, item, pageBottom, s.TopMargin)) {
+      pageEnded();
+      break;
+    }
     // The word as typed: tags in a word are shown, not interpreted.
     canvas.DrawText(NumberLabel(i), s.LeftMargin, canvas.CurY);
     canvas.DrawText(in.list.Words[i], s.LeftMargin + canvas.NumberWidth, canvas.CurY);
-    if (!DrawItemLines(canvas, item, pageBottom, s.TopMargin)) break;
+    if (!DrawItemLines(canvas, item, pageBottom, s.TopMargin)) {
+      pageEnded();
+      break;
+    }
     if (item.lines.size() == 1) canvas.CurY += canvas.BodyGap + 0.06;
   }
 

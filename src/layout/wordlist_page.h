@@ -13,6 +13,32 @@
 
 namespace lexi {
 
+// Where the layout of the page after the last one drawn begins, so that
+// pages drawn in order (printing, export) each lay out only their own rows
+// rather than every row from the first. It holds only for a pass of the
+// same kind over the same list and page set-up (`Key`).
+struct WordListResume {
+  struct Key {
+    const WordList* list = nullptr;
+    int rows = 0;
+    const std::string* words = nullptr;  // the rows' storage
+    DrawMode mode = dmScreen;
+    int pixelsPerInchX = 0;
+    int pixelsPerInchY = 0;
+    std::string fontName;
+    int fontSize = 0;
+    double pageWidth = 0, pageHeight = 0;
+    double top = 0, bottom = 0, left = 0, right = 0;
+    bool operator==(const Key&) const = default;
+  };
+  Key key;
+  int page = 0;    // the page it leads to; 0: none
+  int row = 0;     // the row being laid out when the page before ended
+  double curY = 0; // and the layout's place and page before that row
+  int layoutPage = 1;
+  double widest = 0;  // MaxWordWidth of the pass
+};
+
 struct WordListPageState {
   DrawMode WLDrawMode = dmScreen;
   int WLShowPage = 0;    // page whose drawing is emitted; 0 emits nothing
@@ -25,6 +51,7 @@ struct WordListPageState {
   // PageDone, NumberWidth, MaxWordWidth and the wrapping state);
   // a second canvas, independent of the activity's.
   PageCanvas Canvas;
+  WordListResume Resume;
 };
 
 // What the word list page reads, and the values SetUpPageMetrics needs.
@@ -38,7 +65,8 @@ struct WordListPageInputs {
 
 // Draws WLShowPage of the word list in WLDrawMode at the given scale. A list
 // without words leaves the surface untouched. After a dmCount pass
-// WLPageCount holds the number of pages.
+// WLPageCount holds the number of pages. A page after the one drawn last
+// with the same state starts where that one ended.
 LayoutOutcome DrawWordListPage(WordListPageState& page, const WordListPageInputs& in,
                                Surface& surface, int pixelsPerInchX, int pixelsPerInchY);
 

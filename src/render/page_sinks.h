@@ -48,6 +48,11 @@ class PdfSink : public PageSink {
 
   const std::filesystem::path& Target() const { return target_; }
 
+  // Qt stamps every PDF with the time it was made; a run that must give the
+  // same bytes for the same input (a fixed random seed) stamps 2000-01-01
+  // instead. The stamp goes in before the document is written.
+  void SetFixedCreationDate(bool fixed) { fixedDate_ = fixed; }
+
  private:
   bool Fail(std::string message);
 
@@ -65,6 +70,7 @@ class PdfSink : public PageSink {
   bool failed_ = false;
   bool discarded_ = false;
   bool endResult_ = false;
+  bool fixedDate_ = false;
   std::string error_;
 };
 

@@ -2,32 +2,22 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <system_error>
-
 #include "render/page_sinks.h"
 
 namespace lexi {
 namespace {
 
-std::string SystemReason(const std::filesystem::path& path, int err) {
-  return path.string() + ": " + std::strerror(err);
-}
-
-// Why a file cannot be written into the target's folder, or empty. Checked
-// before any page is drawn, so a long export does not fail only at the end.
-std::string FolderProblem(const std::filesystem::path& target) {
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code ec;
-  const auto status = std::filesystem::status(folder, ec);
-  if (!std::filesystem::exists(status)) return SystemReason(target, ENOENT);
-  if (!std::filesystem::is_directory(status)) return SystemReason(target, ENOTDIR);
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return SystemReason(target, errno);
-  return {};
+// Puts the fixed date in place of the time Qt stamped: the same length, so
+// the cross-reference offsets stay right.
+void FixCreationDate(QByteArray& bytes) {
+  static constexpr char kStamp[] = "/CreationDate (D:";
+  static constexpr char kFixed[] = "20000101000000";
+  const qsizetype at = bytes.indexOf(kStamp);
+  if (at < 0) return;
+  const qsizetype digits = at + qsizetype(sizeof kStamp) - 1;
+  const qsizetype length = qsizetype(sizeof kFixed) - 1;
+  if (bytes.size() < digits + length) return;
+  bytes.replace(digits, length, kFixed, length);
 }
 
 }  // namespace
@@ -52,8 +42,10 @@ bool PdfSink::Begin() {
   if (begun_) return !failed_;
   begun_ = true;
   if (resolution_ <= 0) return Fail("The PDF resolution must be positive.");
-  if (std::string problem = FolderProblem(target_); !problem.empty()) {
-    return Fail(std::move(problem));
+  // Checked before any page is drawn, so a long export does not fail only
+  // at the end.
+  if (FileOutcome problem = CheckWritable(target_); !problem.ok) {
+    return Fail(std::move(problem.error));
   }
   if (!buffer_.open(QIODevice::WriteOnly)) return Fail("The PDF document could not be started.");
   writer_ = std::make_unique<QPdfWriter>(&buffer_);
@@ -102,7 +94,8 @@ bool PdfSink::End() {
   if (discarded_) return endResult_ = false;  // a failed loop keeps the old file
   if (!failed_) {
     buffer_.close();
-    const QByteArray& bytes = buffer_.data();
+    QByteArray& bytes = buffer_.buffer();
+    if (fixedDate_) FixCreationDate(bytes);
     const FileOutcome written = WriteFileAtomically(
         target_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!written.ok) Fail(written.error);

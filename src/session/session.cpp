@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 #include "spelling/spell_checker.h"
 #include "text/text.h"
+#include "wordlist/file_commands.h"
 #include "wordlist/word_list_files.h"
 
 namespace lexi {
@@ -121,8 +122,7 @@ void Session::LoadStartupWordList() {
                                   ? ReadWlcFile(list, folders.DefaultWordListFolder)
                                   : ReadLegacyWlFile(list, folders.DefaultWordListFolder);
   if (!outcome.ok) {
-    prompts_.Error(std::string(kReadErrorMessage) + "\r" + path.string());
-    prompts_.Error(outcome.message);
+    prompts_.Error(ReadErrorMessage(outcome.message));
     ClearWordList(list);
     // A file that could not be read is not the list's file: Save must not
     // offer to write over it.

@@ -52,7 +52,6 @@ std::string MultipleFormsSummary(const ActivityState& activity, const Settings& 
 std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files);
 
 inline constexpr const char* kNoWordListMessage = "No Word List in Memory";
-inline constexpr const char* kReadErrorMessage = "Word List Read Error";
 inline constexpr const char* kAboutTitleSuffix = " from ORVANE Computing";
 inline constexpr const char* kPreferencesTitleSuffix = " - Preferences";
 inline constexpr const char* kInstructionsTitleSuffix = " - Instructions";

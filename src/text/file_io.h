@@ -19,13 +19,26 @@ struct FileOutcome {
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
 
 // Several files replaced together, all or none. Each file is written to a
-// temporary file beside its target (a short name, ".lxf-" and six
-// characters, so any name the file system accepts can be written) and
-// flushed to disk; Commit renames them over their targets. A replaced file
-// keeps its permissions, and a symbolic link is written through: the file it
-// points to is replaced and the link stays. Whatever is not committed is
-// removed, so a failure leaves no temporary file and every old file as it
-// was.
+// temporary file beside its target and flushed to disk; Commit renames them
+// over their targets. A replaced file keeps its permissions, and a symbolic
+// link is written through: the file it points to is replaced and the link
+// stays. A target the user may not write is refused ("<path> is
+// read-only"), as the rename would otherwise replace it. Whatever is not
+// committed is removed, so a failure leaves no temporary file and every old
+// file as it was.
+//
+// A kill leaves nothing half done for long. On Linux the temporary file has
+// no name until it is complete (O_TMPFILE); it gets one (".lxf-" and six
+// characters, short so that any name the file system accepts can be
+// written) just before its rename. Where a file system has no unnamed files
+// the temporary file is named from the start. Every temporary file is
+// locked while its program runs, and the first write into a folder removes
+// the unlocked ones, which a killed program left; another running
+// program's files are never touched. A set of several files is committed
+// under a journal (".lxj-" and six characters) that names every rename;
+// when a kill cuts the renames short, the next write into that folder puts
+// every old file back (or, where an old file could not be kept aside,
+// finishes the renames), so a set is never left part old and part new.
 class FileSetWriter {
  public:
   FileSetWriter() = default;
@@ -52,19 +65,41 @@ class FileSetWriter {
   struct Staged {
     std::filesystem::path named;   // as the caller gave it, for messages
     std::filesystem::path target;  // symbolic links resolved
-    std::filesystem::path temp;
+    std::filesystem::path temp;    // empty while the temporary file has no name
     std::filesystem::path backup;  // a second link to the old file while committing
+    int fd = -1;                   // the temporary file, open and locked
     bool existed = false;          // the target was there when its rename came
   };
+  FileOutcome NameTemporaryFiles();
+  FileOutcome OpenJournal();
+  void CloseJournal();
+
   std::vector<Staged> staged_;
+  std::vector<std::filesystem::path> tidied_;  // folders already tidied
+  std::filesystem::path journal_;
+  int journalFd_ = -1;
 };
+
+// Puts right what killed writers left in folder: finishes or undoes the
+// file sets whose commit was cut short, and removes temporary files whose
+// program is gone. Writing into a folder does this first; the program may
+// also call it for a folder it is about to show.
+void TidyFolder(const std::filesystem::path& folder);
+
+// Why a file could not be written at path as a FileSetWriter writes it, or
+// ok: its folder is missing or takes no new file, or what is there is a
+// folder, not a regular file, or read-only ("<path> is read-only"). Writing
+// checks again; this lets a long export fail before its pages are drawn.
+FileOutcome CheckWritable(const std::filesystem::path& path);
 
 // One file through a FileSetWriter: a failure never leaves a half-written
 // file and never loses the old one.
 FileOutcome WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Test seam: the steps of an atomic write at which a fault can be injected.
-enum class WriteStep { Open, Write, Sync, Rename };
+// Unnamed: a fault there makes the temporary file a named one from the
+// start, as on a file system without O_TMPFILE.
+enum class WriteStep { Open, Unnamed, Write, Sync, Rename };
 
 // When set, called before each step with the file's target; a non-zero
 // result makes that step fail with that errno value. Tests only.

@@ -44,15 +44,9 @@ void AddNotice(FileCommandOutcome& out, int unmappable) {
   AddMessage(out, UserMessage::Kind::Info, UnmappableNotice(unmappable));
 }
 
-// A failed read: one message, "Word List Read Error" and the reason (the
-// legacy format's own complaint stands alone, as it always did).
 void AddReadError(FileCommandOutcome& out, const std::string& reason) {
   out.ok = false;
-  if (reason == kCorruptWordListMessage) {
-    AddMessage(out, UserMessage::Kind::Error, reason);
-  } else {
-    AddMessage(out, UserMessage::Kind::Error, std::string(kWordListReadError) + "\r" + reason);
-  }
+  AddMessage(out, UserMessage::Kind::Error, ReadErrorMessage(reason));
 }
 
 std::string MissingReason(const fs::path& path) {
@@ -60,6 +54,12 @@ std::string MissingReason(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string ReadErrorMessage(const std::string& reason) {
+  // The legacy format's own complaint stands alone, as it always did.
+  if (reason == kCorruptWordListMessage) return reason;
+  return std::string(kWordListReadError) + "\r" + reason;
+}
 
 fs::path DialogStartFolder(const WordList& list, const fs::path& defaultFolder) {
   fs::path folder = WordListFolder(list, defaultFolder);

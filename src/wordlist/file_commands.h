@@ -54,6 +54,9 @@ std::string ProposedSaveName(const WordList& list);
 std::string FolderBookkeeping(const std::filesystem::path& chosenFile,
                               const std::filesystem::path& defaultFolder);
 
+// The one message of a failed read: "Word List Read Error" and the reason.
+std::string ReadErrorMessage(const std::string& reason);
+
 // Open: loads a .wlc or .wl file (extension in any letter case) and shows
 // it; any other extension loads nothing. A failed read (missing, empty,
 // unreadable, not text, corrupt) keeps the list, its name, its changes and

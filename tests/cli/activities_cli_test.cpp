@@ -1,10 +1,14 @@
 // The activity commands of lexiforge-cli: text, export and print, their
 // files, their messages and exit codes, and byte-for-byte repeatability.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -393,6 +397,54 @@ TEST_F(CliActivities, TheSameSeedGivesTheSameBytes) {
         EXPECT_EQ(Slurp(names[i]), Slurp(first[i])) << names[i];
       }
     }
+  }
+}
+
+// How many times files were renamed into place in a folder while `run` ran,
+// by name: a file written once is moved into place once.
+std::map<std::string, int> MovesInto(const fs::path& folder, const std::function<void()>& run) {
+  std::map<std::string, int> moves;
+  const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  // With the moves out of the temporary names watched too, two moves into
+  // the same name are not merged into one event.
+  if (fd < 0 || ::inotify_add_watch(fd, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+    ADD_FAILURE() << "inotify: " << std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return moves;
+  }
+  run();
+  alignas(inotify_event) char buffer[65536];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0 && (event->mask & IN_MOVED_TO) != 0) ++moves[event->name];
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  ::close(fd);
+  return moves;
+}
+
+// A seeded PDF gets its fixed date before it is written: one write, never
+// a first file with the clock's date that a kill could leave.
+TEST_F(CliActivities, ASeededPdfIsWrittenOnceWithTheFixedDate) {
+  const struct {
+    std::vector<std::string> args;
+    const char* file;
+  } cases[] = {
+      {{"--activity", "matching", "--output", In("out/notes")}, "notes-MA.pdf"},
+      {{"--word-list", "--output", In("out/list")}, "list-WL.pdf"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"export", In("animals.wlc"), "--format", "pdf", "--seed", "3"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r;
+    const auto moves = MovesInto(dir_ / "out", [&] { r = Run(args); });
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(moves, (std::map<std::string, int>{{c.file, 1}})) << c.file;
+    EXPECT_NE(Slurp(dir_ / "out" / c.file).find("/CreationDate (D:20000101000000"),
+              std::string::npos)
+        << c.file;
   }
 }
 

@@ -205,6 +205,64 @@ TEST(WordListPage, LongCluesStayAboveTheBottomMarginOnThePrintedPages) {
   }
 }
 
+// Counts the texts measured, the work of laying out a row.
+class MeasureCountingSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  int TextWidth(std::string_view text) override {
+    ++measured;
+    return RecordingSurface::TextWidth(text);
+  }
+  long measured = 0;
+};
+
+// Printing and export draw the pages in order with one page state: each
+// page starts where the one before ended, so the work grows with the rows,
+// not with rows times pages, and every page is the page a pass from the
+// first row draws, also after a skipped page and across a clue broken over
+// a page end.
+TEST(WordListPage, PagesDrawnInOrderAreLaidOutOnceAndMatchWholePasses) {
+  WordListRig rig;
+  std::vector<std::pair<std::string, std::string>> table;
+  for (int i = 1; i <= 600; ++i) {
+    std::string clue = "a clue";
+    if (i % 97 == 0) {
+      for (int j = 0; j < 400; ++j) clue += " and more";  // taller than a page
+    }
+    table.push_back({"word" + std::to_string(i), clue});
+  }
+  rig.Words(table);
+  const int pages = CountWordListPagesOn(rig.in, rig.page, dmPrinter, 600, 600);
+  ASSERT_GE(pages, 20);
+
+  const auto draw = [&](WordListPageState& state, int p, MeasureCountingSurface& surface) {
+    state.WLDrawMode = dmPrinter;
+    state.WLShowPage = p;
+    EXPECT_TRUE(DrawWordListPage(state, rig.in, surface, 600, 600).ok);
+  };
+  WordListPageState inOrder;
+  MeasureCountingSurface counted{5100, 6600, 600};
+  for (int p = 1; p <= pages; ++p) {
+    if (p == 5) continue;  // a page left out of the printed range
+    counted.Reset();
+    draw(inOrder, p, counted);
+    WordListPageState fresh;
+    MeasureCountingSurface whole{5100, 6600, 600};
+    draw(fresh, p, whole);
+    ASSERT_EQ(counted.Calls().size(), whole.Calls().size()) << "page " << p;
+    for (size_t c = 0; c < whole.Calls().size(); ++c) {
+      EXPECT_EQ(counted.Calls()[c].text, whole.Calls()[c].text) << "page " << p;
+      EXPECT_EQ(counted.Calls()[c].y, whole.Calls()[c].y) << "page " << p;
+    }
+  }
+  // A whole pass measures every row's word and clue; drawing all pages in
+  // order measures them a few times over, never once a page.
+  WordListPageState once;
+  MeasureCountingSurface single{5100, 6600, 600};
+  draw(once, pages, single);
+  EXPECT_LT(counted.measured, 4 * single.measured);
+}
+
 TEST(WordListPage, EmptyListLeavesTheSurfaceAlone) {
   WordListRig rig;
   rig.state.WLPageCount = 0;

@@ -77,9 +77,10 @@ TEST_F(SessionTest, StartupReadErrorIsReportedAndListCleared) {
   WriteText(folders.SettingsFile, "[General]\r\nWLName1=empty\r\n");
   StartSession();
   Activate();
-  ASSERT_GE(prompts->log.size(), 2u);
-  EXPECT_EQ(prompts->log[0], "error: Word List Read Error\r" + (Docs() / "empty.wlc").string());
-  EXPECT_EQ(prompts->log[1].rfind("error: ", 0), 0u);
+  // One message holds the heading, the file and the reason, as Open gives it.
+  ASSERT_EQ(prompts->log.size(), 1u);
+  EXPECT_EQ(prompts->log[0].rfind("error: Word List Read Error\r" + (Docs() / "empty.wlc").string() + ": ", 0), 0u)
+      << prompts->log[0];
   EXPECT_EQ(session->list.WordCount, 0);
   EXPECT_TRUE(session->StartupLoadDone);
 }
@@ -93,9 +94,9 @@ TEST_F(SessionTest, AStartupFileThatIsNotAWordListIsNotTakenAsTheListsFile) {
   StartSession();
   session->SetCommandLineFile(picture);
   Activate();
-  ASSERT_EQ(prompts->log.size(), 2u);
-  EXPECT_EQ(prompts->log[1],
-            "error: " + picture.string() + ": the file is not text (it holds NUL bytes)");
+  ASSERT_EQ(prompts->log.size(), 1u);
+  EXPECT_EQ(prompts->log[0], "error: Word List Read Error\r" + picture.string() +
+                                 ": the file is not text (it holds NUL bytes)");
   EXPECT_EQ(session->list.WLName1, "animals");
   EXPECT_EQ(session->list.WLDrive, "");
   Type(1, "apple");

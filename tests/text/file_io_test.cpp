@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace lexi {
@@ -32,6 +35,26 @@ class FileIo : public ::testing::Test {
   }
   size_t FilesInFolder() {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  // Names in the folder that start with prefix.
+  size_t Named(const std::string& prefix) {
+    size_t n = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      n += entry.path().filename().string().rfind(prefix, 0) == 0;
+    }
+    return n;
+  }
+  // Runs work in a child process; true when the child was killed (by
+  // SIGKILL), false when it ended by itself.
+  static bool KilledInChild(const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      work();
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
   fs::path dir_;
 };
@@ -185,6 +208,123 @@ TEST_F(FileIo, AFileSetIsWrittenWholeOrNotAtAll) {
   }  // not committed: nothing changes, nothing is left
   EXPECT_EQ(Read(pages[0]), "new");
   EXPECT_EQ(FilesInFolder(), 3u);
+}
+
+// A kill -9 in the middle of a save: the unnamed temporary file vanishes
+// with the program; a named one (a file system without unnamed files, or a
+// kill between its naming and its rename) is removed by the next write into
+// the folder. The old file is there throughout.
+TEST_F(FileIo, AKilledSaveLeavesNoTemporaryFileForLong) {
+  const auto path = dir_ / "list.wlc";
+  const std::string big(4 << 20, 'w');
+  const struct {
+    WriteStep killedAt;
+    bool named;       // no unnamed temporary file
+    size_t leftOver;  // files the kill leaves beside the list
+  } cases[] = {
+      {WriteStep::Sync, false, 0},
+      {WriteStep::Rename, false, 1},
+      {WriteStep::Sync, true, 1},
+      {WriteStep::Rename, true, 1},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
+    ASSERT_TRUE(KilledInChild([&] {
+      SetWriteFaultHook([&](WriteStep step, const fs::path&) {
+        if (step == c.killedAt) ::raise(SIGKILL);
+        return step == WriteStep::Unnamed && c.named ? EOPNOTSUPP : 0;
+      });
+      WriteFileAtomically(path, big);
+    }));
+    const std::string label = std::to_string(static_cast<int>(c.killedAt)) + (c.named ? " named" : "");
+    EXPECT_EQ(Read(path), "old") << label;
+    EXPECT_EQ(FilesInFolder(), 1 + c.leftOver) << label;
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "other.wlc", "x").ok);
+    EXPECT_EQ(FilesInFolder(), 2u) << label;
+    EXPECT_EQ(Named(".lx"), 0u) << label;
+  }
+}
+
+// A save in another running program is in the middle of its rename when
+// this one writes into the same folder: its temporary file is left alone,
+// and its save completes.
+TEST_F(FileIo, AnotherRunningProgramsTemporaryFileIsLeftAlone) {
+  for (const bool named : {false, true}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      SetWriteFaultHook([&](WriteStep step, const fs::path&) {
+        if (step == WriteStep::Rename) {
+          char byte = 1;
+          (void)!::write(ready[1], &byte, 1);
+          (void)!::read(go[0], &byte, 1);
+        }
+        return step == WriteStep::Unnamed && named ? EOPNOTSUPP : 0;
+      });
+      ::_exit(WriteFileAtomically(dir_ / "theirs.wlc", "theirs").ok ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(Named(".lxf-"), 1u);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "mine.wlc", "mine").ok);
+    EXPECT_EQ(Named(".lxf-"), 1u) << "the other program's file was taken";
+    ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Read(dir_ / "theirs.wlc"), "theirs");
+    EXPECT_EQ(FilesInFolder(), 2u);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+  }
+}
+
+// A kill between the renames of a set of pages: the next write into the
+// folder puts every old page back (a page new to the set goes again), so
+// the set is never part old and part new, and nothing is left over.
+TEST_F(FileIo, ASetCutShortByAKillIsMadeWholeByTheNextWrite) {
+  const fs::path pages[] = {dir_ / "p-1.bmp", dir_ / "p-2.bmp", dir_ / "p-3.bmp"};
+  for (const size_t killedAt : {size_t{1}, size_t{2}}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_TRUE(WriteFileAtomically(pages[0], "old 1").ok);
+    ASSERT_TRUE(WriteFileAtomically(pages[2], "old 3").ok);  // page 2 is new this time
+    ASSERT_TRUE(KilledInChild([&] {
+      SetWriteFaultHook([&](WriteStep step, const fs::path& target) {
+        if (step == WriteStep::Rename && target == pages[killedAt]) ::raise(SIGKILL);
+        return 0;
+      });
+      FileSetWriter set;
+      for (const auto& page : pages) set.Stage(page, "new");
+      set.Commit();
+    }));
+    EXPECT_EQ(Read(pages[0]), "new") << "the kill came after the first rename";
+    EXPECT_EQ(Named(".lxj-"), 1u);
+
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "other.txt", "x").ok);
+    EXPECT_EQ(Read(pages[0]), "old 1") << killedAt;
+    EXPECT_FALSE(fs::exists(pages[1])) << killedAt;
+    EXPECT_EQ(Read(pages[2]), "old 3") << killedAt;
+    EXPECT_EQ(FilesInFolder(), 3u) << killedAt;
+  }
+}
+
+TEST_F(FileIo, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file (tests/e2e runs this as a user)";
+  const auto path = dir_ / "locked.wlc";
+  ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
+  ::chmod(path.c_str(), 0444);
+  const FileOutcome out = WriteFileAtomically(path, "new");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.error, path.string() + " is read-only");
+  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(FilesInFolder(), 1u);
+  EXPECT_EQ(CheckWritable(path).error, path.string() + " is read-only");
 }
 
 TEST_F(FileIo, WritesAndReadsBack) {
