@@ -156,7 +156,9 @@ class GridBuilder {
   void LoadWords();
   void WritePhrase(const std::string& phrase);
   void PlaceWords();
+  void PlaceLeftovers();
   void StoreGrid();
+  void ReportUnplaced();
 
   void SetCursor(int x, int y) { cx_ = x; cy_ = y; }
 
@@ -171,6 +173,9 @@ class GridBuilder {
     return (masks_[static_cast<size_t>(w) * maskWords_ + (c >> 6)] >> (c & 63)) & 1u;
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
+  bool FitsWindow(int d, int w, int x, int y, bool& reversed) const;
+  bool FitsSomewhere(int w);
+  bool SomeWordFitsNowhere();
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
   bool Attempt();
@@ -212,6 +217,18 @@ class GridBuilder {
   int cx_ = 1, cy_ = 1;
   int sweep_ = 1, colMarker_ = 0, rowMarker_ = 0, attempts_ = 0;
   bool placedNow_ = false;
+
+  // Why a word can never be placed (one letter, too long, a letter too long
+  // for a cell); empty for the words the placement works on.
+  std::array<const char*, kMaxSearchWords + 1> never_{};
+  std::array<int, kMaxSearchWords + 1> fullLength_{};
+  // A window each unplaced word was last seen to fit, and the placement
+  // count it was seen at: it still fits while nothing has been placed since.
+  struct Witness {
+    int placed = -1;
+    int d = 0, x = 0, y = 0;
+  };
+  std::array<Witness, kMaxSearchWords + 1> witness_{};
 };
 
 void GridBuilder::Reset() {
@@ -249,8 +266,19 @@ void GridBuilder::LoadWords() {
     for (Letter n : letters)
       if (n < 256) mask[n >> 6] |= uint64_t{1} << (n & 63);
     const int len = static_cast<int>(letters.size());
-    length_[w] = len;
-    if (len != 0) {
+    const bool tooLongLetter =
+        std::find(letters.begin(), letters.end(), kTooMany) != letters.end();
+    // A word that can never be placed stays out of the placement: the grid
+    // is done once the others are.
+    never_[w] = len == 0          ? "no letters"
+                : tooLongLetter   ? "a letter too long for a grid cell"
+                : len == 1        ? "a single letter"
+                : len > maxFit    ? (cols_ >= rows_ ? "columns" : "rows")
+                                  : nullptr;
+    fullLength_[w] = len;
+    length_[w] = never_[w] ? 0 : len;
+    witness_[w] = Witness{};
+    if (!never_[w]) {
       ++unplaced_;
       unplacedBits_[w / 64] |= uint64_t{1} << (w % 64);
     }
@@ -352,6 +380,28 @@ void GridBuilder::StoreGrid() {
     for (int y = 1; y <= rows_; ++y) column[y] = letters_.Cell(grid_[Index(x, y)]);
     std::fill(column.begin() + rows_ + 1, column.end(), kEmptyCell);
   }
+}
+
+void GridBuilder::ReportUnplaced() {
+  auto& out = s_.NotPlaced;
+  out.clear();
+  for (int w = 1; w <= count_; ++w) {
+    if (s_.WordPlaced[static_cast<size_t>(w)]) continue;
+    std::string reason;
+    const char* never = never_[w];
+    if (never && (std::string_view(never) == "columns" || std::string_view(never) == "rows")) {
+      reason = "longer than " + std::to_string(std::max(cols_, rows_)) + " " + never;
+    } else if (never) {
+      reason = never;
+    } else if (full_) {
+      reason = "more than " + std::to_string(kMaxPlacedWords) + " words";
+    } else {
+      reason = "no room left";
+    }
+    out.push_back({s_.ActivityWords[static_cast<size_t>(w)], std::move(reason)});
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const UnplacedWord& a, const UnplacedWord& b) { return a.Word < b.Word; });
 }
 
 // Appends the placement of word w whose window starts at startIdx.
@@ -638,9 +688,126 @@ void GridBuilder::PlaceWords() {
   colMarker_ = rowMarker_ = attempts_ = 0;
   // The limit is tested after each attempt, so a hopeless grid still gets
   // cols x rows + 1 of them, less the dead cells' share.
+  //
+  // Once some word fits nowhere the placement can no longer finish the
+  // list, and nothing binds what it would still do: the leftover pass takes
+  // over at once rather than running to the limit.
+  int placed = s_.WordsUsed;
   while (!Attempt() && attempts_ <= cols_ * rows_) {
+    if (s_.WordsUsed == placed && SomeWordFitsNowhere()) break;
+    placed = s_.WordsUsed;
   }
   stats.Attempts = attempts_;
+}
+
+// Whether word w fits the window of direction d starting at (x, y), which
+// lies inside the grid; reversed tells which spelling fits.
+bool GridBuilder::FitsWindow(int d, int w, int x, int y, bool& reversed) const {
+  const int len = length_[w];
+  const int step = kDirStep[d];
+  const Letter* f = fwd_[w].data();
+  const Letter* r = rev_[w].data();
+  bool fwdFails = false, revFails = false;
+  int idx = Index(x, y);
+  for (int j = 1; j <= len; ++j, idx += step) {
+    const Letter c = grid_[idx];
+    const bool filled = c != kEmpty;
+    fwdFails |= filled & (c != f[j]);
+    revFails |= filled & (c != r[j]);
+    if (fwdFails & revFails) return false;
+  }
+  reversed = fwdFails;
+  return true;
+}
+
+// Calls f(d, x, y) for every window of length len in the allowed
+// directions, by start cell; stops when f returns true.
+template <typename F>
+bool ForEachWindow(int cols, int rows, int len, bool reverse, F&& f) {
+  for (int d : {kDirH, kDirV, kDirU, kDirB}) {
+    if (d == kDirB && !reverse) continue;
+    const int xs = d == kDirV ? cols : cols - len + 1;
+    const int y0 = d == kDirB ? len : 1;
+    const int y1 = d == kDirH || d == kDirB ? rows : rows - len + 1;
+    for (int x = 1; x <= xs; ++x)
+      for (int y = y0; y <= y1; ++y)
+        if (f(d, x, y)) return true;
+  }
+  return false;
+}
+
+bool GridBuilder::FitsSomewhere(int w) {
+  Witness& seen = witness_[w];
+  bool reversed = false;
+  if (seen.placed == s_.WordsUsed) return true;
+  if (seen.placed >= 0 && FitsWindow(seen.d, w, seen.x, seen.y, reversed)) {
+    seen.placed = s_.WordsUsed;
+    return true;
+  }
+  return ForEachWindow(cols_, rows_, length_[w], reverse_, [&](int d, int x, int y) {
+    if (!FitsWindow(d, w, x, y, reversed)) return false;
+    seen = Witness{s_.WordsUsed, d, x, y};
+    return true;
+  });
+}
+
+bool GridBuilder::SomeWordFitsNowhere() {
+  if (AllPlaced()) return false;
+  for (int k = 0; k < bitWords_; ++k)
+    for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1)
+      if (!FitsSomewhere(64 * k + std::countr_zero(b))) return true;
+  return false;
+}
+
+// The words the random placement left over, each tried at every start cell
+// in every allowed direction: longest first, the start cells from a random
+// place on, the window sharing most letters with placed words first (a
+// tighter grid leaves room for the next word). Draws nothing when no word
+// is left, so a grid the placement finished stays exactly as it was.
+void GridBuilder::PlaceLeftovers() {
+  std::vector<int> left;
+  for (int w = 1; w <= count_; ++w)
+    if (length_[w] != 0) left.push_back(w);
+  if (!left.empty()) {
+    const std::vector<int> order = random_.Permutation(static_cast<int>(left.size()));
+    std::vector<int> shuffled;
+    shuffled.reserve(left.size());
+    for (size_t k = 1; k < order.size(); ++k)
+      shuffled.push_back(left[static_cast<size_t>(order[k] - 1)]);
+    std::stable_sort(shuffled.begin(), shuffled.end(),
+                     [&](int a, int b) { return length_[a] > length_[b]; });
+    left = std::move(shuffled);
+  }
+  for (int w : left) {
+    if (full_) break;
+    const int len = length_[w];
+    // Start cells are counted from a random one, so equal windows are
+    // chosen without a bias to the top left.
+    const int cells = cols_ * rows_;
+    const int from = random_.Uniform(0, cells - 1);
+    int bestShared = -1, bestD = 0, bestIdx = 0, bestRank = 0;
+    bool bestReversed = false;
+    ForEachWindow(cols_, rows_, len, reverse_, [&](int d, int x, int y) {
+      bool reversed = false;
+      if (!FitsWindow(d, w, x, y, reversed)) return false;
+      int shared = 0;
+      for (int j = 0, idx = Index(x, y); j < len; ++j, idx += kDirStep[d])
+        shared += grid_[idx] != kEmpty;
+      const int rank = ((x - 1) * rows_ + (y - 1) - from + cells) % cells * 4 + d;
+      if (shared > bestShared || (shared == bestShared && rank < bestRank)) {
+        bestShared = shared;
+        bestD = d;
+        bestIdx = Index(x, y);
+        bestRank = rank;
+        bestReversed = reversed;
+      }
+      return false;
+    });
+    if (bestShared < 0) continue;
+    const Letter* letters = bestReversed ? rev_[w].data() : fwd_[w].data();
+    for (int j = 1, idx = bestIdx; j <= len; ++j, idx += kDirStep[bestD]) grid_[idx] = letters[j];
+    Record(bestD, w, bestIdx);
+  }
 }
 
 }  // namespace
@@ -659,7 +826,9 @@ void BuildSearchGrid(ActivityState& state, Settings& settings, Random& random,
   builder.SetCursor(settings.WSStartCol, settings.WSStartRow);
   if (!settings.WSHidden.empty()) builder.WritePhrase(settings.WSHidden);
   builder.PlaceWords();
+  builder.PlaceLeftovers();
   builder.StoreGrid();
+  builder.ReportUnplaced();
   if (stats) *stats = builder.stats;
 }
 
@@ -762,6 +931,18 @@ void BuildSearchClueList(ActivityState& state) {
   }
 }
 
+std::string NotPlacedSummary(const ActivityState& state) {
+  if (state.NotPlaced.empty()) return std::string();
+  std::string out = std::to_string(state.WordsUsed) + " of " +
+                    std::to_string(state.WordsUsed + static_cast<int>(state.NotPlaced.size())) +
+                    " words placed \u2014 not placed: ";
+  for (size_t k = 0; k < state.NotPlaced.size(); ++k) {
+    if (k != 0) out += ", ";
+    out += state.NotPlaced[k].Word + " (" + state.NotPlaced[k].Reason + ")";
+  }
+  return out;
+}
+
 WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
                                   Settings& settings, Random& random) {
   WordSearchOutcome outcome;
@@ -774,6 +955,7 @@ WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
   outcome.Built = true;
   BuildSearchGrid(state, settings, random);
   outcome.WordsUsed = state.WordsUsed;
+  outcome.NotPlaced = NotPlacedSummary(state);
   if (state.WordsUsed != 0) {
     FillEmptyCells(state, settings, random);
     BuildSearchClueList(state);
