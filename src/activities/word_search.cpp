@@ -26,6 +26,7 @@ constexpr int kWorkCells = kGridCols * kGridRows;
 
 constexpr int kMaxSearchWords = 202;  // word items 1..202
 constexpr int kMaxLetters = std::max(kMaxSearchCols, kMaxSearchRows);
+constexpr int kQuietAttempts = 48;  // attempts without a placement
 
 // The builder works on letter numbers, not on the letters' UTF-8: a cell
 // or a spelling letter is the number of its grapheme cluster in the build's
@@ -174,7 +175,6 @@ class GridBuilder {
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
   bool FitsWindow(int d, int w, int x, int y, bool& reversed) const;
-  bool FitsSomewhere(int w);
   bool SomeWordFitsNowhere();
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
@@ -185,6 +185,7 @@ class GridBuilder {
   bool ScanCell(int x, int y);
   void SetScanPermissions(int x, int y);
   void TryDirection(int d, int w);
+  void TryWindows(int d, int w);
   bool TryWindow(int d, int w, int startIdx, int k);
   void Record(int d, int w, int startIdx);
 
@@ -199,6 +200,10 @@ class GridBuilder {
   LetterTable letters_;
   std::array<Letter, kWorkCells> grid_;
   std::array<bool, kWorkCells> dead_;
+  // The placement count at the cell's last scan visit that placed nothing,
+  // and whether that visit moved the cursor there.
+  std::array<int, kWorkCells> quietAt_;
+  std::array<bool, kWorkCells> quietMoved_;
   std::array<int, kMaxSearchWords + 1> length_;
   // Spellings are 1-based: letter j of word w is fwd_[w][j].
   std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwd_, rev_;
@@ -222,18 +227,12 @@ class GridBuilder {
   // for a cell); empty for the words the placement works on.
   std::array<const char*, kMaxSearchWords + 1> never_{};
   std::array<int, kMaxSearchWords + 1> fullLength_{};
-  // A window each unplaced word was last seen to fit, and the placement
-  // count it was seen at: it still fits while nothing has been placed since.
-  struct Witness {
-    int placed = -1;
-    int d = 0, x = 0, y = 0;
-  };
-  std::array<Witness, kMaxSearchWords + 1> witness_{};
 };
 
 void GridBuilder::Reset() {
   grid_.fill(kEmpty);
   dead_.fill(false);
+  quietAt_.fill(-1);
   for (auto& col : s_.StudentGrid)
     col.fill(kEmptyCell);
   s_.Placements.clear();
@@ -277,7 +276,6 @@ void GridBuilder::LoadWords() {
                                   : nullptr;
     fullLength_[w] = len;
     length_[w] = never_[w] ? 0 : len;
-    witness_[w] = Witness{};
     if (!never_[w]) {
       ++unplaced_;
       unplacedBits_[w / 64] |= uint64_t{1} << (w % 64);
@@ -468,6 +466,13 @@ void GridBuilder::TryDirection(int d, int w) {
   if (forbid_[d]) return;
   const int len = length_[w];
   if (len < 2 || !Inside(cx_, cy_)) return;
+  // Nothing can be placed over a word just placed.
+  if (placedNow_) return;
+  TryWindows(d, w);
+}
+
+void GridBuilder::TryWindows(int d, int w) {
+  const int len = length_[w];
   const int cx = cx_, cy = cy_;
   switch (d) {
     case kDirH: {
@@ -592,8 +597,28 @@ bool GridBuilder::ScanCell(int x, int y) {
     return false;
   }
   sweep_ = 0;
+  // A visit depends only on the grid, the words left and the banned
+  // direction, which change only with a placement: a visit that placed
+  // nothing would do the same again, but for where it left the cursor.
+  if (quietAt_[i] == s_.WordsUsed) {
+    if (quietMoved_[i]) {
+      cx_ = x;
+      cy_ = y;
+      placedNow_ = false;
+    }
+    return false;
+  }
+  const int placedBefore = s_.WordsUsed;
+  bool moved = false;
+  const auto quiet = [&] {
+    if (s_.WordsUsed == placedBefore) {
+      quietAt_[i] = placedBefore;
+      quietMoved_[i] = moved;
+    }
+    return false;
+  };
   SetScanPermissions(x, y);
-  if (NoneAllowed()) return false;
+  if (NoneAllowed()) return quiet();
 
   auto tryWord = [&](int w) {
     const Letter c = grid_[i];
@@ -601,6 +626,7 @@ bool GridBuilder::ScanCell(int x, int y) {
     cx_ = x;
     cy_ = y;
     placedNow_ = false;
+    moved = true;
     TryDirection(kDirH, w);
     TryDirection(kDirU, w);
     TryDirection(kDirV, w);
@@ -618,12 +644,12 @@ bool GridBuilder::ScanCell(int x, int y) {
   // under fresh permissions.
   sweep_ = 0;
   SetScanPermissions(x, y);
-  if (NoneAllowed()) return false;
+  if (NoneAllowed()) return quiet();
   if (count_ >= 1 && tryWord(1)) {
     if (AllPlaced()) return true;
     if (NoneAllowed()) dead_[i] = true;
   }
-  return false;
+  return quiet();
 }
 
 // Visits every other column, each through all its rows. The column and row
@@ -692,10 +718,13 @@ void GridBuilder::PlaceWords() {
   // Once some word fits nowhere the placement can no longer finish the
   // list, and nothing binds what it would still do: the leftover pass takes
   // over at once rather than running to the limit.
-  int placed = s_.WordsUsed;
+  int placed = s_.WordsUsed, quietAttempts = 0;
   while (!Attempt() && attempts_ <= cols_ * rows_) {
-    if (s_.WordsUsed == placed && SomeWordFitsNowhere()) break;
+    quietAttempts = s_.WordsUsed == placed ? quietAttempts + 1 : 0;
     placed = s_.WordsUsed;
+    // Asked once a long run of attempts placed nothing (a grid that will
+    // finish mostly does so sooner).
+    if (quietAttempts == kQuietAttempts && SomeWordFitsNowhere()) break;
   }
   stats.Attempts = attempts_;
 }
@@ -736,39 +765,32 @@ bool ForEachWindow(int cols, int rows, int len, bool reverse, F&& f) {
   return false;
 }
 
-bool GridBuilder::FitsSomewhere(int w) {
-  Witness& seen = witness_[w];
-  bool reversed = false;
-  if (seen.placed == s_.WordsUsed) return true;
-  if (seen.placed >= 0 && FitsWindow(seen.d, w, seen.x, seen.y, reversed)) {
-    seen.placed = s_.WordsUsed;
-    return true;
-  }
-  return ForEachWindow(cols_, rows_, length_[w], reverse_, [&](int d, int x, int y) {
-    if (!FitsWindow(d, w, x, y, reversed)) return false;
-    seen = Witness{s_.WordsUsed, d, x, y};
-    return true;
-  });
-}
-
+// Whether some unplaced word fits no window at all: the placement can then
+// never finish the list.
 bool GridBuilder::SomeWordFitsNowhere() {
-  if (AllPlaced()) return false;
-  for (int k = 0; k < bitWords_; ++k)
-    for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1)
-      if (!FitsSomewhere(64 * k + std::countr_zero(b))) return true;
+  for (int k = 0; k < bitWords_; ++k) {
+    for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1) {
+      const int w = 64 * k + std::countr_zero(b);
+      const bool fits = ForEachWindow(cols_, rows_, length_[w], reverse_, [&](int d, int x, int y) {
+        bool reversed = false;
+        return FitsWindow(d, w, x, y, reversed);
+      });
+      if (!fits) return true;
+    }
+  }
   return false;
 }
 
-// The words the random placement left over, each tried at every start cell
-// in every allowed direction: longest first, the start cells from a random
-// place on, the window sharing most letters with placed words first (a
-// tighter grid leaves room for the next word). Draws nothing when no word
-// is left, so a grid the placement finished stays exactly as it was.
+// The words the random placement left over, longest first, each tried at
+// every start cell in every allowed direction, from a random cell on, until
+// one window takes it. Draws nothing when no word is left, so a grid the
+// placement finished stays exactly as it was.
 void GridBuilder::PlaceLeftovers() {
   std::vector<int> left;
   for (int w = 1; w <= count_; ++w)
     if (length_[w] != 0) left.push_back(w);
-  if (!left.empty()) {
+  if (left.empty()) return;
+  {
     const std::vector<int> order = random_.Permutation(static_cast<int>(left.size()));
     std::vector<int> shuffled;
     shuffled.reserve(left.size());
@@ -778,35 +800,31 @@ void GridBuilder::PlaceLeftovers() {
                      [&](int a, int b) { return length_[a] > length_[b]; });
     left = std::move(shuffled);
   }
+  const int cells = cols_ * rows_;
+  const int directions = reverse_ ? 4 : 3;
   for (int w : left) {
     if (full_) break;
     const int len = length_[w];
-    // Start cells are counted from a random one, so equal windows are
-    // chosen without a bias to the top left.
-    const int cells = cols_ * rows_;
     const int from = random_.Uniform(0, cells - 1);
-    int bestShared = -1, bestD = 0, bestIdx = 0, bestRank = 0;
-    bool bestReversed = false;
-    ForEachWindow(cols_, rows_, len, reverse_, [&](int d, int x, int y) {
-      bool reversed = false;
-      if (!FitsWindow(d, w, x, y, reversed)) return false;
-      int shared = 0;
-      for (int j = 0, idx = Index(x, y); j < len; ++j, idx += kDirStep[d])
-        shared += grid_[idx] != kEmpty;
-      const int rank = ((x - 1) * rows_ + (y - 1) - from + cells) % cells * 4 + d;
-      if (shared > bestShared || (shared == bestShared && rank < bestRank)) {
-        bestShared = shared;
-        bestD = d;
-        bestIdx = Index(x, y);
-        bestRank = rank;
-        bestReversed = reversed;
+    const int turn = random_.Uniform(0, directions - 1);
+    for (int k = 0; k < cells && length_[w] != 0; ++k) {
+      const int cell = (from + k) % cells;
+      const int x = cell / rows_ + 1, y = cell % rows_ + 1;
+      for (int t = 0; t < directions; ++t) {
+        const int d = (turn + t) % directions;
+        // The window must end inside the grid.
+        const int ex = x + (d == kDirV ? 0 : len - 1);
+        const int ey = y + (d == kDirH ? 0 : d == kDirB ? -(len - 1) : len - 1);
+        if (ex > cols_ || ey < 1 || ey > rows_) continue;
+        bool reversed = false;
+        if (!FitsWindow(d, w, x, y, reversed)) continue;
+        const Letter* letters = reversed ? rev_[w].data() : fwd_[w].data();
+        const int start = Index(x, y);
+        for (int j = 1, idx = start; j <= len; ++j, idx += kDirStep[d]) grid_[idx] = letters[j];
+        Record(d, w, start);
+        break;
       }
-      return false;
-    });
-    if (bestShared < 0) continue;
-    const Letter* letters = bestReversed ? rev_[w].data() : fwd_[w].data();
-    for (int j = 1, idx = bestIdx; j <= len; ++j, idx += kDirStep[bestD]) grid_[idx] = letters[j];
-    Record(bestD, w, bestIdx);
+    }
   }
 }
 
