@@ -226,7 +226,7 @@ class GridBuilder {
   // Why a word can never be placed (one letter, too long, a letter too long
   // for a cell); empty for the words the placement works on.
   std::array<const char*, kMaxSearchWords + 1> never_{};
-  std::array<int, kMaxSearchWords + 1> fullLength_{};
+  std::array<bool, kMaxSearchWords + 1> noRoom_{};  // found to fit no window
 };
 
 void GridBuilder::Reset() {
@@ -274,7 +274,6 @@ void GridBuilder::LoadWords() {
                 : len == 1        ? "a single letter"
                 : len > maxFit    ? (cols_ >= rows_ ? "columns" : "rows")
                                   : nullptr;
-    fullLength_[w] = len;
     length_[w] = never_[w] ? 0 : len;
     if (!never_[w]) {
       ++unplaced_;
@@ -768,6 +767,7 @@ bool ForEachWindow(int cols, int rows, int len, bool reverse, F&& f) {
 // Whether some unplaced word fits no window at all: the placement can then
 // never finish the list.
 bool GridBuilder::SomeWordFitsNowhere() {
+  bool some = false;
   for (int k = 0; k < bitWords_; ++k) {
     for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1) {
       const int w = 64 * k + std::countr_zero(b);
@@ -775,10 +775,12 @@ bool GridBuilder::SomeWordFitsNowhere() {
         bool reversed = false;
         return FitsWindow(d, w, x, y, reversed);
       });
-      if (!fits) return true;
+      // Cells only ever fill, so such a word stays without room.
+      noRoom_[static_cast<size_t>(w)] = !fits;
+      some = some || !fits;
     }
   }
-  return false;
+  return some;
 }
 
 // The words the random placement left over, longest first, each tried at
@@ -804,6 +806,7 @@ void GridBuilder::PlaceLeftovers() {
   const int directions = reverse_ ? 4 : 3;
   for (int w : left) {
     if (full_) break;
+    if (noRoom_[static_cast<size_t>(w)]) continue;
     const int len = length_[w];
     const int from = random_.Uniform(0, cells - 1);
     const int turn = random_.Uniform(0, directions - 1);
