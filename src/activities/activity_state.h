@@ -100,6 +100,14 @@ struct Placement {
   int StartCol = 0, StartRow = 0, EndCol = 0, EndRow = 0;
 };
 
+// A word of a word search that found no place, and why ("longer than 12
+// columns", "no room left", ...).
+struct UnplacedWord {
+  std::string Word;
+  std::string Reason;
+  friend bool operator==(const UnplacedWord&, const UnplacedWord&) = default;
+};
+
 struct ActivityState {
   int ActivityType = kNoActivity;
   int LastBuiltType = kNoActivity;
@@ -139,6 +147,7 @@ struct ActivityState {
   LetterGrid StudentGrid{};
   std::vector<Placement> Placements;   // in placing order, at most 160
   std::vector<bool> WordPlaced;        // index = prepared word number (1-based)
+  std::vector<UnplacedWord> NotPlaced;  // the words left out, in prepared order
 };
 
 }  // namespace lexi

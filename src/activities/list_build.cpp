@@ -101,6 +101,7 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
   }
   if (!made) {
     s.BuildStatus = kBuildNotEnoughWords;
+    if (type == kCryptoList) return Failed(s, kNoLettersToCodeMessage);
     return Failed(s, BuildStatusMessage(s.BuildStatus));
   }
 

@@ -116,6 +116,11 @@ bool HasWordsUsed(const ActivityState& s) {
          s.WordsUsed <= ItemCount(s.ActivityClues);
 }
 
+// A blank, or a mark with no letter before it: not a letter to juggle.
+bool StaysInJuggle(std::string_view cluster) {
+  return cluster.empty() || cluster[0] == ' ' || StartsWithMark(cluster);
+}
+
 bool Fail(ActivityState& s) {
   s.WordsUsed = 0;
   return false;
@@ -200,6 +205,8 @@ bool MakeCryptoList(ActivityState& s, Random& random) {
       std::span<const std::string>(s.ActivityWords).subspan(1, static_cast<size_t>(s.WordsUsed)));
   const std::vector<std::string>& letters = alphabet.letters;
   const int n = static_cast<int>(letters.size());
+  // Words of only emoji, digits or signs: nothing to code, no puzzle.
+  if (n == 0) return Fail(s);
   s.CryptoLetterCount = n;
   s.CryptoLetters.clear();
   for (const auto& letter : letters) s.CryptoLetters += letter;
@@ -242,15 +249,26 @@ bool MakeJuggles(ActivityState& s, Random& random) {
     // Letters as a reader sees them: a letter with its marks, a Hangul
     // syllable or an Indic conjunct moves as one.
     const std::vector<std::string_view> letters = Graphemes(word);
-    const int len = static_cast<int>(letters.size());
+    // Blanks (with any mark typed on them) and a lone mark at the start stay
+    // where they are: a phrase keeps the shape of its words, a blank never
+    // lands at an end where it would vanish, and no mark moves onto another
+    // letter.
+    std::vector<size_t> moving;
+    moving.reserve(letters.size());
+    for (size_t k = 0; k < letters.size(); ++k)
+      if (!StaysInJuggle(letters[k])) moving.push_back(k);
+    const int len = static_cast<int>(moving.size());
     const std::vector<int> q = random.Permutation(len, /*redrawFirstOnce=*/true);
-    std::string juggled;
-    juggled.reserve(word.size());
+    std::vector<std::string_view> order = letters;
     for (int k = 1; k <= len; ++k) {
-      juggled += letters[static_cast<size_t>(q[static_cast<size_t>(k)] - 1)];
+      order[moving[static_cast<size_t>(k - 1)]] =
+          letters[moving[static_cast<size_t>(q[static_cast<size_t>(k)] - 1)]];
       // AnswerMap is scratch for the letter order; nothing reads it afterwards.
       if (k < kAnswerMapSize) s.AnswerMap[static_cast<size_t>(k)] = q[static_cast<size_t>(k)];
     }
+    std::string juggled;
+    juggled.reserve(word.size());
+    for (std::string_view c : order) juggled += c;
     s.ActivityExtra.push_back(std::move(juggled));
   }
   return true;

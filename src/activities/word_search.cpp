@@ -26,6 +26,7 @@ constexpr int kWorkCells = kGridCols * kGridRows;
 
 constexpr int kMaxSearchWords = 202;  // word items 1..202
 constexpr int kMaxLetters = std::max(kMaxSearchCols, kMaxSearchRows);
+constexpr int kQuietAttempts = 48;  // attempts without a placement
 
 // The builder works on letter numbers, not on the letters' UTF-8: a cell
 // or a spelling letter is the number of its grapheme cluster in the build's
@@ -156,7 +157,9 @@ class GridBuilder {
   void LoadWords();
   void WritePhrase(const std::string& phrase);
   void PlaceWords();
+  void PlaceLeftovers();
   void StoreGrid();
+  void ReportUnplaced();
 
   void SetCursor(int x, int y) { cx_ = x; cy_ = y; }
 
@@ -171,6 +174,8 @@ class GridBuilder {
     return (masks_[static_cast<size_t>(w) * maskWords_ + (c >> 6)] >> (c & 63)) & 1u;
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
+  bool FitsWindow(int d, int w, int x, int y, bool& reversed) const;
+  bool SomeWordFitsNowhere();
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
   bool Attempt();
@@ -180,6 +185,7 @@ class GridBuilder {
   bool ScanCell(int x, int y);
   void SetScanPermissions(int x, int y);
   void TryDirection(int d, int w);
+  void TryWindows(int d, int w);
   bool TryWindow(int d, int w, int startIdx, int k);
   void Record(int d, int w, int startIdx);
 
@@ -194,6 +200,10 @@ class GridBuilder {
   LetterTable letters_;
   std::array<Letter, kWorkCells> grid_;
   std::array<bool, kWorkCells> dead_;
+  // The placement count at the cell's last scan visit that placed nothing,
+  // and whether that visit moved the cursor there.
+  std::array<int, kWorkCells> quietAt_;
+  std::array<bool, kWorkCells> quietMoved_;
   std::array<int, kMaxSearchWords + 1> length_;
   // Spellings are 1-based: letter j of word w is fwd_[w][j].
   std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwd_, rev_;
@@ -212,11 +222,17 @@ class GridBuilder {
   int cx_ = 1, cy_ = 1;
   int sweep_ = 1, colMarker_ = 0, rowMarker_ = 0, attempts_ = 0;
   bool placedNow_ = false;
+
+  // Why a word can never be placed (one letter, too long, a letter too long
+  // for a cell); empty for the words the placement works on.
+  std::array<const char*, kMaxSearchWords + 1> never_{};
+  std::array<bool, kMaxSearchWords + 1> noRoom_{};  // found to fit no window
 };
 
 void GridBuilder::Reset() {
   grid_.fill(kEmpty);
   dead_.fill(false);
+  quietAt_.fill(-1);
   for (auto& col : s_.StudentGrid)
     col.fill(kEmptyCell);
   s_.Placements.clear();
@@ -249,8 +265,17 @@ void GridBuilder::LoadWords() {
     for (Letter n : letters)
       if (n < 256) mask[n >> 6] |= uint64_t{1} << (n & 63);
     const int len = static_cast<int>(letters.size());
-    length_[w] = len;
-    if (len != 0) {
+    const bool tooLongLetter =
+        std::find(letters.begin(), letters.end(), kTooMany) != letters.end();
+    // A word that can never be placed stays out of the placement: the grid
+    // is done once the others are.
+    never_[w] = len == 0          ? "no letters"
+                : tooLongLetter   ? "a letter too long for a grid cell"
+                : len == 1        ? "a single letter"
+                : len > maxFit    ? (cols_ >= rows_ ? "columns" : "rows")
+                                  : nullptr;
+    length_[w] = never_[w] ? 0 : len;
+    if (!never_[w]) {
       ++unplaced_;
       unplacedBits_[w / 64] |= uint64_t{1} << (w % 64);
     }
@@ -354,6 +379,28 @@ void GridBuilder::StoreGrid() {
   }
 }
 
+void GridBuilder::ReportUnplaced() {
+  auto& out = s_.NotPlaced;
+  out.clear();
+  for (int w = 1; w <= count_; ++w) {
+    if (s_.WordPlaced[static_cast<size_t>(w)]) continue;
+    std::string reason;
+    const char* never = never_[w];
+    if (never && (std::string_view(never) == "columns" || std::string_view(never) == "rows")) {
+      reason = "longer than " + std::to_string(std::max(cols_, rows_)) + " " + never;
+    } else if (never) {
+      reason = never;
+    } else if (full_) {
+      reason = "more than " + std::to_string(kMaxPlacedWords) + " words";
+    } else {
+      reason = "no room left";
+    }
+    out.push_back({s_.ActivityWords[static_cast<size_t>(w)], std::move(reason)});
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const UnplacedWord& a, const UnplacedWord& b) { return a.Word < b.Word; });
+}
+
 // Appends the placement of word w whose window starts at startIdx.
 void GridBuilder::Record(int d, int w, int startIdx) {
   forbid_[d] = true;
@@ -418,6 +465,13 @@ void GridBuilder::TryDirection(int d, int w) {
   if (forbid_[d]) return;
   const int len = length_[w];
   if (len < 2 || !Inside(cx_, cy_)) return;
+  // Nothing can be placed over a word just placed.
+  if (placedNow_) return;
+  TryWindows(d, w);
+}
+
+void GridBuilder::TryWindows(int d, int w) {
+  const int len = length_[w];
   const int cx = cx_, cy = cy_;
   switch (d) {
     case kDirH: {
@@ -542,8 +596,28 @@ bool GridBuilder::ScanCell(int x, int y) {
     return false;
   }
   sweep_ = 0;
+  // A visit depends only on the grid, the words left and the banned
+  // direction, which change only with a placement: a visit that placed
+  // nothing would do the same again, but for where it left the cursor.
+  if (quietAt_[i] == s_.WordsUsed) {
+    if (quietMoved_[i]) {
+      cx_ = x;
+      cy_ = y;
+      placedNow_ = false;
+    }
+    return false;
+  }
+  const int placedBefore = s_.WordsUsed;
+  bool moved = false;
+  const auto quiet = [&] {
+    if (s_.WordsUsed == placedBefore) {
+      quietAt_[i] = placedBefore;
+      quietMoved_[i] = moved;
+    }
+    return false;
+  };
   SetScanPermissions(x, y);
-  if (NoneAllowed()) return false;
+  if (NoneAllowed()) return quiet();
 
   auto tryWord = [&](int w) {
     const Letter c = grid_[i];
@@ -551,6 +625,7 @@ bool GridBuilder::ScanCell(int x, int y) {
     cx_ = x;
     cy_ = y;
     placedNow_ = false;
+    moved = true;
     TryDirection(kDirH, w);
     TryDirection(kDirU, w);
     TryDirection(kDirV, w);
@@ -568,12 +643,12 @@ bool GridBuilder::ScanCell(int x, int y) {
   // under fresh permissions.
   sweep_ = 0;
   SetScanPermissions(x, y);
-  if (NoneAllowed()) return false;
+  if (NoneAllowed()) return quiet();
   if (count_ >= 1 && tryWord(1)) {
     if (AllPlaced()) return true;
     if (NoneAllowed()) dead_[i] = true;
   }
-  return false;
+  return quiet();
 }
 
 // Visits every other column, each through all its rows. The column and row
@@ -638,9 +713,122 @@ void GridBuilder::PlaceWords() {
   colMarker_ = rowMarker_ = attempts_ = 0;
   // The limit is tested after each attempt, so a hopeless grid still gets
   // cols x rows + 1 of them, less the dead cells' share.
+  //
+  // Once some word fits nowhere the placement can no longer finish the
+  // list, and nothing binds what it would still do: the leftover pass takes
+  // over at once rather than running to the limit.
+  int placed = s_.WordsUsed, quietAttempts = 0;
   while (!Attempt() && attempts_ <= cols_ * rows_) {
+    quietAttempts = s_.WordsUsed == placed ? quietAttempts + 1 : 0;
+    placed = s_.WordsUsed;
+    // Asked once a long run of attempts placed nothing (a grid that will
+    // finish mostly does so sooner).
+    if (quietAttempts == kQuietAttempts && SomeWordFitsNowhere()) break;
   }
   stats.Attempts = attempts_;
+}
+
+// Whether word w fits the window of direction d starting at (x, y), which
+// lies inside the grid; reversed tells which spelling fits.
+bool GridBuilder::FitsWindow(int d, int w, int x, int y, bool& reversed) const {
+  const int len = length_[w];
+  const int step = kDirStep[d];
+  const Letter* f = fwd_[w].data();
+  const Letter* r = rev_[w].data();
+  bool fwdFails = false, revFails = false;
+  int idx = Index(x, y);
+  for (int j = 1; j <= len; ++j, idx += step) {
+    const Letter c = grid_[idx];
+    const bool filled = c != kEmpty;
+    fwdFails |= filled & (c != f[j]);
+    revFails |= filled & (c != r[j]);
+    if (fwdFails & revFails) return false;
+  }
+  reversed = fwdFails;
+  return true;
+}
+
+// Calls f(d, x, y) for every window of length len in the allowed
+// directions, by start cell; stops when f returns true.
+template <typename F>
+bool ForEachWindow(int cols, int rows, int len, bool reverse, F&& f) {
+  for (int d : {kDirH, kDirV, kDirU, kDirB}) {
+    if (d == kDirB && !reverse) continue;
+    const int xs = d == kDirV ? cols : cols - len + 1;
+    const int y0 = d == kDirB ? len : 1;
+    const int y1 = d == kDirH || d == kDirB ? rows : rows - len + 1;
+    for (int x = 1; x <= xs; ++x)
+      for (int y = y0; y <= y1; ++y)
+        if (f(d, x, y)) return true;
+  }
+  return false;
+}
+
+// Whether some unplaced word fits no window at all: the placement can then
+// never finish the list.
+bool GridBuilder::SomeWordFitsNowhere() {
+  bool some = false;
+  for (int k = 0; k < bitWords_; ++k) {
+    for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1) {
+      const int w = 64 * k + std::countr_zero(b);
+      const bool fits = ForEachWindow(cols_, rows_, length_[w], reverse_, [&](int d, int x, int y) {
+        bool reversed = false;
+        return FitsWindow(d, w, x, y, reversed);
+      });
+      // Cells only ever fill, so such a word stays without room.
+      noRoom_[static_cast<size_t>(w)] = !fits;
+      some = some || !fits;
+    }
+  }
+  return some;
+}
+
+// The words the random placement left over, longest first, each tried at
+// every start cell in every allowed direction, from a random cell on, until
+// one window takes it. Draws nothing when no word is left, so a grid the
+// placement finished stays exactly as it was.
+void GridBuilder::PlaceLeftovers() {
+  std::vector<int> left;
+  for (int w = 1; w <= count_; ++w)
+    if (length_[w] != 0) left.push_back(w);
+  if (left.empty()) return;
+  {
+    const std::vector<int> order = random_.Permutation(static_cast<int>(left.size()));
+    std::vector<int> shuffled;
+    shuffled.reserve(left.size());
+    for (size_t k = 1; k < order.size(); ++k)
+      shuffled.push_back(left[static_cast<size_t>(order[k] - 1)]);
+    std::stable_sort(shuffled.begin(), shuffled.end(),
+                     [&](int a, int b) { return length_[a] > length_[b]; });
+    left = std::move(shuffled);
+  }
+  const int cells = cols_ * rows_;
+  const int directions = reverse_ ? 4 : 3;
+  for (int w : left) {
+    if (full_) break;
+    if (noRoom_[static_cast<size_t>(w)]) continue;
+    const int len = length_[w];
+    const int from = random_.Uniform(0, cells - 1);
+    const int turn = random_.Uniform(0, directions - 1);
+    for (int k = 0; k < cells && length_[w] != 0; ++k) {
+      const int cell = (from + k) % cells;
+      const int x = cell / rows_ + 1, y = cell % rows_ + 1;
+      for (int t = 0; t < directions; ++t) {
+        const int d = (turn + t) % directions;
+        // The window must end inside the grid.
+        const int ex = x + (d == kDirV ? 0 : len - 1);
+        const int ey = y + (d == kDirH ? 0 : d == kDirB ? -(len - 1) : len - 1);
+        if (ex > cols_ || ey < 1 || ey > rows_) continue;
+        bool reversed = false;
+        if (!FitsWindow(d, w, x, y, reversed)) continue;
+        const Letter* letters = reversed ? rev_[w].data() : fwd_[w].data();
+        const int start = Index(x, y);
+        for (int j = 1, idx = start; j <= len; ++j, idx += kDirStep[d]) grid_[idx] = letters[j];
+        Record(d, w, start);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -659,7 +847,9 @@ void BuildSearchGrid(ActivityState& state, Settings& settings, Random& random,
   builder.SetCursor(settings.WSStartCol, settings.WSStartRow);
   if (!settings.WSHidden.empty()) builder.WritePhrase(settings.WSHidden);
   builder.PlaceWords();
+  builder.PlaceLeftovers();
   builder.StoreGrid();
+  builder.ReportUnplaced();
   if (stats) *stats = builder.stats;
 }
 
@@ -763,6 +953,18 @@ void BuildSearchClueList(ActivityState& state) {
   }
 }
 
+std::string NotPlacedSummary(const ActivityState& state) {
+  if (state.NotPlaced.empty()) return std::string();
+  std::string out = std::to_string(state.WordsUsed) + " of " +
+                    std::to_string(state.WordsUsed + static_cast<int>(state.NotPlaced.size())) +
+                    " words placed \u2014 not placed: ";
+  for (size_t k = 0; k < state.NotPlaced.size(); ++k) {
+    if (k != 0) out += ", ";
+    out += state.NotPlaced[k].Word + " (" + state.NotPlaced[k].Reason + ")";
+  }
+  return out;
+}
+
 WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
                                   Settings& settings, Random& random) {
   WordSearchOutcome outcome;
@@ -775,6 +977,7 @@ WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
   outcome.Built = true;
   BuildSearchGrid(state, settings, random);
   outcome.WordsUsed = state.WordsUsed;
+  outcome.NotPlaced = NotPlacedSummary(state);
   if (state.WordsUsed != 0) {
     FillEmptyCells(state, settings, random);
     BuildSearchClueList(state);

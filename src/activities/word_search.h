@@ -25,8 +25,8 @@ struct SearchGridStats {
   int Scans = 0;     // systematic scans run
 };
 
-// Shuffles the prepared words, then builds KeyGrid, Placements and WordPlaced
-// for a grid of WSTotalCols x WSTotalRows, with the hidden phrase WSHidden and
+// Shuffles the prepared words, then builds KeyGrid, Placements, WordPlaced
+// and NotPlaced for a grid of WSTotalCols x WSTotalRows, with the hidden phrase WSHidden and
 // reversed spellings when WSReverse is 1. Sets WordsUsed to the number of
 // words placed (at most 160), writes the start cell to WSStartCol and
 // WSStartRow and advances FormNumber by 1. StudentGrid is left cleared until
@@ -47,6 +47,11 @@ void BuildSearchClueList(ActivityState& state);
 // first letter, as the activity's kind lists it.
 std::string SearchClueEntry(const ActivityState& state, int i);
 
+// "58 of 60 words placed — not placed: PHOTOSYNTHESIS (longer than 12
+// columns), ..." for the words the last grid left out; empty when it placed
+// every word.
+std::string NotPlacedSummary(const ActivityState& state);
+
 struct WordSearchOutcome {
   bool Built = false;       // false: Message says why (one of the BuildStatus texts)
   std::string Message;
@@ -55,6 +60,7 @@ struct WordSearchOutcome {
   // no word could be placed (the caller then leaves both as they are).
   std::string SeaWdCntLbl;  // "<n> Words"
   std::string StatusWC;     // "<n> Words Used"
+  std::string NotPlaced;    // NotPlacedSummary, empty when every word was placed
 };
 
 // The word search build (types 13 to 15, from ActivityType): prepares the

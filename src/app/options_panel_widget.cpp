@@ -419,6 +419,15 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   wordCount_ = new QLabel(page);
   wordCount_->setObjectName("SeaWdCntLbl");
   layout->addWidget(wordCount_);
+  // The words a grid left out: one line by the count, the whole list on a
+  // click (never a box at every build).
+  notPlaced_ = new QLabel(page);
+  notPlaced_->setObjectName("SeaNotPlacedLbl");
+  notPlaced_->setWordWrap(true);
+  notPlaced_->setTextFormat(Qt::RichText);
+  connect(notPlaced_, &QLabel::linkActivated, this,
+          [this](const QString&) { session_.SeaNotPlacedLblClick(); });
+  layout->addWidget(notPlaced_);
   layout->addStretch(1);
   return page;
 }
@@ -490,6 +499,17 @@ void OptionsPanelWidget::Mirror(const OptionsPanel& p) {
     }
   }
   lexi::Mirror(wordCount_, p.SeaWdCntLbl);
+  {
+    // A link of the first word or two; the tip and a click give them all.
+    QString shown = ToQString(p.SeaNotPlacedLbl.Caption);
+    if (shown.size() > 90) shown = shown.left(87) + QStringLiteral("...");
+    const QString text = QStringLiteral("<a href=\"notplaced\">%1</a>").arg(shown.toHtmlEscaped());
+    if (notPlaced_->text() != text) {
+      notPlaced_->setText(text);
+      notPlaced_->setToolTip(ToQString(p.SeaNotPlacedLbl.Caption));
+    }
+    notPlaced_->setVisible(p.SeaNotPlacedLbl.Visible);
+  }
 }
 
 void OptionsPanelWidget::SetBusy(bool busy) {

@@ -106,6 +106,7 @@ class OptionsPanelWidget : public QWidget {
   InchBox searchGutter_;
   QLineEdit* hidden_ = nullptr;
   QLabel* wordCount_ = nullptr;
+  QLabel* notPlaced_ = nullptr;
 };
 
 }  // namespace lexi

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "activities/catalogue.h"
+#include "activities/word_search.h"
 #include "output/text_export.h"
 #include "output/text_form.h"
 #include "settings/settings_store.h"
@@ -264,6 +265,11 @@ bool ActivityRun::Build(Io& io, int& exitCode) {
     exitCode = kExitFailure;
     return false;
   }
+  // Words a grid left out are worth a warning, not a failure: the grid holds
+  // the rest.
+  if (IsWordSearchType(session_->activity.ActivityType) && !session_->activity.NotPlaced.empty())
+    io.err << kToolName << ": warning: " << ForTerminal(NotPlacedSummary(session_->activity))
+           << '\n';
   exitCode = kExitOk;
   return true;
 }

@@ -196,6 +196,10 @@ void WordSearch(const LayoutContext& ctx, Json& doc) {
                           {"letters", U(letters)}});
   }
   doc["placements"] = placements;
+  Json notPlaced = Json::array();
+  for (const UnplacedWord& u : s.NotPlaced)
+    notPlaced.push_back({{"word", U(u.Word)}, {"reason", U(u.Reason)}});
+  doc["notPlaced"] = notPlaced;
   Json clues = Json::array();
   for (int i = 1; i <= s.WordsUsed; ++i) clues.push_back(U(Trim(Item(s.ActivityExtra, i))));
   doc["clues"] = clues;

@@ -131,6 +131,9 @@ struct OptionsPanel {
   IntSpin SeaLineWidthSpinner{1, 1, 4};
   std::string HiddenEdit;                  // at most 40 characters
   Label SeaWdCntLbl;                       // "12 Words"
+  // "58 of 60 words placed — not placed: ...": shown when the grid left words
+  // out; a click lists them all (SeaNotPlacedLblClick).
+  Label SeaNotPlacedLbl{"", false};
 };
 
 }  // namespace lexi

@@ -264,6 +264,9 @@ class Session {
   void FlashRowsSpinChange(int value);
   void PActRemLineCBoxClick(bool checked);
   void PActJuggleCluesCBoxClick(bool checked);
+  // The word search's "58 of 60 words placed" note was clicked: the words
+  // left out, one a line with the reason, in an information box.
+  void SeaNotPlacedLblClick();
   void PActRemFlashCBoxClick(bool checked);
   void FlashLineWidthSpinnerChange(int value);
   void PrnActSaveSetBtnClick();

@@ -100,6 +100,7 @@ void Session::RunListBuild() {
 void Session::RunWordSearchBuild() {
   searchRebuildPending_ = false;
   const WordSearchOutcome out = BuildWordSearch(activity, list, settings, random);
+  panel.SeaNotPlacedLbl = Label{out.NotPlaced, !out.NotPlaced.empty()};
   if (!out.Built) {
     ShowBuildFailure(out.Message);
     if (!out.Message.empty()) prompts_.Error(out.Message);
@@ -173,6 +174,16 @@ void Session::DrawBuildFailure() {
     activityView_->PreviewChanged(geometry.ActivityPreview.PaintBoxWidth,
                                   geometry.ActivityPreview.PaintBoxHeight);
   }
+}
+
+void Session::SeaNotPlacedLblClick() {
+  if (activity.NotPlaced.empty()) return;
+  std::string text = std::to_string(activity.WordsUsed) + " of " +
+                     std::to_string(activity.WordsUsed +
+                                    static_cast<int>(activity.NotPlaced.size())) +
+                     " words placed. Not placed:";
+  for (const UnplacedWord& u : activity.NotPlaced) text += "\r" + u.Word + " (" + u.Reason + ")";
+  prompts_.Info(text);
 }
 
 void Session::NotifyPanel() {

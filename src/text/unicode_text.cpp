@@ -592,6 +592,13 @@ CharKind CharKindAt(std::string_view text, size_t pos, size_t& length) {
   return (mask & U_GC_ND_MASK) != 0 ? CharKind::Digit : CharKind::Other;
 }
 
+bool StartsWithMark(std::string_view text) {
+  if (text.empty() || static_cast<unsigned char>(text[0]) < 0x80) return false;
+  size_t i = 0;
+  const UChar32 c = NextCodePoint(text, i);
+  return c >= 0 && (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
 bool EncodeInCharset(std::string_view charset, std::string_view utf8, std::string& bytes) {
   if (!IsValidUtf8(utf8) || utf8.size() > INT32_MAX / 4) return false;
   ConverterByName cnv(charset);

@@ -126,6 +126,10 @@ enum class CharKind { Letter, Digit, Other };
 // digits. The circumflex accent U+02C6 stays a sign, as in Windows-1252.
 CharKind CharKindAt(std::string_view text, size_t pos, size_t& length);
 
+// The text starts with a combining mark (general category M): a mark that
+// has no letter of its own before it.
+bool StartsWithMark(std::string_view text);
+
 // ---- other character sets ----
 // For libraries that take text in a character set of their own (a Hunspell
 // dictionary's SET). Both fail when ICU does not know the set; encoding

@@ -220,11 +220,13 @@ TEST(MakeCryptoList, LettersOutsideTheCodeRange) {
   EXPECT_FALSE(IsCryptoLetter("\xC3\xA0"));  // lower-case, upper-cased before coding
   EXPECT_FALSE(IsCryptoLetter("\xC5\xB8"));  // Ÿ lies outside the range
   EXPECT_FALSE(IsCryptoLetter("a"));
-  ActivityState s = WithWords({"123"});
-  Random random(1);
-  ASSERT_TRUE(MakeCryptoList(s, random));
-  EXPECT_EQ(s.CryptoLetterCount, 0);
-  EXPECT_EQ(s.ActivityClues[1], "   ");
+  // Nothing to code: no puzzle, and nothing left to draw.
+  for (const std::string word : {"123", "\xF0\x9F\x98\x80\xF0\x9F\x8C\x8D"}) {
+    ActivityState s = WithWords({word});
+    Random random(1);
+    EXPECT_FALSE(MakeCryptoList(s, random)) << word;
+    EXPECT_EQ(s.WordsUsed, 0);
+  }
 }
 
 // --- Juggle letters ---
@@ -237,6 +239,40 @@ TEST(MakeJuggles, EachJuggleIsAPermutationOfItsUpperCaseWord) {
   EXPECT_EQ(s.ActivityWords[3], "D\xC3\x89J\xC3\x80 VU");
   EXPECT_EQ(s.ActivityExtra[2], "A");
   for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(Sorted(s.ActivityExtra[i]), Sorted(s.ActivityWords[i]));
+}
+
+// Blanks, a mark typed on a blank and a lone mark at the start stay in
+// their places; only letters move, so every letter and mark comes back and
+// no blank lands at an end.
+TEST(MakeJuggles, BlanksAndLoneMarksStayWhereTheyAre) {
+  const std::string dot = "\xCC\x87";  // U+0307 combining dot above
+  struct Case {
+    std::string word;
+    std::vector<size_t> fixed;  // cluster positions that must not move
+  };
+  const Case cases[] = {
+      {"A BC", {1}},
+      {"SOLAR SYSTEM", {5}},
+      {"\xE1\xB8\xB0 " + dot + "Q", {1}},  // Ḱ, a blank with a dot, Q
+      {dot + "AB C", {0, 3}},
+      {"AB " + dot, {2}},
+  };
+  for (const auto& c : cases) {
+    std::multiset<std::string_view> expected;
+    const std::vector<std::string_view> letters = Graphemes(c.word);
+    expected.insert(letters.begin(), letters.end());
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      ActivityState s = WithWords({c.word});
+      Random random(seed);
+      ASSERT_TRUE(MakeJuggles(s, random));
+      const std::string& juggled = s.ActivityExtra[1];
+      const std::vector<std::string_view> got = Graphemes(juggled);
+      EXPECT_EQ(std::multiset<std::string_view>(got.begin(), got.end()), expected)
+          << c.word << " gave " << juggled;
+      ASSERT_EQ(got.size(), letters.size()) << juggled;
+      for (size_t k : c.fixed) EXPECT_EQ(got[k], letters[k]) << c.word << " gave " << juggled;
+    }
+  }
 }
 
 TEST(MakeJuggles, TwoLetterWordSwapsThreeTimesInFour) {

@@ -170,6 +170,16 @@ TEST(BuildListActivity, FailuresLeaveNothingToDraw) {
   Build none = RunBuild(kCryptoList, MakeList({}), {25, 0});
   EXPECT_EQ(none.outcome.Message, "Error - No Words in Wordlist");
 
+  // Words of only emoji hold no letter a crypto list could code.
+  Build emoji = RunBuild(kCryptoList,
+                         MakeList({{"\xF0\x9F\x98\x80", "a"},
+                                   {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9", "b"}}),
+                         {25, 0});
+  EXPECT_FALSE(emoji.outcome.Built);
+  EXPECT_EQ(emoji.outcome.Message.substr(0, emoji.outcome.Message.find('\r')),
+            "Error - No Letters to Code");
+  EXPECT_EQ(emoji.state.WordsUsed, 0);
+
   Build searchType = RunBuild(kSearchWords, NumberedList(5), {25, 0});
   EXPECT_FALSE(searchType.outcome.Built) << "word searches have their own build";
 }

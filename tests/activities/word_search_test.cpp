@@ -233,18 +233,19 @@ TEST(WordSearchGrid, SystematicScanPlacesOnlyHorizontalVerticalAndDown) {
   EXPECT_EQ(word1Codes.count('B'), 1u);
 }
 
-TEST(WordSearchGrid, HopelessWordsEndAtTheAttemptLimit) {
+// Words that can never be placed cost no attempts and are reported.
+TEST(WordSearchGrid, HopelessWordsAreReportedWithoutAttempts) {
   struct Case {
     int cols, rows;
     std::vector<std::string> words;
+    std::vector<UnplacedWord> report;
   };
   const Case cases[] = {
-      {3, 3, {"ABCD"}},
-      {3, 3, {"ABCD", "EFGH"}},
-      {5, 4, {"ABCDEF", "GHIJKL", "MNOPQR"}},
+      {3, 3, {"ABCD", "EFGH"}, {{"ABCD", "longer than 3 columns"}, {"EFGH", "longer than 3 columns"}}},
+      {5, 8, {"ABCDEFGHIJ", "K"}, {{"ABCDEFGHIJ", "longer than 8 rows"}, {"K", "a single letter"}}},
   };
   for (const auto& c : cases) {
-    for (uint64_t seed = 1; seed <= 50; ++seed) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
       ActivityState s = PreparedState(c.words);
       Settings st = GridSettings(c.cols, c.rows, 1);
       Random r(seed);
@@ -252,7 +253,8 @@ TEST(WordSearchGrid, HopelessWordsEndAtTheAttemptLimit) {
       BuildSearchGrid(s, st, r, &stats);
       EXPECT_EQ(s.WordsUsed, 0);
       EXPECT_TRUE(s.Placements.empty());
-      EXPECT_EQ(stats.Attempts, c.cols * c.rows + 1);
+      EXPECT_LE(stats.Attempts, 1);
+      EXPECT_EQ(s.NotPlaced, c.report);
       for (int x = 1; x <= c.cols; ++x)
         for (int y = 1; y <= c.rows; ++y) EXPECT_EQ(s.KeyGrid[x][y], kEmptyCell);
     }
@@ -264,12 +266,11 @@ TEST(WordSearchGrid, OneLetterWordIsNeverPlaced) {
     ActivityState s = PreparedState({"A", "CAT", "DOG"});
     Settings st = GridSettings(10, 8, 1);
     Random r(seed);
-    SearchGridStats stats;
-    BuildSearchGrid(s, st, r, &stats);
+    BuildSearchGrid(s, st, r);
     const auto placed = PlacedWords(s);
     EXPECT_EQ(std::count(placed.begin(), placed.end(), "A"), 0);
     EXPECT_EQ(s.WordsUsed, 2);
-    EXPECT_GT(stats.Attempts, 10 * 8);  // the build ran to its limit looking for a place
+    EXPECT_EQ(s.NotPlaced, (std::vector<UnplacedWord>{{"A", "a single letter"}}));
   }
 }
 
@@ -518,6 +519,111 @@ TEST(WordSearchBuild, NothingPlacedLeavesTheTextsEmpty) {
   EXPECT_EQ(out.WordsUsed, 0);
   EXPECT_EQ(out.SeaWdCntLbl, "");
   EXPECT_EQ(out.StatusWC, "");
+}
+
+}  // namespace
+}  // namespace lexi
+
+namespace lexi {
+namespace {
+
+// Whether the word (grapheme clusters) fits any window of the finished key
+// in the allowed directions, cells empty or holding the same letter.
+bool FitsAnywhere(const ActivityState& s, const std::string& word, int cols, int rows,
+                  bool reverse) {
+  const std::vector<std::string_view> fwd = Graphemes(word);
+  const std::vector<std::string_view> back(fwd.rbegin(), fwd.rend());
+  const int len = static_cast<int>(fwd.size());
+  const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (int d = 0; d < (reverse ? 4 : 3); ++d) {
+    for (int x = 1; x <= cols; ++x) {
+      for (int y = 1; y <= rows; ++y) {
+        const int ex = x + (len - 1) * steps[d][0], ey = y + (len - 1) * steps[d][1];
+        if (ex < 1 || ex > cols || ey < 1 || ey > rows) continue;
+        for (const std::vector<std::string_view>* letters : {&fwd, &back}) {
+          if (letters == &back && !reverse) continue;
+          bool ok = true;
+          for (int j = 0; j < len && ok; ++j) {
+            const GridCell& c = s.KeyGrid[x + j * steps[d][0]][y + j * steps[d][1]];
+            ok = c.Is('?') || c.view() == (*letters)[static_cast<size_t>(j)];
+          }
+          if (ok) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// Every word is placed and reads back, or is reported with a reason that
+// holds; the phrase keeps its cells.
+TEST(WordSearchLeftovers, EveryWordThatFitsIsPlacedTheRestReported) {
+  const std::vector<std::string> science = {
+      "ATOM",    "MOLECULE", "ELEMENT", "COMPOUND", "MIXTURE", "SOLUTION", "ACID",   "BASE",
+      "ENERGY",  "FORCE",    "MOTION",  "FRICTION", "GRAVITY", "MASS",     "VOLUME", "DENSITY",
+      "CELL",    "ORGANISM", "HABITAT", "SPECIES",  "FOSSIL",  "MINERAL",  "ROCK",   "EROSION",
+      "CLIMATE", "WEATHER",  "OXYGEN",  "CARBON",   "NUCLEUS", "PHOTOSYNTHESIS"};
+  const std::vector<std::string> greek = {"ΠΛΑΝΗΤΗΣ", "ΤΡΟΧΙΑ", "ΓΑΛΑΞΙΑΣ", "ΚΟΜΗΤΗΣ",
+                                          "ΑΣΤΕΡΟΕΙΔΗΣ", "ΜΕΤΕΩΡΟ", "ΝΕΦΕΛΩΜΑ", "ΒΑΡΥΤΗΤΑ",
+                                          "ΔΟΡΥΦΟΡΟΣ", "ΕΚΛΕΙΨΗ", "ΤΗΛΕΣΚΟΠΙΟ", "ΓΗ"};
+  std::vector<std::string> many;
+  Random words(77);
+  for (int i = 0; i < 60; ++i) {
+    std::string w;
+    const int len = words.Uniform(4, 12);
+    for (int j = 0; j < len; ++j) w += static_cast<char>('A' + words.Uniform(0, 25));
+    many.push_back(w);
+  }
+  struct Case {
+    const std::vector<std::string>* list;
+    int cols, rows, reverse;
+    std::string phrase;
+  };
+  const Case cases[] = {
+      {&science, 15, 15, 1, ""},       {&science, 20, 15, 0, ""},
+      {&science, 12, 12, 1, "Go team"}, {&science, 10, 8, 0, ""},
+      {&kSpaceWords, 15, 15, 1, "Look up"}, {&greek, 12, 10, 1, ""},
+      {&many, 36, 20, 1, ""},          {&many, 36, 20, 0, "Science is fun"},
+      {&many, 20, 15, 1, ""},
+  };
+  for (const auto& c : cases) {
+    int reported = 0;
+    for (uint64_t seed = 1; seed <= 15; ++seed) {
+      SCOPED_TRACE(::testing::Message() << c.list->front() << " " << c.cols << "x" << c.rows
+                                        << " reverse " << c.reverse << " seed " << seed);
+      ActivityState s = PreparedState(*c.list);
+      Settings st = GridSettings(c.cols, c.rows, c.reverse, c.phrase);
+      Random r(seed);
+      BuildSearchGrid(s, st, r);
+      ExpectSoundGrid(s, c.cols, c.rows, c.reverse == 1);
+      if (HasFatalFailure()) return;
+      if (!c.phrase.empty()) {
+        std::string letters;
+        for (char ch : c.phrase)
+          if (ch != ' ') letters += static_cast<char>(ch >= 'a' ? ch - 'a' + 'A' : ch);
+        EXPECT_NE(RowByRow(s, c.cols, c.rows).find(letters), std::string::npos);
+      }
+      EXPECT_EQ(s.WordsUsed + static_cast<int>(s.NotPlaced.size()),
+                static_cast<int>(c.list->size()));
+      for (const UnplacedWord& u : s.NotPlaced) {
+        ++reported;
+        const int len = GraphemeCount(u.Word);
+        if (u.Reason == "no room left") {
+          EXPECT_FALSE(FitsAnywhere(s, u.Word, c.cols, c.rows, c.reverse == 1)) << u.Word;
+        } else {
+          const int most = std::max(c.cols, c.rows);
+          EXPECT_EQ(u.Reason, "longer than " + std::to_string(most) +
+                                  (c.cols >= c.rows ? " columns" : " rows"))
+              << u.Word;
+          EXPECT_GT(len, most) << u.Word;
+        }
+      }
+    }
+    // PHOTOSYNTHESIS never fits 12 or fewer columns and rows.
+    if (c.list == &science && c.cols <= 12) {
+      EXPECT_GE(reported, 15);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
@@ -226,6 +227,32 @@ TEST_F(CliActivities, JsonOfAWordSearchHoldsBothGridsAndEveryPlacement) {
   }
   for (const auto& row : grid["student"]) {
     EXPECT_EQ(row.get<std::string>().find(' '), std::string::npos) << "consonants fill the rest";
+  }
+}
+
+// Letters longer than a grid cell holds (an emoji family, a Devanagari
+// conjunct, 18 bytes each) once crashed the grid build. The words a grid
+// cannot hold are named in the JSON and in one warning line; the export
+// still succeeds.
+TEST_F(CliActivities, WordsAGridCannotHoldAreReportedNotFatal) {
+  const std::string list = std::string(LEXI_TEST_DATA_DIR) + "/long-grapheme-clusters.wlc";
+  for (const char* seed : {"1", "2", "3", "4", "5"}) {
+    const Result r = Run({"export", list, "--activity", "search-words", "--format", "json",
+                          "--output", In("out/long"), "--seed", seed, "--set", "WSTotalCols=12",
+                          "--set", "WSTotalRows=10"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto doc = nlohmann::json::parse(Slurp(r.out.substr(0, r.out.find('\n'))));
+    EXPECT_EQ(doc["wordsUsed"], 2);
+    const nlohmann::json expected = nlohmann::json::parse(R"([
+        {"word": "FAMILY\ud83d\udc68\u200d\ud83d\udc69\u200d\ud83d\udc67",
+         "reason": "a letter too long for a grid cell"},
+        {"word": "PHOTOSYNTHESIS", "reason": "longer than 12 columns"},
+        {"word": "\u0938\u094d\u0928\u094d\u0926\u0940\u0915\u093e",
+         "reason": "a letter too long for a grid cell"}])");
+    EXPECT_EQ(doc["notPlaced"], expected);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("warning: 2 of 5 words placed"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("PHOTOSYNTHESIS (longer than 12 columns)"), std::string::npos) << r.err;
   }
 }
 

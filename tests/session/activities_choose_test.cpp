@@ -60,6 +60,37 @@ TEST_F(ActivitiesTest, WordSearchTypesShareTheGridUntilOneIsChosenTwice) {
   EXPECT_NE(session->activity.KeyGrid, third);
 }
 
+// Words the grid leaves out are named by the word count, and listed in an
+// information box only when the teacher asks; a grid holding every word
+// shows nothing.
+TEST_F(ActivitiesTest, WordsLeftOutOfTheGridAreNamedByTheCount) {
+  StartActivities();
+  TypeWords(10);
+  session->settings.WSTotalCols = 12;
+  session->settings.WSTotalRows = 10;
+  session->ChooseActivity(kSearchWords);
+  EXPECT_FALSE(session->panel.SeaNotPlacedLbl.Visible);
+
+  Type(11, "photosynthesis", "clue number 11");
+  prompts->log.clear();
+  session->ChooseActivity(kSearchWords);
+  EXPECT_EQ(session->activity.WordsUsed, 10);
+  EXPECT_TRUE(session->panel.SeaNotPlacedLbl.Visible);
+  EXPECT_EQ(session->panel.SeaNotPlacedLbl.Caption,
+            "10 of 11 words placed \u2014 not placed: PHOTOSYNTHESIS (longer than 12 columns)");
+  const auto infos = [&] {
+    std::vector<std::string> out;
+    for (const auto& entry : prompts->log)
+      if (entry.rfind("info: ", 0) == 0 || entry.rfind("error: ", 0) == 0) out.push_back(entry);
+    return out;
+  };
+  EXPECT_TRUE(infos().empty()) << "no box at a build";
+  session->SeaNotPlacedLblClick();
+  EXPECT_EQ(infos(), (std::vector<std::string>{
+                         "info: 10 of 11 words placed. Not placed:\rPHOTOSYNTHESIS (longer "
+                         "than 12 columns)"}));
+}
+
 TEST_F(ActivitiesTest, BuildFailuresShowTheirMessageOnceInPlaceOfThePage) {
   struct Case {
     int type;
