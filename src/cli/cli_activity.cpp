@@ -11,6 +11,7 @@
 #include "activities/catalogue.h"
 #include "output/text_export.h"
 #include "output/text_form.h"
+#include "settings/program_state.h"
 #include "settings/settings_store.h"
 #include "text/text.h"
 
@@ -176,6 +177,8 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
     }
   }
   ClampToControlRanges(settings);
+  // The print style is kept in the program's own section of the same file.
+  ProgramState programState = ReadProgramState(settingsFile);
   for (const auto& set : args.sets) {
     const size_t eq = set.find('=');
     if (eq == std::string::npos || eq == 0) return usage("--set takes KEY=VALUE, not '" + set + "'");
@@ -186,6 +189,12 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
       value = ToNfc(value).text;
     }
     std::string error;
+    if (IsProgramStateKey(key)) {
+      if (!SetProgramStateByKey(programState, key, value, error)) {
+        return usage("--set " + key + ": " + error);
+      }
+      continue;
+    }
     if (!SetSettingByKey(settings, texts, key, value, error)) return usage("--set " + key + ": " + error);
   }
   ClampToControlRanges(settings);
@@ -231,6 +240,7 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
   session_ = std::make_unique<Session>(prompts_, view_, SettingsFolders{}, std::move(random));
   session_->settings = settings;
   session_->texts = texts;
+  session_->programState = programState;
   if (!ReadWordListFile(args.files[0], session_->list, io)) {
     exitCode = kExitFailure;
     return false;

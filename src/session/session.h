@@ -366,6 +366,9 @@ class Session {
   std::vector<std::string> SpellLanguages() const;
   const std::string& SpellLanguage() const { return programState.SpellLanguage; }
   void SetSpellLanguage(const std::string& language);
+  // The print style (PrintStyle, LowerCaseLetters, KeyOnOwnPage of the
+  // program state): kept with the settings at once and shown in the preview.
+  void SetPrintStyle(int style, bool lowerCase, bool keyOnOwnPage);
 
  private:
   class ListUi;

@@ -16,6 +16,25 @@ std::string RecentKey(int n) {
   return "Recent" + std::to_string(n);
 }
 
+struct StyleKey {
+  const char* key;
+  int ProgramState::*value;
+  int largest;
+};
+constexpr StyleKey kStyleKeys[] = {
+    {"PrintStyle", &ProgramState::PrintStyle, kDyslexiaPrint},
+    {"LowerCaseLetters", &ProgramState::LowerCaseLetters, 1},
+    {"KeyOnOwnPage", &ProgramState::KeyOnOwnPage, 1},
+};
+
+const StyleKey* FindStyleKey(const std::string& key) {
+  const std::string lower = AsciiLowerCase(key);
+  for (const StyleKey& k : kStyleKeys) {
+    if (AsciiLowerCase(k.key) == lower) return &k;
+  }
+  return nullptr;
+}
+
 bool FitsOnOneLine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
@@ -41,6 +60,13 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
   // Only a plain name: the dictionary's file name is made from it.
   if (doc.Get(kProgramStateSection, "SpellLanguage", value) && IsPlainName(value)) {
     state.SpellLanguage = value;
+  }
+  for (const StyleKey& k : kStyleKeys) {
+    int n = 0;
+    if (doc.Get(kProgramStateSection, k.key, value) && ParseProfileInt(value, n) && n >= 0 &&
+        n <= k.largest) {
+      state.*k.value = n;
+    }
   }
   return state;
 }
@@ -72,12 +98,40 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   }
   doc.Set(kProgramStateSection, "PreviewSize", std::to_string(state.PreviewSize));
   doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
+  // A file that never had a print style chosen keeps its bytes.
+  for (const StyleKey& k : kStyleKeys) {
+    std::string present;
+    if (state.*k.value != 0 || doc.Get(kProgramStateSection, k.key, present)) {
+      doc.Set(kProgramStateSection, k.key, std::to_string(state.*k.value));
+    }
+  }
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;
     outcome.message = "Cannot save the recent files: " + written.error;
   }
   return outcome;
+}
+
+bool IsProgramStateKey(const std::string& key) {
+  return FindStyleKey(key) != nullptr;
+}
+
+bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
+                          std::string& error) {
+  const StyleKey* k = FindStyleKey(key);
+  if (k == nullptr) {
+    error = "Unknown setting \"" + key + "\".";
+    return false;
+  }
+  int n = 0;
+  if (!ParseProfileInt(value, n) || n < 0 || n > k->largest) {
+    error = std::string(k->key) + " takes a whole number from 0 to " + std::to_string(k->largest) +
+            ", not \"" + value + "\".";
+    return false;
+  }
+  state.*k->value = n;
+  return true;
 }
 
 bool AddRecentFile(ProgramState& state, const std::string& path) {
