@@ -26,18 +26,13 @@ PrintStyleBox::PrintStyleBox(Session& session, const QString& namePrefix, QWidge
   lowerCase_ = new QCheckBox("Lower-case letters", this);
   lowerCase_->setObjectName(namePrefix + "LowerCaseLetters");
   lowerCase_->setToolTip("Word search grids, juggled letters, crypto and first letters in lower case");
-  keyOnOwnPage_ = new QCheckBox("Key on its own page", this);
-  keyOnOwnPage_->setObjectName(namePrefix + "KeyOnOwnPage");
-  keyOnOwnPage_->setToolTip("The teacher's key starts a page of its own");
   layout->addWidget(label);
   layout->addWidget(style_);
   layout->addWidget(lowerCase_);
-  layout->addWidget(keyOnOwnPage_);
   layout->addStretch();
 
   connect(style_, &QComboBox::currentIndexChanged, this, [this] { Take(); });
   connect(lowerCase_, &QCheckBox::toggled, this, [this] { Take(); });
-  connect(keyOnOwnPage_, &QCheckBox::toggled, this, [this] { Take(); });
   Refresh();
 }
 
@@ -46,7 +41,6 @@ void PrintStyleBox::Refresh() {
   const ProgramState& state = session_.programState;
   style_->setCurrentIndex(std::clamp(state.PrintStyle, 0, style_->count() - 1));
   lowerCase_->setChecked(state.LowerCaseLetters == 1);
-  keyOnOwnPage_->setChecked(state.KeyOnOwnPage == 1);
   refreshing_ = false;
 }
 
@@ -58,7 +52,7 @@ void PrintStyleBox::showEvent(QShowEvent* event) {
 void PrintStyleBox::Take() {
   if (refreshing_) return;
   session_.SetPrintStyle(style_->currentIndex(), lowerCase_->isChecked(),
-                         keyOnOwnPage_->isChecked());
+                         session_.programState.KeyOnOwnPage == 1);
 }
 
 }  // namespace lexi

@@ -1,7 +1,6 @@
 // The "Print style" choice, shown on the Preferences page and on the
 // activity page's preview tool bar: Standard, Large print or
-// Dyslexia-friendly, "Lower-case letters" with any of them, and "Key on its
-// own page". Each box reads the session's choice whenever it is shown, so
+// Dyslexia-friendly, and "Lower-case letters" with any of them. Each box reads the session's choice whenever it is shown, so
 // the two agree without knowing of each other.
 #pragma once
 
@@ -33,7 +32,6 @@ class PrintStyleBox : public QWidget {
   Session& session_;
   QComboBox* style_ = nullptr;
   QCheckBox* lowerCase_ = nullptr;
-  QCheckBox* keyOnOwnPage_ = nullptr;
   bool refreshing_ = false;
 };
 

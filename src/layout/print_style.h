@@ -27,7 +27,7 @@ inline constexpr int kLargePrintLineWidth = 2;
 // taller its lines are than the face's own height. The Qt surfaces set this
 // face with wider letter and word spacing.
 inline constexpr char kDyslexiaFontName[] = "OpenDyslexic";
-inline constexpr double kDyslexiaLineSpacing = 1.25;
+inline constexpr double kDyslexiaLineSpacing = 1.1;
 
 struct PrintStyle {
   int Style = kStandardPrint;  // kStandardPrint, kLargePrint or kDyslexiaPrint

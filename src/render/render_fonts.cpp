@@ -15,8 +15,8 @@
 namespace lexi {
 namespace {
 
-constexpr qreal kDyslexiaLetterSpacingPercent = 108;
-constexpr qreal kDyslexiaWordSpacing = 0.25;  // of the pixel size
+constexpr qreal kDyslexiaLetterSpacingPercent = 105;
+constexpr qreal kDyslexiaWordSpacing = 0.1;  // of the pixel size
 
 // Plain ASCII, the most common text, is widened in place without the
 // UTF-8 decoder.

@@ -28,9 +28,10 @@ struct ProgramState {
   std::string SpellLanguage = "en_US";
   // How the activity pages are printed, drawn and exported: PrintStyle 0
   // Standard, 1 Large print, 2 Dyslexia-friendly (other values read as 0);
-  // LowerCaseLetters sets the letter puzzles in lower case with any style;
-  // KeyOnOwnPage starts a teacher form that follows a student form on the
-  // same page on a page of its own.
+  // LowerCaseLetters sets the letter puzzles in lower case with any style.
+  // KeyOnOwnPage asks for the teacher's key on a page of its own; kept for
+  // the command line and other tools, since every teacher form of this
+  // program already starts its own page.
   int PrintStyle = 0;
   int LowerCaseLetters = 0;
   int KeyOnOwnPage = 0;
