@@ -125,7 +125,7 @@ bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std
     return false;
   }
   int n = 0;
-  if (!ParseProfileInt(value, n) || n < 0 || n > k->largest) {
+  if (!ParseProfileInt(Trim(value), n) || n < 0 || n > k->largest) {
     error = std::string(k->key) + " takes a whole number from 0 to " + std::to_string(k->largest) +
             ", not \"" + value + "\".";
     return false;
