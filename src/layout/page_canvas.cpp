@@ -82,7 +82,7 @@ void PageCanvas::SelectTargetFont(const std::string& name, bool bold, int size) 
 }
 
 void PageCanvas::SetActivityFont(const std::string& name, bool bold, int size) {
-  size = std::max(size, Env.LeastPrintSize);
+  if (Env.LeastPrintSize > 0) size = std::max(size, Env.LeastPrintSize);
   // Line spacing comes from the printer so that every surface paginates alike.
   Surface* measure = Env.PrinterSurface ? Env.PrinterSurface : Target;
   const int measurePpiY = Env.PrinterSurface ? Env.PrinterPixelsPerInchY : PixelsPerInchY;
