@@ -2,7 +2,8 @@
 # Each print style on a word search and a matching quiz exported as PDF:
 # Standard stays in the list's own font below large print, Large print
 # has no text under 18 points, Dyslexia-friendly embeds OpenDyslexic, and
-# lower-case letters set the grid in lower case (with any style).
+# lower-case letters set the grid in lower case (with any style). No style
+# loses a word or number of the Standard pages.
 # Usage: print_styles_test.sh LEXIFORGE_CLI WORD_LIST
 set -u
 cli=$1
@@ -33,6 +34,11 @@ heights() {
     if (h > max) max = h } END { printf "%.2f %.2f\n", min, max }'
 }
 
+# Every word and number on the pages, whatever its case.
+words() {
+  pdftotext "$1" - | grep -oE '[[:alnum:]]+' | tr '[:lower:]' '[:upper:]' | sort -u
+}
+
 # Grid rows: lines of single letters between blanks.
 grid_rows() {
   pdftotext -layout "$1" - | grep -E '^ *[[:alpha:]]( +[[:alpha:]]){9,} *$'
@@ -42,6 +48,12 @@ for activity in search-words matching; do
   standard=$(export_pdf "standard-$activity" "$activity" PrintStyle=0) || continue
   large=$(export_pdf "large-$activity" "$activity" PrintStyle=1) || continue
   dyslexia=$(export_pdf "dyslexia-$activity" "$activity" PrintStyle=2) || continue
+
+  # A larger style takes more pages, but loses nothing.
+  for styled in "$large" "$dyslexia"; do
+    lost=$(comm -23 <(words "$standard") <(words "$styled") | tr '\n' ' ')
+    [ -z "$lost" ] || fail "$activity $(basename "$styled"): lost $lost"
+  done
 
   read -r min max < <(heights "$standard")
   awk -v m="$max" 'BEGIN { exit !(m < 18) }' || fail "$activity Standard: text $max pt high"
@@ -64,6 +76,8 @@ for style in 0 1 2; do
   rows=$(grid_rows "$lower")
   [ -n "$rows" ] || fail "style $style lower case: no grid found"
   grep -q '[[:upper:]]' <<<"$rows" && fail "style $style lower case: capitals in the grid"
+  lost=$(comm -23 <(words "$upper") <(words "$lower") | tr '\n' ' ')
+  [ -z "$lost" ] || fail "style $style lower case: lost $lost"
   if [ "$style" = 0 ]; then
     # Same seed, same puzzle: only the case differs.
     [ "$(grid_rows "$upper" | tr '[:upper:]' '[:lower:]' | tr -s ' ')" = "$(tr -s ' ' <<<"$rows")" ] ||
