@@ -26,6 +26,7 @@
 #include "app/hints.h"
 #include "app/options_panel_widget.h"
 #include "app/preview_widget.h"
+#include "app/print_style_box.h"
 #include "render/preview.h"
 #include "render/render_fonts.h"
 #include "session/session.h"
@@ -112,6 +113,7 @@ ActivityPage::ActivityPage(Session& session, QWidget* parent)
   previewBar_ = BuildPreviewBar();
   layout->addWidget(activityBar_);
   layout->addWidget(previewBar_);
+  layout->addWidget(new PrintStyleBox(session_, "PAct", this));
 
   auto* body = new QHBoxLayout;
   body->setSpacing(2);

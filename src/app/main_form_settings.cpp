@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/print_style_box.h"
 #include "app/app_icons.h"
 #include "app/cell_delegate.h"
 #include "app/text_input.h"
@@ -166,6 +167,9 @@ void TMainForm::BuildPreferencesPage() {
   left->addWidget(teacher);
   left->addWidget(headingText);
   left->addWidget(folder);
+  auto* printStyle = new QGroupBox("Print Style", page);
+  (new QVBoxLayout(printStyle))->addWidget(new PrintStyleBox(*session_, "Pref", printStyle));
+  left->addWidget(printStyle);
   left->addStretch();
   columns->addLayout(left, 1);
   columns->addWidget(activity, 1);

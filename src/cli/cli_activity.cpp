@@ -12,6 +12,7 @@
 #include "activities/word_search.h"
 #include "output/text_export.h"
 #include "output/text_form.h"
+#include "settings/program_state.h"
 #include "settings/settings_store.h"
 #include "text/text.h"
 
@@ -189,12 +190,13 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
       value = ToNfc(value).text;
     }
     std::string error;
-    // The program's own section ([Lexiforge]) holds the spelling language and the web page options.
-    const bool own = key == "SpellLanguage" || key.rfind("Html", 0) == 0;
-    if (own ? !SetProgramStateByKey(programState, key, value, error)
-            : !SetSettingByKey(settings, texts, key, value, error)) {
-      return usage("--set " + key + ": " + error);
+    if (IsProgramStateKey(key)) {
+      if (!SetProgramStateByKey(programState, key, value, error)) {
+        return usage("--set " + key + ": " + error);
+      }
+      continue;
     }
+    if (!SetSettingByKey(settings, texts, key, value, error)) return usage("--set " + key + ": " + error);
   }
   ClampToControlRanges(settings);
 

@@ -94,12 +94,14 @@ void DrawMagicSquare(LayoutContext& ctx) {
     if (canvas.PageDone) return;
     cellHeight = SquareCellHeight(box.BottomLimit() - box.Top, s, canvas.CellHeight);
   }
-  cellHeight = std::clamp(cellHeight, 0.0, 0.75);
+  // Large print grows the cells with its letters, as far as the page allows.
+  const double grow = std::max(1.0, canvas.Env.LeastPrintSize / 12.0);
+  cellHeight = std::clamp(cellHeight, 0.0, 0.75 * grow);
 
   const double top = canvas.CurY;
   canvas.CurY += cellHeight / 2;
   canvas.WrapWidth = box.Width - box.Left - box.Right;
-  const double cellWidth = s * 1.0 > canvas.WrapWidth ? canvas.WrapWidth / s : 1.0;
+  const double cellWidth = s * grow > canvas.WrapWidth ? canvas.WrapWidth / s : grow;
   const bool teacher = IsTeacherCopy(ctx);
   const int help = settings.MagicHelp;
   for (int r = 0; r < s; ++r) {

@@ -82,6 +82,7 @@ void PageCanvas::SelectTargetFont(const std::string& name, bool bold, int size) 
 }
 
 void PageCanvas::SetActivityFont(const std::string& name, bool bold, int size) {
+  if (Env.LeastPrintSize > 0) size = std::max(size, Env.LeastPrintSize);
   // Line spacing comes from the printer so that every surface paginates alike.
   Surface* measure = Env.PrinterSurface ? Env.PrinterSurface : Target;
   const int measurePpiY = Env.PrinterSurface ? Env.PrinterPixelsPerInchY : PixelsPerInchY;
@@ -93,7 +94,7 @@ void PageCanvas::SetActivityFont(const std::string& name, bool bold, int size) {
                             std::numeric_limits<int32_t>::max())));
     mHeight = measure->TextHeight("M");
   }
-  LineHeight = (measurePpiY > 0 ? mHeight / measurePpiY : 0.0) + 0.02;
+  LineHeight = (measurePpiY > 0 ? mHeight / measurePpiY * Env.LineSpacing : 0.0) + 0.02;
   HeadGap = Env.FullHeadSpacing ? LineHeight : LineHeight / 2;
   BodyGap = Env.FullBodySpacing ? LineHeight : LineHeight / 2;
 

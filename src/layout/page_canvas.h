@@ -46,6 +46,12 @@ struct FontEnvironment {
   // Least font size on a scaled surface. A whole-page overview lets its fonts
   // shrink with the page, so that they keep to their line spacing.
   int LeastFontSize = kMinimumFontSize;
+  // Line height as a multiple of the font's own (a print style's wider
+  // spacing).
+  double LineSpacing = 1.0;
+  // The least point size SetActivityFont gives (a print style's large
+  // print); 0 leaves every size as asked.
+  int LeastPrintSize = 0;
 };
 
 class PageCanvas {

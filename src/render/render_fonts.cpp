@@ -9,10 +9,14 @@
 #include <cstdint>
 #include <mutex>
 
+#include "layout/print_style.h"
 #include "text/text.h"
 
 namespace lexi {
 namespace {
+
+constexpr qreal kDyslexiaLetterSpacingPercent = 105;
+constexpr qreal kDyslexiaWordSpacing = 0.1;  // of the pixel size
 
 // Plain ASCII, the most common text, is widened in place without the
 // UTF-8 decoder.
@@ -101,6 +105,12 @@ QFont MakeFont(const std::string& name, bool bold, int pixelSize) {
   // Vertical hinting only: advances stay those of the font's design, the
   // same at every size and on every system.
   font.setHintingPreference(QFont::PreferVerticalHinting);
+  // The dyslexia-friendly print style: letters and words set further apart,
+  // which its readers find easier to tell apart.
+  if (name == kDyslexiaFontName) {
+    font.setLetterSpacing(QFont::PercentageSpacing, kDyslexiaLetterSpacingPercent);
+    font.setWordSpacing(pixelSize * kDyslexiaWordSpacing);
+  }
   return font;
 }
 

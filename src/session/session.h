@@ -390,6 +390,9 @@ class Session {
   // The system's locale ("de_DE.UTF-8"), read by the caller.
   void SetSystemLocale(std::string locale) { systemLocale_ = std::move(locale); }
   void SetSpellLanguage(const std::string& language);
+  // The print style (PrintStyle, LowerCaseLetters, KeyOnOwnPage of the
+  // program state): kept with the settings at once and shown in the preview.
+  void SetPrintStyle(int style, bool lowerCase, bool keyOnOwnPage);
 
  private:
   class ListUi;

@@ -8,6 +8,7 @@
 #include "activities/word_search.h"
 #include "layout/layout_context.h"
 #include "layout/page_frame.h"
+#include "layout/print_style.h"
 #include "output/html/html_export.h"
 #include "output/quiz/quiz.h"
 #include "output/text_export.h"
@@ -48,8 +49,8 @@ class Session::OutputPort : public OutputDriver {
     s_.canvas.ShowPage = page;
     LayoutContext ctx{s_.activity, s_.settings, s_.texts,      s_.list,
                       s_.geometry, s_.canvas,   s_.printObject};
-    const LayoutOutcome out =
-        DrawActivityPage(ctx, surface, pixelsPerInchX, pixelsPerInchY, marginGuide);
+    const LayoutOutcome out = DrawStyledActivityPage(ctx, PrintStyleOf(s_.programState), surface,
+                                                     pixelsPerInchX, pixelsPerInchY, marginGuide);
     // The page surface belongs to the sink and goes with its page.
     s_.canvas.Target = nullptr;
     return out;

@@ -6,6 +6,7 @@
 #include "activities/catalogue.h"
 #include "layout/layout_context.h"
 #include "layout/page_frame.h"
+#include "layout/print_style.h"
 #include "session/session.h"
 
 namespace lexi {
@@ -25,6 +26,20 @@ bool Session::SetUpActivityPageMetrics() {
   return true;
 }
 
+void Session::SetPrintStyle(int style, bool lowerCase, bool keyOnOwnPage) {
+  const ProgramState before = programState;
+  programState.PrintStyle = style >= kStandardPrint && style <= kDyslexiaPrint ? style : 0;
+  programState.LowerCaseLetters = lowerCase ? 1 : 0;
+  programState.KeyOnOwnPage = keyOnOwnPage ? 1 : 0;
+  if (programState.PrintStyle == before.PrintStyle &&
+      programState.LowerCaseLetters == before.LowerCaseLetters &&
+      programState.KeyOnOwnPage == before.KeyOnOwnPage) {
+    return;
+  }
+  SaveProgramState();
+  RedrawActivityPreview();
+}
+
 Surface* Session::PreviewTarget() {
   if (!activityView_) return nullptr;
   const PreviewSurface& preview = geometry.ActivityPreview;
@@ -38,8 +53,9 @@ void Session::CountActivityPages() {
   if (SetUpActivityPageMetrics()) {
     if (Surface* surface = PreviewTarget()) {
       LayoutContext ctx = ContextOf(*this);
-      DrawActivityPage(ctx, *surface, geometry.ActivityPreview.PixelsPerInchX,
-                       geometry.ActivityPreview.PixelsPerInchY, kNoMarginGuide);
+      DrawStyledActivityPage(ctx, PrintStyleOf(programState), *surface,
+                             geometry.ActivityPreview.PixelsPerInchX,
+                             geometry.ActivityPreview.PixelsPerInchY, kNoMarginGuide);
     }
   }
   const bool paging = canvas.PageCount >= 2;
@@ -60,7 +76,8 @@ int Session::CountActivityPagesOn(Surface& measure, DrawMode mode, int pixelsPer
   canvas.ShowPage = 0;
   canvas.PageCount = 0;
   LayoutContext ctx = ContextOf(*this);
-  DrawActivityPage(ctx, measure, pixelsPerInchX, pixelsPerInchY, kNoMarginGuide);
+  DrawStyledActivityPage(ctx, PrintStyleOf(programState), measure, pixelsPerInchX,
+                         pixelsPerInchY, kNoMarginGuide);
   const int pages = canvas.PageCount;
   canvas.CountFor = dmScreen;
   canvas.Mode = previewMode;
@@ -81,8 +98,9 @@ int Session::CountPrintedPages() {
 void Session::DrawPreviewPage() {
   if (Surface* surface = PreviewTarget()) {
     LayoutContext ctx = ContextOf(*this);
-    DrawActivityPage(ctx, *surface, geometry.ActivityPreview.PixelsPerInchX,
-                     geometry.ActivityPreview.PixelsPerInchY, kMarginGuideAllowed);
+    DrawStyledActivityPage(ctx, PrintStyleOf(programState), *surface,
+                           geometry.ActivityPreview.PixelsPerInchX,
+                           geometry.ActivityPreview.PixelsPerInchY, kMarginGuideAllowed);
   }
   panel.ProgPgNumLbl.Caption = activity.WordsUsed > 0
                                    ? "Page " + std::to_string(canvas.ShowPage) + " of " +

@@ -16,6 +16,25 @@ std::string RecentKey(int n) {
   return "Recent" + std::to_string(n);
 }
 
+struct StyleKey {
+  const char* key;
+  int ProgramState::*value;
+  int largest;
+};
+constexpr StyleKey kStyleKeys[] = {
+    {"PrintStyle", &ProgramState::PrintStyle, kDyslexiaPrint},
+    {"LowerCaseLetters", &ProgramState::LowerCaseLetters, 1},
+    {"KeyOnOwnPage", &ProgramState::KeyOnOwnPage, 1},
+};
+
+const StyleKey* FindStyleKey(const std::string& key) {
+  const std::string lower = AsciiLowerCase(key);
+  for (const StyleKey& k : kStyleKeys) {
+    if (AsciiLowerCase(k.key) == lower) return &k;
+  }
+  return nullptr;
+}
+
 bool FitsOnOneLine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
@@ -46,6 +65,13 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
   for (const char* key : {"HtmlShowSolution", "HtmlIgnoreAccents"}) {
     std::string ignored;
     if (doc.Get(kProgramStateSection, key, value)) SetProgramStateByKey(state, key, value, ignored);
+  }
+  for (const StyleKey& k : kStyleKeys) {
+    int n = 0;
+    if (doc.Get(kProgramStateSection, k.key, value) && ParseProfileInt(value, n) && n >= 0 &&
+        n <= k.largest) {
+      state.*k.value = n;
+    }
   }
   return state;
 }
@@ -79,12 +105,35 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   if (state.SpellLanguageChosen) doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
   doc.Set(kProgramStateSection, "HtmlShowSolution", std::to_string(state.HtmlShowSolution));
   doc.Set(kProgramStateSection, "HtmlIgnoreAccents", std::to_string(state.HtmlIgnoreAccents));
+  // A file that never had a print style chosen keeps its bytes.
+  for (const StyleKey& k : kStyleKeys) {
+    std::string present;
+    if (state.*k.value != 0 || doc.Get(kProgramStateSection, k.key, present)) {
+      doc.Set(kProgramStateSection, k.key, std::to_string(state.*k.value));
+    }
+  }
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;
     outcome.message = "Cannot save the recent files: " + written.error;
   }
   return outcome;
+}
+
+namespace {
+
+int* WebPageFlag(ProgramState& state, const std::string& key) {
+  return key == "HtmlShowSolution"    ? &state.HtmlShowSolution
+         : key == "HtmlIgnoreAccents" ? &state.HtmlIgnoreAccents
+                                      : nullptr;
+}
+
+}  // namespace
+
+bool IsProgramStateKey(const std::string& key) {
+  ProgramState probe;
+  return key == "SpellLanguage" || WebPageFlag(probe, key) != nullptr ||
+         FindStyleKey(key) != nullptr;
 }
 
 bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
@@ -98,19 +147,27 @@ bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std
     state.SpellLanguageChosen = true;
     return true;
   }
-  int* flag = key == "HtmlShowSolution"    ? &state.HtmlShowSolution
-              : key == "HtmlIgnoreAccents" ? &state.HtmlIgnoreAccents
-                                           : nullptr;
-  if (flag == nullptr) {
+  if (int* flag = WebPageFlag(state, key)) {
+    int n = 0;
+    if (!ParseProfileInt(value, n) || n < 0 || n > 1) {
+      error = key + " takes 0 or 1, not \"" + value + "\".";
+      return false;
+    }
+    *flag = n;
+    return true;
+  }
+  const StyleKey* k = FindStyleKey(key);
+  if (k == nullptr) {
     error = "Unknown setting \"" + key + "\".";
     return false;
   }
   int n = 0;
-  if (!ParseProfileInt(value, n) || n < 0 || n > 1) {
-    error = key + " takes 0 or 1, not \"" + value + "\".";
+  if (!ParseProfileInt(Trim(value), n) || n < 0 || n > k->largest) {
+    error = std::string(k->key) + " takes a whole number from 0 to " + std::to_string(k->largest) +
+            ", not \"" + value + "\".";
     return false;
   }
-  *flag = n;
+  state.*k->value = n;
   return true;
 }
 

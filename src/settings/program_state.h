@@ -1,7 +1,7 @@
 // What this program keeps for itself in the shared settings file, in a
 // section of its own that the maker's other programs do not read: the word
-// lists opened or saved last, the activity preview's size and the spelling
-// dictionary. The section is
+// lists opened or saved last, the activity preview's size, the spelling
+// dictionary and the print style. The section is
 // written on its own, at once, whenever it changes, and in place: the rest
 // of the file stays byte for byte (see IniDocument).
 #pragma once
@@ -33,7 +33,28 @@ struct ProgramState {
   // solution" (1) or not (0), and whether typed answers also ignore accents.
   int HtmlShowSolution = 1;
   int HtmlIgnoreAccents = 0;
+  // How the activity pages are printed, drawn and exported: PrintStyle 0
+  // Standard, 1 Large print, 2 Dyslexia-friendly (other values read as 0);
+  // LowerCaseLetters sets the letter puzzles in lower case with any style.
+  // KeyOnOwnPage asks for the teacher's key on a page of its own; kept for
+  // the command line and other tools, since every teacher form of this
+  // program already starts its own page.
+  int PrintStyle = 0;
+  int LowerCaseLetters = 0;
+  int KeyOnOwnPage = 0;
 };
+
+inline constexpr int kStandardPrint = 0;
+inline constexpr int kLargePrint = 1;
+inline constexpr int kDyslexiaPrint = 2;
+
+// The keys of the section that the command line may set (PrintStyle,
+// LowerCaseLetters, KeyOnOwnPage), matched without regard to case.
+bool IsProgramStateKey(const std::string& key);
+// Sets one of them from its text; false, with a message, for a value out of
+// the key's range or not a whole number.
+bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
+                          std::string& error);
 
 // The section as a file's bytes hold it; a missing section gives the defaults.
 ProgramState ProgramStateFromText(std::string_view settingsBytes);

@@ -1,6 +1,7 @@
 #include "text/unicode_text.h"
 
 #include <unicode/bytestream.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -459,6 +460,23 @@ std::string ToPuzzleUpper(std::string_view text) {
     }
   }
   flush(text.size());
+  return out;
+}
+
+std::string ToLowerIn(std::string_view text, const std::string& language) {
+  if (IsAscii(text) && language.rfind("tr", 0) != 0 && language.rfind("az", 0) != 0) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
+  if (text.size() > INT32_MAX) return std::string(text);
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  u.toLower(language.empty() ? icu::Locale::getRoot() : icu::Locale(language.c_str()));
+  std::string out;
+  u.toUTF8String(out);
   return out;
 }
 

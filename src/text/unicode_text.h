@@ -84,6 +84,11 @@ std::string ToLower(std::string_view text);
 // so an accented and a plain capital are one letter. Text without a Greek
 // letter gives exactly ToUpper's result.
 std::string ToPuzzleUpper(std::string_view text);
+// Full lower case in the rules of a language, for text set in lower case for
+// reading (not for comparing): Turkish and Azeri I becomes dotless ı and İ
+// becomes i, a Greek Σ at the end of a word becomes ς. The language is an
+// ICU locale name ("tr", "tr_TR", "el_GR"); an empty one uses the root rules.
+std::string ToLowerIn(std::string_view text, const std::string& language);
 
 // ---- Windows-1252 ----
 // ICU's windows-1252 table, which gives the five bytes the code page leaves

@@ -3,6 +3,9 @@
 #include "activities/catalogue.h"
 #include "activities_fixture.h"
 #include "layout/page_frame.h"
+#include "layout/print_style.h"
+
+#include <set>
 
 namespace lexi::testing {
 namespace {
@@ -46,6 +49,43 @@ TEST_F(ActivitiesTest, PrintBothCopiesGivesStudentPagesThenTeacherPages) {
   EXPECT_EQ(session->settings.WhichForm, 3);
   EXPECT_EQ(session->canvas.ShowPage, 1);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The print style is one choice for the preview and the paper alike, and is
+// kept in the settings file at once.
+TEST_F(ActivitiesTest, ThePrintStyleReachesThePreviewAndThePaperAndIsKept) {
+  StartActivities();
+  TypeWords(12);
+  session->ChooseActivity(kMatching);
+  const auto fontsOf = [](const std::vector<DrawCall>& calls) {
+    std::set<std::pair<std::string, int>> fonts;
+    for (const auto& call : calls) {
+      if (call.kind == DrawCall::Clear) fonts.clear();  // a page drawn again
+      if (call.kind == DrawCall::Text) fonts.insert({call.fontName, call.fontSize});
+    }
+    return fonts;
+  };
+  ASSERT_TRUE(preview.surface);
+  EXPECT_EQ(fontsOf(preview.surface->Calls()).begin()->first, session->settings.WLFontName);
+
+  session->SetPrintStyle(kDyslexiaPrint, false, false);
+  EXPECT_EQ(ReadProgramState(folders.SettingsFile).PrintStyle, kDyslexiaPrint);
+  for (const auto& [name, size] : fontsOf(preview.surface->Calls())) EXPECT_EQ(name, kDyslexiaFontName);
+
+  session->SetPrintStyle(kLargePrint, true, false);
+  const ProgramState kept = ReadProgramState(folders.SettingsFile);
+  EXPECT_EQ(kept.PrintStyle, kLargePrint);
+  EXPECT_EQ(kept.LowerCaseLetters, 1);
+  session->ProgPrnSingleBtnClick();
+  ASSERT_FALSE(sinks.made.empty());
+  for (const auto& page : sinks.Last().Pages()) {
+    for (const auto& [name, size] : fontsOf(page.surface->Calls())) {
+      EXPECT_EQ(name, session->settings.WLFontName);
+      EXPECT_GE(size, kLargePrintFontSize);
+    }
+  }
+  // The user's own font settings are as they were.
+  EXPECT_EQ(session->settings.MatchFontSize, Settings{}.MatchFontSize);
 }
 
 // The printer's text is wider than the preview's, so a long quiz takes

@@ -69,6 +69,46 @@ TEST(ProgramState, ItsSectionIsWrittenInPlaceAndReadBack) {
   fs::remove_all(dir);
 }
 
+TEST(ProgramState, ThePrintStyleIsKeptOnlyOnceChosenAndReadWithinItsRange) {
+  // Never chosen: the section is written without the style keys, as before.
+  ProgramState state;
+  const fs::path dir = fs::temp_directory_path() / ("lexi_style_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path ini = dir / "ORVANE.INI";
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_EQ(Read(ini).find("PrintStyle"), std::string::npos);
+
+  std::string error;
+  EXPECT_TRUE(IsProgramStateKey("printstyle"));
+  EXPECT_FALSE(IsProgramStateKey("SpellLanguage"));
+  EXPECT_TRUE(SetProgramStateByKey(state, "PRINTSTYLE", " 2 ", error)) << error;
+  EXPECT_TRUE(SetProgramStateByKey(state, "LowerCaseLetters", "1", error)) << error;
+  for (const char* bad : {"3", "-1", "x", "", "1.5"}) {
+    EXPECT_FALSE(SetProgramStateByKey(state, "PrintStyle", bad, error)) << bad;
+    EXPECT_NE(error.find("PrintStyle"), std::string::npos);
+  }
+  EXPECT_FALSE(SetProgramStateByKey(state, "KeyOnOwnPage", "2", error));
+  EXPECT_FALSE(SetProgramStateByKey(state, "Recent1", "/a", error));
+  EXPECT_EQ(state.PrintStyle, kDyslexiaPrint);
+
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  ProgramState read = ReadProgramState(ini);
+  EXPECT_EQ(read.PrintStyle, kDyslexiaPrint);
+  EXPECT_EQ(read.LowerCaseLetters, 1);
+  EXPECT_EQ(read.KeyOnOwnPage, 0);
+  // Back to Standard: the keys stay, holding 0.
+  state.PrintStyle = kStandardPrint;
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_NE(Read(ini).find("PrintStyle=0"), std::string::npos);
+  fs::remove_all(dir);
+
+  // A damaged file reads as Standard.
+  read = ProgramStateFromText("[Lexiforge]\nPrintStyle=7\nLowerCaseLetters=yes\nKeyOnOwnPage=1\n");
+  EXPECT_EQ(read.PrintStyle, kStandardPrint);
+  EXPECT_EQ(read.LowerCaseLetters, 0);
+  EXPECT_EQ(read.KeyOnOwnPage, 1);
+}
+
 TEST(ProgramState, TheRecentListKeepsEightNewestFirstWithoutRepeats) {
   ProgramState state;
   for (int i = 1; i <= 10; ++i) EXPECT_TRUE(AddRecentFile(state, "/l/" + std::to_string(i)));

@@ -162,6 +162,24 @@ TEST(CaseMapping, AgreesWithTheSingleByteTablesOnAllOfWindows1252) {
   EXPECT_EQ(ToLower(Cp1252ToUtf8(all)), Cp1252ToUtf8(LowerCase(all)));
 }
 
+TEST(CaseMapping, LowerCaseForReadingFollowsTheLanguage) {
+  struct Case {
+    const char* text;
+    const char* language;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {"ISTANBUL \u0130ZM\u0130R", "tr_TR", "\u0131stanbul izmir"},
+      {"ISTANBUL", "az", "\u0131stanbul"},
+      {"ISTANBUL", "en_US", "istanbul"},
+      {"\u03A3\u039F\u03A6\u039F\u03A3 \u03A3", "el_GR", "\u03C3\u03BF\u03C6\u03BF\u03C2 \u03C3"},
+      {"\u03A3\u039F\u03A6\u039F\u03A3", "", "\u03C3\u03BF\u03C6\u03BF\u03C2"},
+      {"CAF\u00C9 H<SUB>2</SUB>O", "fr", "caf\u00E9 h<sub>2</sub>o"},
+      {"", "tr", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToLowerIn(c.text, c.language), c.lower) << c.text;
+}
+
 TEST(CaseMapping, FollowsUnicodeBeyondWindows1252) {
   struct Case {
     const char* lower;
