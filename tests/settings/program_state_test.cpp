@@ -80,7 +80,8 @@ TEST(ProgramState, ThePrintStyleIsKeptOnlyOnceChosenAndReadWithinItsRange) {
 
   std::string error;
   EXPECT_TRUE(IsProgramStateKey("printstyle"));
-  EXPECT_FALSE(IsProgramStateKey("SpellLanguage"));
+  EXPECT_TRUE(IsProgramStateKey("SpellLanguage"));
+  EXPECT_FALSE(IsProgramStateKey("TopMargin"));
   EXPECT_TRUE(SetProgramStateByKey(state, "PRINTSTYLE", " 2 ", error)) << error;
   EXPECT_TRUE(SetProgramStateByKey(state, "LowerCaseLetters", "1", error)) << error;
   for (const char* bad : {"3", "-1", "x", "", "1.5"}) {
