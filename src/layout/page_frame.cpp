@@ -205,6 +205,14 @@ std::string DirectionsText(const LayoutContext& ctx) {
   }
 }
 
+std::string PrintedDirectionsText(LayoutContext& ctx) {
+  const bool pageRightToLeft = ctx.canvas.PageRightToLeft;
+  ctx.canvas.PageRightToLeft = ListReadsRightToLeft(ctx.state);
+  std::string text = DirectionsText(ctx);
+  ctx.canvas.PageRightToLeft = pageRightToLeft;
+  return text;
+}
+
 void DrawDirections(LayoutContext& ctx) {
   // Joined texts with an empty entry would start or end with a blank.
   const std::string text = Trim(DirectionsText(ctx));

@@ -89,5 +89,9 @@ bool ActivityFontBold(const Settings& settings, int type);
 std::string ActivityHeadingName(const InstructionTexts& texts, int type);
 // The directions text of the activity (joined instruction texts).
 std::string DirectionsText(const LayoutContext& ctx);
+// The same as the activity's printed page gives it, whatever page was drawn
+// last: a right-to-left list's page is mirrored, and so is its default
+// matching wording.
+std::string PrintedDirectionsText(LayoutContext& ctx);
 
 }  // namespace lexi

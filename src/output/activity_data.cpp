@@ -50,7 +50,7 @@ Json Heading(LayoutContext& ctx) {
     h["topic"] = U(ctx.list.Topic);
     h["teacher"] = U(o.TeacherName);
   }
-  h["directions"] = U(Trim(DirectionsText(ctx)));
+  h["directions"] = U(Trim(PrintedDirectionsText(ctx)));
   return h;
 }
 

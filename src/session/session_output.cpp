@@ -235,7 +235,7 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
     }
     LayoutContext ctx{activity, settings, texts, list, geometry, canvas, printObject};
     const quiz::QuizExportOutcome quiz =
-        quiz::ExportActivityQuiz(target, activity, settings, list, DirectionsText(ctx));
+        quiz::ExportActivityQuiz(target, activity, settings, list, PrintedDirectionsText(ctx));
     out.ok = quiz.ok;
     out.refused = quiz.refused;
     out.message = quiz.message;

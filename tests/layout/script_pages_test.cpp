@@ -79,6 +79,12 @@ TEST(RightToLeftPage, TheDefaultMatchingDirectionsSpeakOfTheMirroredColumns) {
   EXPECT_NE(PageText(hebrew.page.Calls()).find("of the right column."), std::string::npos);
   EXPECT_NE(PageText(latin.page.Calls()).find("from the right column on the blank"), std::string::npos)
       << "a left-to-right page keeps them";
+  // The web page, the JSON and the quiz files take the printed wording even
+  // when the last page drawn was another list's.
+  hebrew.canvas.PageRightToLeft = false;
+  EXPECT_NE(PrintedDirectionsText(hebrew.ctx).find("from the left column on the blank"),
+            std::string::npos);
+  EXPECT_FALSE(hebrew.canvas.PageRightToLeft) << "the canvas is left as it was";
   // A teacher's own wording is printed as written.
   hebrew.texts[20] = "Match each word from the right";
   hebrew.Draw(dmPrinter, 1);
