@@ -175,6 +175,7 @@ class GridBuilder {
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
   bool FitsWindow(int d, int w, int x, int y, bool& reversed) const;
+  bool FitsAt(int w, int startIdx, int step, bool& reversed) const;
   bool SomeWordFitsNowhere();
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
@@ -441,19 +442,11 @@ bool GridBuilder::TryWindow(int d, int w, int startIdx, int k) {
   const Letter* r = rev_[w].data();
   const Letter cursor = grid_[Index(cx_, cy_)];
   if (cursor != kEmpty && f[k] != cursor && r[k] != cursor) return false;
-  bool fwdFails = false, revFails = false;
-  int idx = startIdx;
-  for (int j = 1; j <= len; ++j, idx += step) {
-    // Branch-free: whether a cell is empty is as good as random.
-    const Letter c = grid_[idx];
-    const bool filled = c != kEmpty;
-    fwdFails |= filled & (c != f[j]);
-    revFails |= filled & (c != r[j]);
-    if (fwdFails & revFails) return false;
-  }
+  bool reversed = false;
+  if (!FitsAt(w, startIdx, step, reversed)) return false;
   if (placedNow_) return false;
-  const Letter* letters = fwdFails ? r : f;
-  idx = startIdx;
+  const Letter* letters = reversed ? r : f;
+  int idx = startIdx;
   for (int j = 1; j <= len; ++j, idx += step) grid_[idx] = letters[j];
   Record(d, w, startIdx);
   return true;
@@ -731,13 +724,19 @@ void GridBuilder::PlaceWords() {
 // Whether word w fits the window of direction d starting at (x, y), which
 // lies inside the grid; reversed tells which spelling fits.
 bool GridBuilder::FitsWindow(int d, int w, int x, int y, bool& reversed) const {
+  return FitsAt(w, Index(x, y), kDirStep[d], reversed);
+}
+
+// Whether word w fits the cells from startIdx on, step apart, forwards or
+// backwards; reversed tells which spelling fits.
+bool GridBuilder::FitsAt(int w, int startIdx, int step, bool& reversed) const {
   const int len = length_[w];
-  const int step = kDirStep[d];
   const Letter* f = fwd_[w].data();
   const Letter* r = rev_[w].data();
   bool fwdFails = false, revFails = false;
-  int idx = Index(x, y);
+  int idx = startIdx;
   for (int j = 1; j <= len; ++j, idx += step) {
+    // Branch-free: whether a cell is empty is as good as random.
     const Letter c = grid_[idx];
     const bool filled = c != kEmpty;
     fwdFails |= filled & (c != f[j]);
