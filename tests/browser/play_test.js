@@ -186,7 +186,9 @@ async function solveSearch(page, data, mode, wrong) {
         await page.keyboard.press(k % 2 ? 'Enter' : 'Space');
       }
     } else if (k === 1) {
-      // One word by dragging across it.
+      // One word by dragging across it, brought into view first (a wide grid
+      // scrolls sideways in its box on a phone).
+      await page.$eval(cell(first), function (e) { e.scrollIntoView({ block: 'center', inline: 'center' }); });
       const a = await (await page.$(cell(first))).boundingBox();
       const b = await (await page.$(cell(last))).boundingBox();
       await page.mouse.move(a.x + a.width / 2, a.y + a.height / 2);
@@ -588,7 +590,9 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1366, height: 768 });
+    // LEXI_WIDTH plays the pages at another width (390 for a phone) by hand.
+    const width = Number(process.env.LEXI_WIDTH) || 1366;
+    await page.setViewport({ width: width, height: width < 600 ? 844 : 768 });
     if (shots) {
       await screenshots(page, workDir);
       return;
