@@ -1,5 +1,6 @@
 #include "text/translate.h"
 
+#include <string_view>
 #include <utility>
 
 namespace lexi {
@@ -9,6 +10,17 @@ namespace {
 TranslatorFn& Installed() {
   static TranslatorFn translator;
   return translator;
+}
+
+// English source texts mark plurals as Qt does ("%n word(s)"); where no
+// translation answers, English's own rule fills them.
+std::string EnglishPlural(std::string text, int n) {
+  const std::string_view ending = n == 1 ? "" : "s";
+  for (size_t at = text.find("(s)"); at != std::string::npos; at = text.find("(s)", at)) {
+    text.replace(at, 3, ending);
+    at += ending.size();
+  }
+  return text;
 }
 
 std::string ReplaceCount(std::string text, int n) {
@@ -29,7 +41,9 @@ std::string Translate(const char* context, const char* source, const char* disam
   const TranslatorFn& translator = Installed();
   std::string text = translator ? translator(context, source, disambiguation, n)
                                 : std::string(source);
-  return n >= 0 ? ReplaceCount(std::move(text), n) : text;
+  if (n < 0) return text;
+  if (text == source) text = EnglishPlural(std::move(text), n);
+  return ReplaceCount(std::move(text), n);
 }
 
 std::string Arg(std::string_view text, std::string_view value) {

@@ -26,8 +26,9 @@ using TranslatorFn = std::function<std::string(const char* context, const char* 
 // Installs the program's translator (an empty function removes it).
 void SetTranslator(TranslatorFn translator);
 
-// The text in the program's language, or the source itself with "%n"
-// replaced by n when no translator is installed.
+// The text in the program's language, or the source itself when no
+// translation answers. With a count n >= 0, "%n" becomes n, and in an
+// untranslated source "(s)" follows English's rule ("1 word", "5 words").
 std::string Translate(const char* context, const char* source,
                       const char* disambiguation = nullptr, int n = -1);
 

@@ -9,7 +9,9 @@ namespace {
 
 TEST(Translate, EnglishWithoutTranslatorAndTheInstalledOneOtherwise) {
   SetTranslator(nullptr);
-  EXPECT_EQ(Translate("Ctx", "%n word(s) placed", nullptr, 5), "5 word(s) placed");
+  EXPECT_EQ(Translate("Ctx", "%n word(s) placed", nullptr, 5), "5 words placed");
+  EXPECT_EQ(Translate("Ctx", "%n word(s) placed", nullptr, 1), "1 word placed");
+  EXPECT_EQ(Translate("Ctx", "%n word(s) placed", nullptr, 0), "0 words placed");
   EXPECT_EQ(Translate("Ctx", "Open"), "Open");
 
   SetTranslator([](const char* context, const char* source, const char*, int n) {
