@@ -8,6 +8,7 @@
 #include "activities/catalogue.h"
 #include "layout/drawers.h"
 #include "layout/marked_text.h"
+#include "settings/printed_texts.h"
 #include "text/text.h"
 #include "text/text_direction.h"
 
@@ -19,9 +20,6 @@ constexpr int kTeacherForm = 2;
 constexpr int kFormLabelFontSize = 10;
 constexpr double kHeadingGap = 0.1;
 constexpr double kWordColumnShare = 0.45;
-constexpr char kMirroredMatchingDirections[] =
-    "Place the letter of the matching description from the left column on the blank in front "
-    "of the number of the right column.";
 
 std::string Join(std::initializer_list<std::string_view> parts) {
   std::string out;
@@ -183,9 +181,11 @@ std::string DirectionsText(const LayoutContext& ctx) {
       // A mirrored page puts the descriptions on the left and the words on
       // the right; the default wording follows them. A teacher's own
       // wording is kept as written.
-      if (ctx.canvas.PageRightToLeft && t[20] == DefaultInstruction(20) &&
-          t[21] == DefaultInstruction(21)) {
-        return kMirroredMatchingDirections;
+      if (ctx.canvas.PageRightToLeft) {
+        const InstructionTexts& shipped = ShippedInstructionTexts(t.Language);
+        if (t[20] == shipped[20] && t[21] == shipped[21]) {
+          return PrintedLabel(t.Language, "MatchingDirectionsMirrored");
+        }
       }
       return Join({t[20], t[21]});
     case kMultipleChoice:
@@ -247,8 +247,8 @@ void DrawMarginGuide(LayoutContext& ctx) {
   canvas.LayoutPage = layoutPage;
 }
 
-std::string FormOfSetLabel(int form, int forms) {
-  return "Form " + std::to_string(form) + " of " + std::to_string(forms);
+std::string FormOfSetLabel(int form, int forms, std::string_view language) {
+  return PrintedLabel(language, "FormOfSet", {std::to_string(form), std::to_string(forms)});
 }
 
 void DrawFormOfSet(LayoutContext& ctx) {
@@ -262,7 +262,7 @@ void DrawFormOfSet(LayoutContext& ctx) {
   canvas.LayoutPage = canvas.ShowPage;
   const PageBox box = PageBoxOf(ctx);
   canvas.SetActivityFont(ctx.settings.WLFontName, false, kFormLabelFontSize);
-  const std::string label = FormOfSetLabel(state.FormInSet, state.FormsInSet);
+  const std::string label = FormOfSetLabel(state.FormInSet, state.FormsInSet, ctx.texts.Language);
   const double lowest = box.Height - ctx.printer.BottomOffsetInches() - canvas.LineHeight;
   const double y = std::max(0.0, std::min(box.BottomLimit() + 0.06, lowest));
   canvas.DrawText(label, box.Width / 2 - canvas.TextWidthIn(label) / 2, y);

@@ -64,8 +64,9 @@ void MeasureNumberColumn(LayoutContext& ctx);
 // " 7. ", "12. ", "123. ": the number padded to two characters and ". ".
 std::string NumberLabel(int n);
 
-// "Form N of M": the label of every page of a set of several forms.
-std::string FormOfSetLabel(int form, int forms);
+// "Form N of M": the label of every page of a set of several forms, in the
+// language of the printed texts.
+std::string FormOfSetLabel(int form, int forms, std::string_view language = "en");
 // Draws that label in the bottom margin of the page shown, when the
 // activity is form N of a set of M > 1 (ActivityState::FormsInSet).
 void DrawFormOfSet(LayoutContext& ctx);

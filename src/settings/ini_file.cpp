@@ -169,6 +169,15 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (KeyName(added->text, name)) s.keys.try_emplace(AsciiLowerCase(name), added);
 }
 
+void IniDocument::Remove(std::string_view section, std::string_view key) {
+  const auto sec = sections_.find(AsciiLowerCase(section));
+  if (sec == sections_.end()) return;
+  const auto at = sec->second.keys.find(AsciiLowerCase(key));
+  if (at == sec->second.keys.end()) return;
+  lines_.erase(at->second);
+  Reindex();
+}
+
 std::string IniDocument::Bytes() const {
   size_t size = 0;
   for (const Line& line : lines_) size += line.text.size() + line.ending.size();

@@ -14,6 +14,9 @@ inline constexpr int kShownInstructionCount = 36;
 struct InstructionTexts {
   // Entry 0 is never used; entries 1..40 are Inst01..Inst40 (UTF-8).
   std::array<std::string, kInstructionCount + 1> Inst;
+  // The language of the printed texts these belong to ("en", "fr"...): the
+  // fixed labels printed beside them come from the same language.
+  std::string Language = "en";
 
   const std::string& operator[](int n) const { return Inst.at(static_cast<size_t>(n)); }
   std::string& operator[](int n) { return Inst.at(static_cast<size_t>(n)); }

@@ -16,6 +16,10 @@ std::string RecentKey(int n) {
   return "Recent" + std::to_string(n);
 }
 
+std::string ListLanguageKey(int n) {
+  return "List" + std::to_string(n);
+}
+
 struct StyleKey {
   const char* key;
   int ProgramState::*value;
@@ -73,6 +77,18 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
       state.*k.value = n;
     }
   }
+  for (int n = 1; n <= kListLanguageCount; ++n) {
+    if (!doc.Get(kListLanguagesSection, ListLanguageKey(n), value)) continue;
+    // "language|path": the language is a plain name, so the first bar ends it.
+    const size_t bar = value.find('|');
+    if (bar == std::string::npos) continue;
+    ListLanguage entry{value.substr(bar + 1), value.substr(0, bar)};
+    if (entry.path.empty() || !IsPlainName(entry.language) ||
+        !RememberedListLanguage(state, entry.path).empty()) {
+      continue;
+    }
+    state.ListLanguages.push_back(std::move(entry));
+  }
   return state;
 }
 
@@ -110,6 +126,17 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
     std::string present;
     if (state.*k.value != 0 || doc.Get(kProgramStateSection, k.key, present)) {
       doc.Set(kProgramStateSection, k.key, std::to_string(state.*k.value));
+    }
+  }
+  for (int n = 1; n <= kListLanguageCount; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    if (i < state.ListLanguages.size()) {
+      const ListLanguage& entry = state.ListLanguages[i];
+      // Quoted, so blanks at the end of a name survive reading.
+      doc.Set(kListLanguagesSection, ListLanguageKey(n),
+              "\"" + entry.language + "|" + entry.path + "\"");
+    } else {
+      doc.Remove(kListLanguagesSection, ListLanguageKey(n));
     }
   }
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
@@ -185,6 +212,28 @@ bool RemoveRecentFile(ProgramState& state, const std::string& path) {
   const auto end = std::remove(files.begin(), files.end(), path);
   if (end == files.end()) return false;
   files.erase(end, files.end());
+  return true;
+}
+
+std::string RememberedListLanguage(const ProgramState& state, const std::string& path) {
+  for (const ListLanguage& entry : state.ListLanguages) {
+    if (entry.path == path) return entry.language;
+  }
+  return {};
+}
+
+bool RememberListLanguage(ProgramState& state, const std::string& path,
+                          const std::string& language) {
+  if (path.empty() || !FitsOnOneLine(path) || !IsPlainName(language)) return false;
+  auto& entries = state.ListLanguages;
+  if (!entries.empty() && entries.front().path == path && entries.front().language == language) {
+    return false;
+  }
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](const ListLanguage& e) { return e.path == path; }),
+                entries.end());
+  entries.insert(entries.begin(), ListLanguage{path, language});
+  if (entries.size() > static_cast<size_t>(kListLanguageCount)) entries.resize(kListLanguageCount);
   return true;
 }
 

@@ -17,6 +17,16 @@ namespace lexi {
 
 inline constexpr char kProgramStateSection[] = "Lexiforge";
 inline constexpr int kRecentFileCount = 8;
+// The language of each word list file is kept in a section of its own (the
+// list file's format is shared with other programs and has no place for
+// it): "List1=el_GR|/home/anna/greek.wlc", the most recent first.
+inline constexpr char kListLanguagesSection[] = "ListLanguages";
+inline constexpr int kListLanguageCount = 100;
+
+struct ListLanguage {
+  std::string path;      // UTF-8, as the recent files hold it
+  std::string language;  // the list's "Language:" choice (a dictionary name such as el_GR)
+};
 
 struct ProgramState {
   // UTF-8 paths, the newest first, at most kRecentFileCount, no repeats.
@@ -42,6 +52,9 @@ struct ProgramState {
   int PrintStyle = 0;
   int LowerCaseLetters = 0;
   int KeyOnOwnPage = 0;
+  // The language chosen for each word list file, the most recent first, at
+  // most kListLanguageCount, one entry a file.
+  std::vector<ListLanguage> ListLanguages;
 };
 
 inline constexpr int kStandardPrint = 0;
@@ -78,5 +91,13 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
 bool AddRecentFile(ProgramState& state, const std::string& path);
 // Takes a file out of the list; false when it was not there.
 bool RemoveRecentFile(ProgramState& state, const std::string& path);
+
+// The language remembered for a word list file; empty when there is none.
+std::string RememberedListLanguage(const ProgramState& state, const std::string& path);
+// Remembers a file's language, as its most recent entry, dropping the
+// oldest beyond kListLanguageCount. False when nothing changed, or when the
+// path cannot be kept on one line or the language is not a plain name.
+bool RememberListLanguage(ProgramState& state, const std::string& path,
+                          const std::string& language);
 
 }  // namespace lexi

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "settings/ini_file.h"
+#include "settings/printed_texts.h"
 #include "text/file_io.h"
 #include "text/file_text.h"
 #include "text/unicode_text.h"
@@ -367,6 +368,35 @@ void ReadSettingsFromText(std::string_view bytes, Settings& settings, Instructio
   texts = std::move(t);
 }
 
+std::string LanguageInstructionsSection(std::string_view language) {
+  return std::string(kInst) + "." + std::string(language);
+}
+
+InstructionTexts LanguageInstructionsFromText(std::string_view bytes, std::string_view language) {
+  if (!HasShippedPrintedTexts(language)) {
+    Settings ignored;
+    InstructionTexts english;
+    ReadSettingsFromText(bytes, ignored, english);
+    return english;
+  }
+  bool windows1252 = false;
+  const IniDocument doc = ReadDocument(bytes, windows1252);
+  InstructionTexts t = ShippedInstructionTexts(language);
+  const std::string section = LanguageInstructionsSection(language);
+  std::string text;
+  for (int n = 1; n <= kInstructionCount; ++n) {
+    if (doc.Get(section, InstructionKey(n), text)) t[n] = FromFile(text, windows1252, {});
+  }
+  return t;
+}
+
+InstructionTexts ReadLanguageInstructions(const fs::path& file, std::string_view language) {
+  std::string bytes, error;
+  std::error_code ec;
+  if (file.empty() || !fs::exists(file, ec) || !ReadWholeFile(file, bytes, error)) bytes.clear();
+  return LanguageInstructionsFromText(bytes, language);
+}
+
 SettingsOutcome ReadSettings(const fs::path& file, Settings& settings, InstructionTexts& texts) {
   SettingsOutcome outcome;
   std::string bytes;
@@ -411,7 +441,8 @@ void ApplyReadAdjustments(Settings& s) {
 }
 
 std::string SettingsFileText(std::string_view oldBytes, const Settings& settings,
-                             const InstructionTexts& texts) {
+                             const InstructionTexts& texts,
+                             const InstructionTexts* otherLanguage) {
   Settings s = settings;
   ApplyMemoryWriteAdjustments(s);
   if (s.FormLocation == 0) {
@@ -438,6 +469,19 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
   for (int n = 1; n <= kInstructionCount; ++n) {
     doc.Set(kInst, InstructionKey(n), QuotedForFile(texts[n]));
   }
+  if (otherLanguage && HasShippedPrintedTexts(otherLanguage->Language)) {
+    // Only the texts the teacher changed, so a corrected shipped text
+    // reaches her with the next version.
+    const std::string section = LanguageInstructionsSection(otherLanguage->Language);
+    const InstructionTexts& shipped = ShippedInstructionTexts(otherLanguage->Language);
+    for (int n = 1; n <= kInstructionCount; ++n) {
+      if ((*otherLanguage)[n] == shipped[n]) {
+        doc.Remove(section, InstructionKey(n));
+      } else {
+        doc.Set(section, InstructionKey(n), QuotedForFile((*otherLanguage)[n]));
+      }
+    }
+  }
 
   // Windows-1252, as the file always was, when every character fits, what
   // the other programs keep there included; otherwise UTF-8 with a byte
@@ -457,7 +501,8 @@ std::string SettingsFileText(std::string_view oldBytes, const Settings& settings
 }
 
 SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
-                              const InstructionTexts& texts) {
+                              const InstructionTexts& texts,
+                              const InstructionTexts* otherLanguage) {
   SettingsOutcome outcome;
   // Start from the file as it is now, so keys other programs wrote since we
   // read it are carried too.
@@ -475,7 +520,7 @@ SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
     outcome.message = "Cannot save the settings: " + file.string() + ": " + ec.message();
     return outcome;
   }
-  const FileOutcome written = WriteFileAtomically(file, SettingsFileText(old, settings, texts));
+  const FileOutcome written = WriteFileAtomically(file, SettingsFileText(old, settings, texts, otherLanguage));
   if (!written.ok) {
     outcome.ok = false;
     outcome.message = "Cannot save the settings: " + written.error;
@@ -487,13 +532,13 @@ SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
 
 SettingsOutcome SaveAllSettings(const fs::path& file, Settings& settings,
                                 const InstructionTexts& texts, int width, int height, int top,
-                                int left) {
+                                int left, const InstructionTexts* otherLanguage) {
   Settings s = settings;
   s.MFWidth = width;
   s.MFHeight = height;
   s.MFTop = top;
   s.MFLeft = left;
-  SettingsOutcome outcome = WriteSettings(file, s, texts);
+  SettingsOutcome outcome = WriteSettings(file, s, texts, otherLanguage);
   if (outcome.ok) settings = std::move(s);
   return outcome;
 }

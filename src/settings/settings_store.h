@@ -55,19 +55,39 @@ void ApplyReadAdjustments(Settings& settings);
 // in memory changes. On success memory takes the two write adjustments that
 // belong to it (GraphicExt ".BMP", the start-cell resets); the window keys
 // written as 10/10/580/795 when FormLocation is 0 change only the file.
+//
+// texts are the English instruction texts, kept where they always were.
+// otherLanguage, when given, holds the instruction texts of another
+// language (its Language says which): those that differ from that
+// language's shipped texts go into its own section ("Instructions.fr"), and
+// the ones that match are taken out of it.
 SettingsOutcome WriteSettings(const std::filesystem::path& file, Settings& settings,
-                              const InstructionTexts& texts);
+                              const InstructionTexts& texts,
+                              const InstructionTexts* otherLanguage = nullptr);
 
 // The bytes WriteSettings would write over a file that holds oldBytes.
 std::string SettingsFileText(std::string_view oldBytes, const Settings& settings,
-                             const InstructionTexts& texts);
+                             const InstructionTexts& texts,
+                             const InstructionTexts* otherLanguage = nullptr);
+
+// The section of a language's own instruction texts: "Instructions.fr".
+std::string LanguageInstructionsSection(std::string_view language);
+// The instruction texts of a language other than English: its shipped
+// texts with the teacher's edits from its own section. English, and a
+// language with no shipped texts, give the English texts of "Instructions"
+// (the teacher's own or the defaults), as before.
+InstructionTexts LanguageInstructionsFromText(std::string_view settingsBytes,
+                                              std::string_view language);
+// The same from the file; a missing or unreadable file gives the shipped texts.
+InstructionTexts ReadLanguageInstructions(const std::filesystem::path& file,
+                                          std::string_view language);
 
 // Records the main window's size and place in MFWidth, MFHeight, MFTop and
 // MFLeft, then WriteSettings. On failure memory is left as it was,
 // window keys included.
 SettingsOutcome SaveAllSettings(const std::filesystem::path& file, Settings& settings,
                                 const InstructionTexts& texts, int width, int height, int top,
-                                int left);
+                                int left, const InstructionTexts* otherLanguage = nullptr);
 
 // Brings every option that a control edits into that control's range, so
 // that a damaged settings file cannot hand the generators and drawers a
