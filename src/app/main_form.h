@@ -87,6 +87,7 @@ class TMainForm : public QMainWindow, public SessionView {
   void UndoHistoryCleared() override;
   void FocusGridCell(int row, int col) override;
   void FocusInstructionCell(int row) override;
+  void ListLanguageChanged() override;
   std::optional<WindowPlacement> Placement() override;
   void CloseWindow() override;
 

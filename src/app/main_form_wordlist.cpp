@@ -25,6 +25,7 @@
 #include "app/grid_view.h"
 #include "app/hints.h"
 #include "app/main_form.h"
+#include "app/instruction_model.h"
 #include "app/word_grid_model.h"
 #include "wordlist/word_grid.h"
 
@@ -124,18 +125,20 @@ void TMainForm::BuildWordListPage() {
   info->addWidget(topicEdit_, 1);
   info->addWidget(extraLabel);
   info->addWidget(extraInfoEdit_, 1);
-  // The dictionary the spelling check uses, from those installed: a list in
-  // Greek is checked with Greek.
+  // The list's language, from the dictionaries installed: a list in Greek is
+  // checked with Greek and prints its directions in Greek.
   spellLanguageBox_ = new QComboBox(editPage);
   spellLanguageBox_->setObjectName("SpellLanguageBox");
   spellLanguageBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  SetHint(spellLanguageBox_, "Dictionary used by the spelling check");
-  auto* spellLabel = new QLabel("&Dictionary:", editPage);
+  SetHint(spellLanguageBox_, "Language of the list: its spelling check and printed texts");
+  auto* spellLabel = new QLabel("&Language:", editPage);
   spellLabel->setBuddy(spellLanguageBox_);
   info->addWidget(spellLabel);
   info->addWidget(spellLanguageBox_);
   connect(spellLanguageBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) session_->SetSpellLanguage(spellLanguageBox_->itemData(index).toString().toStdString());
+    if (index < 0) return;
+    session_->SetSpellLanguage(spellLanguageBox_->itemData(index).toString().toStdString());
+    if (instModel_) instModel_->Refresh();  // the Instructions page edits this language's texts
   });
   layout->addLayout(info);
   connect(topicEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -424,6 +427,11 @@ void TMainForm::FillSpellLanguageBox() {
   const QString chosen = QString::fromStdString(session_->SpellLanguage());
   if (spellLanguageBox_->findData(chosen) < 0) spellLanguageBox_->addItem(chosen, chosen);
   spellLanguageBox_->setCurrentIndex(spellLanguageBox_->findData(chosen));
+}
+
+void TMainForm::ListLanguageChanged() {
+  FillSpellLanguageBox();
+  if (instModel_) instModel_->Refresh();
 }
 
 }  // namespace lexi

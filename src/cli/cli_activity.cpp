@@ -12,6 +12,7 @@
 #include "activities/word_search.h"
 #include "output/text_export.h"
 #include "output/text_form.h"
+#include "settings/printed_texts.h"
 #include "settings/program_state.h"
 #include "settings/settings_store.h"
 #include "text/text.h"
@@ -33,6 +34,7 @@ std::optional<std::string>* Slot(ActivityArgs& a, const std::string& name) {
   if (name == "--forms") return &a.forms;
   if (name == "--width") return &a.width;
   if (name == "--printer") return &a.printer;
+  if (name == "--language") return &a.language;
   return nullptr;
 }
 
@@ -180,6 +182,22 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
     programState = ReadProgramState(settingsFile);
   }
   ClampToControlRanges(settings);
+  // The printed texts: the language asked for, else the one the window
+  // remembers for this list, else English as always.
+  std::string language = kEnglishLanguage;
+  if (args.language) {
+    if (!IsLanguageName(*args.language)) {
+      return usage("--language takes a language code such as fr or el_GR, not '" +
+                   *args.language + "'");
+    }
+    language = PrintedLanguageOf(*args.language);
+  } else if (const std::string remembered =
+                 RememberedListLanguage(programState, ListFileKey(args.files[0]));
+             !remembered.empty()) {
+    language = PrintedLanguageOf(remembered);
+  }
+  // A language with no texts of its own prints English, as a list in it does.
+  if (HasShippedPrintedTexts(language)) texts = ReadLanguageInstructions(settingsFile, language);
   for (const auto& set : args.sets) {
     const size_t eq = set.find('=');
     if (eq == std::string::npos || eq == 0) return usage("--set takes KEY=VALUE, not '" + set + "'");

@@ -29,6 +29,7 @@ struct ActivityArgs {
   std::optional<std::string> forms;
   std::optional<std::string> width;
   std::optional<std::string> printer;
+  std::optional<std::string> language;
   bool wordList = false;
   bool multiple = false;
 };

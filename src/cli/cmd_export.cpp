@@ -20,7 +20,7 @@ const char* const kUsage =
     "                            --format txt|json|html|pdf|bmp|jpg|moodle-xml|gift\n"
     "                            --output PATH [--form student|teacher|both] [--forms N]\n"
     "                            [--width PIXELS] [--seed N] [--settings INI]\n"
-    "                            [--set KEY=VALUE]...\n"
+    "                            [--set KEY=VALUE]... [--language CODE]\n"
     "       lexiforge-cli export FILE --word-list --format pdf|bmp|jpg --output PATH\n"
     "                            [--width PIXELS] [--settings INI] [--set KEY=VALUE]...\n\n"
     "Builds an activity from a word list and writes it as the program's Save does:\n"
@@ -43,6 +43,10 @@ const char* const kUsage =
     "  --settings INI    settings file to read (default: the user's ORVANE.INI\n"
     "                    when there is one); it is never written\n"
     "  --set KEY=VALUE   a settings key for this run, as the file holds it; may repeat\n"
+    "  --language CODE   language of the printed texts: ar, de, el, es, fr, he, pl,\n"
+    "                    ru (a dictionary name such as el_GR also serves; other\n"
+    "                    languages print English). Default: the list's language\n"
+    "                    as the window keeps it, else English\n"
     "  --help            Show this help\n"
     "  --version         Show the version\n";
 
@@ -151,7 +155,7 @@ int RunExport(const std::vector<std::string>& args, Io& io) {
   ActivityArgs parsed;
   if (!ParseActivityArgs(args,
                          {"--activity", "--form", "--seed", "--settings", "--set", "--format",
-                          "--output", "--forms", "--width"},
+                          "--output", "--forms", "--width", "--language"},
                          {"--word-list"}, "export", parsed, io)) {
     return kExitUsage;
   }

@@ -16,7 +16,7 @@ namespace {
 const char* const kUsage =
     "Usage: lexiforge-cli print FILE --activity NAME [--printer QUEUE] [--multiple]\n"
     "                           [--form student|teacher|both] [--forms N] [--seed N]\n"
-    "                           [--settings INI] [--set KEY=VALUE]...\n"
+    "                           [--settings INI] [--set KEY=VALUE]... [--language CODE]\n"
     "       lexiforge-cli print FILE --word-list [--printer QUEUE] [--settings INI]\n"
     "                           [--set KEY=VALUE]...\n\n"
     "Builds an activity from a word list and prints it as \"Print Page\" does (every\n"
@@ -34,6 +34,10 @@ const char* const kUsage =
     "  --seed N          random seed\n"
     "  --settings INI    settings file to read; it is never written\n"
     "  --set KEY=VALUE   a settings key for this run, as the file holds it; may repeat\n"
+    "  --language CODE   language of the printed texts: ar, de, el, es, fr, he, pl,\n"
+    "                    ru (a dictionary name such as el_GR also serves; other\n"
+    "                    languages print English). Default: the list's language\n"
+    "                    as the window keeps it, else English\n"
     "  --help            Show this help\n"
     "  --version         Show the version\n";
 
@@ -75,7 +79,7 @@ int RunPrint(const std::vector<std::string>& args, Io& io) {
   ActivityArgs parsed;
   if (!ParseActivityArgs(args,
                          {"--activity", "--form", "--seed", "--settings", "--set", "--printer",
-                          "--forms"},
+                          "--forms", "--language"},
                          {"--word-list", "--multiple"}, "print", parsed, io)) {
     return kExitUsage;
   }

@@ -8,7 +8,8 @@ namespace {
 
 const char* const kUsage =
     "Usage: lexiforge-cli text FILE --activity NAME [--form student|teacher|both]\n"
-    "                          [--seed N] [--settings INI] [--set KEY=VALUE]...\n\n"
+    "                          [--seed N] [--settings INI] [--set KEY=VALUE]...\n"
+    "                          [--language CODE]\n\n"
     "Builds an activity from a word list and prints its plain-text form (UTF-8),\n"
     "as the program's text export writes it.\n\n"
     "Options:\n"
@@ -21,6 +22,10 @@ const char* const kUsage =
     "                    when there is one); it is never written\n"
     "  --set KEY=VALUE   a settings key for this run, as the file holds it\n"
     "                    (margins in hundredths of an inch); may repeat\n"
+    "  --language CODE   language of the printed texts: ar, de, el, es, fr, he, pl,\n"
+    "                    ru (a dictionary name such as el_GR also serves; other\n"
+    "                    languages print English). Default: the list's language\n"
+    "                    as the window keeps it, else English\n"
     "  --help            Show this help\n"
     "  --version         Show the version\n";
 
@@ -30,7 +35,7 @@ int RunText(const std::vector<std::string>& args, Io& io) {
   int code = kExitOk;
   if (HandleStandardOptions(args, kUsage, io, code)) return code;
   ActivityArgs parsed;
-  if (!ParseActivityArgs(args, {"--activity", "--form", "--seed", "--settings", "--set"}, {},
+  if (!ParseActivityArgs(args, {"--activity", "--form", "--seed", "--settings", "--set", "--language"}, {},
                          "text", parsed, io)) {
     return kExitUsage;
   }

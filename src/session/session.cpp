@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "settings/printed_texts.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -64,6 +66,7 @@ void Session::Start() {
   list.Modified = false;
   programState = ReadProgramState(folders.SettingsFile);
   geometry.ActivityPreview.SizeMode = programState.PreviewSize;
+  UsePrintedLanguage();
 }
 
 void Session::SetCommandLineFile(const std::filesystem::path& file) {
@@ -185,8 +188,12 @@ bool Session::SaveAllSettings() {
     height = placement->height;
     width = placement->width;
   }
-  const SettingsOutcome outcome =
-      lexi::SaveAllSettings(folders.SettingsFile, settings, texts, width, height, top, left);
+  // The English texts stay in "Instructions", where the other programs read
+  // them; another language's edits go into a section of their own.
+  const InstructionTexts* other = texts.Language == kEnglishLanguage ? nullptr : &texts;
+  const SettingsOutcome outcome = lexi::SaveAllSettings(folders.SettingsFile, settings,
+                                                        EnglishTexts(), width, height, top, left,
+                                                        other);
   if (!outcome.ok) prompts_.Error(outcome.message);
   return outcome.ok;
 }

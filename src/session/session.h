@@ -390,6 +390,11 @@ class Session {
   // The system's locale ("de_DE.UTF-8"), read by the caller.
   void SetSystemLocale(std::string locale) { systemLocale_ = std::move(locale); }
   void SetSpellLanguage(const std::string& language);
+  // The list's language is that choice ("Language:"): each list file
+  // remembers its own, and opening it brings it back. The printed texts
+  // (instruction texts and fixed labels, `texts`) are those of its
+  // language, or English's where none are shipped: "el_GR" prints "el".
+  std::string PrintedLanguage() const;
   // The print style (PrintStyle, LowerCaseLetters, KeyOnOwnPage of the
   // program state): kept with the settings at once and shown in the preview.
   void SetPrintStyle(int style, bool lowerCase, bool keyOnOwnPage);
@@ -403,6 +408,16 @@ class Session {
   void ShowListTitle();
   void RememberRecentFile(const std::filesystem::path& file);
   void SaveProgramState();
+  // Puts the printed texts of PrintedLanguage() in use, and the instruction
+  // grid with them.
+  void UsePrintedLanguage();
+  // The list file's remembered language is brought back when it was
+  // opened, and the one in use is remembered for it.
+  void FollowListLanguage(const std::filesystem::path& file, bool opened);
+  // The English instruction texts of the settings file's "Instructions",
+  // kept here while another language's are in use.
+  const InstructionTexts& EnglishTexts() const;
+  InstructionTexts englishTexts_;
   void ShowMessages(const std::vector<std::string>& messages);
   void EmptyGrid();
   bool RunSave(bool proposeName);

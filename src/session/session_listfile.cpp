@@ -23,6 +23,7 @@ void Session::TrackListFile(const std::optional<std::filesystem::path>& file, bo
   std::error_code ec;
   listFileTime_ = std::filesystem::last_write_time(*file, ec);
   listFileSize_ = std::filesystem::file_size(*file, ec);
+  FollowListLanguage(*file, replaced);
   if (marker_ && marker_->Mark(*file)) {
     prompts_.Info("\"" + FileName(*file) +
                   "\" is also open in another Lexiforge window.\r\r"

@@ -2,6 +2,8 @@
 // and of the instruction texts, one misspelt word at a time through the
 // spell dialogue of the Prompts port.
 #include "session/session.h"
+#include "settings/printed_texts.h"
+#include "settings/settings_store.h"
 #include "spelling/spell_checker.h"
 #include "text/text.h"
 
@@ -37,7 +39,43 @@ void Session::SetSpellLanguage(const std::string& language) {
   programState.SpellLanguage = language;
   programState.SpellLanguageChosen = true;
   speller_.reset();  // the next check opens the new dictionary
+  if (listFile_) RememberListLanguage(programState, ListFileKey(*listFile_), language);
   SaveProgramState();
+  UsePrintedLanguage();
+}
+
+std::string Session::PrintedLanguage() const {
+  const std::string language = PrintedLanguageOf(SpellLanguage());
+  return HasShippedPrintedTexts(language) ? language : std::string(kEnglishLanguage);
+}
+
+const InstructionTexts& Session::EnglishTexts() const {
+  return texts.Language == kEnglishLanguage ? texts : englishTexts_;
+}
+
+void Session::UsePrintedLanguage() {
+  const std::string language = PrintedLanguage();
+  if (language == texts.Language) return;
+  if (texts.Language == kEnglishLanguage) englishTexts_ = texts;
+  texts = language == kEnglishLanguage ? englishTexts_
+                                       : ReadLanguageInstructions(folders.SettingsFile, language);
+  if (SettingsApplied) {
+    for (int n = 1; n <= kShownInstructionCount; ++n) instGrid.Cells[static_cast<size_t>(n)] = texts[n];
+  }
+}
+
+void Session::FollowListLanguage(const std::filesystem::path& file, bool opened) {
+  const std::string key = ListFileKey(file);
+  const std::string remembered = RememberedListLanguage(programState, key);
+  if (opened && !remembered.empty() && remembered != SpellLanguage()) {
+    programState.SpellLanguage = remembered;
+    programState.SpellLanguageChosen = true;
+    speller_.reset();
+    UsePrintedLanguage();
+    view_.ListLanguageChanged();
+  }
+  // A list without a language of its own takes the one in use.
+  if (RememberListLanguage(programState, key, SpellLanguage())) SaveProgramState();
 }
 
 SpellChecker* Session::Speller() {

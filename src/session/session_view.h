@@ -52,6 +52,9 @@ class SessionView {
   virtual void FocusInstructionCell(int /*row*/) {}
   // Where the window stands now; nothing when there is no window.
   virtual std::optional<WindowPlacement> Placement() { return std::nullopt; }
+  // The list's language changed (a list opened with a language of its own):
+  // the language choice and the instruction grid show it anew.
+  virtual void ListLanguageChanged() {}
   // Asks the window to close (Exit); the window then runs the shut-down.
   virtual void CloseWindow() {}
 };

@@ -17,6 +17,10 @@
 
 namespace lexi {
 
+// The language of the built-in texts, and of every list whose language has
+// no shipped texts.
+inline constexpr char kEnglishLanguage[] = "en";
+
 // One fixed label: its key and its English text. "%1", "%2"... stand for
 // the numbers or words put in when it is printed.
 struct PrintedLabelEntry {

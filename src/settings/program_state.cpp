@@ -215,6 +215,13 @@ bool RemoveRecentFile(ProgramState& state, const std::string& path) {
   return true;
 }
 
+std::string ListFileKey(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  if (ec) absolute = file;
+  return absolute.lexically_normal().string();
+}
+
 std::string RememberedListLanguage(const ProgramState& state, const std::string& path) {
   for (const ListLanguage& entry : state.ListLanguages) {
     if (entry.path == path) return entry.language;

@@ -92,7 +92,10 @@ bool AddRecentFile(ProgramState& state, const std::string& path);
 // Takes a file out of the list; false when it was not there.
 bool RemoveRecentFile(ProgramState& state, const std::string& path);
 
-// The language remembered for a word list file; empty when there is none.
+// A list file as the remembered languages name it: absolute and plain, as
+// the recent files do.
+std::string ListFileKey(const std::filesystem::path& file);
+// The language remembered for a word list file (by ListFileKey); empty when there is none.
 std::string RememberedListLanguage(const ProgramState& state, const std::string& path);
 // Remembers a file's language, as its most recent entry, dropping the
 // oldest beyond kListLanguageCount. False when nothing changed, or when the
