@@ -9,6 +9,7 @@
 #include "activities/list_build.h"
 #include "activities/random.h"
 #include "drawer_rig.h"
+#include "settings/printed_texts.h"
 #include "text/text_direction.h"
 #include "text/unicode_text.h"
 
@@ -90,6 +91,42 @@ TEST(RightToLeftPage, TheDefaultMatchingDirectionsSpeakOfTheMirroredColumns) {
   hebrew.Draw(dmPrinter, 1);
   EXPECT_NE(PageText(hebrew.page.Calls()).find("Match each word from the right column on the"),
             std::string::npos);
+}
+
+// A list in a language with shipped texts prints them: its own directions,
+// the mirrored wording of its language on a right-to-left page, and the
+// form label of a set in its language.
+TEST(PrintedLanguage, APageSpeaksTheListsLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> words, clues;
+    const char* formLabel;
+  };
+  const Case cases[] = {
+      {"he", {"אבן", "סלע", "חול"}, {"אבן קשה", "אבן גדולה", "גרגרים קטנים"}, "טופס 2 מתוך 3"},
+      {"el", {"πέτρα", "βράχος", "άμμος"}, {"σκληρή", "μεγάλη", "μικρή"}, "Παραλλαγή 2 από 3"},
+      {"ru", {"камень", "скала", "песок"}, {"твёрдый", "большой", "мелкий"}, "Вариант 2 из 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    DrawerRig rig;
+    Matching(rig, c.words, c.clues);
+    rig.texts = ShippedInstructionTexts(c.language);
+    rig.settings.HeadActName = 1;
+    rig.state.FormInSet = 2;
+    rig.state.FormsInSet = 3;
+    rig.Draw(dmPrinter, 1);
+    const std::string page = PageText(rig.page.Calls());
+    const bool mirrored = std::string(c.language) == "he";
+    // The first words of the directions, wrapped or not, stand on the page.
+    const std::string directions = mirrored ? PrintedLabel(c.language, "MatchingDirectionsMirrored")
+                                            : rig.texts[20];
+    const std::string opening = directions.substr(0, directions.find(' ', 12));
+    EXPECT_NE(page.find(opening), std::string::npos) << page;
+    EXPECT_NE(page.find(rig.texts[19]), std::string::npos) << "the activity's name";
+    EXPECT_EQ(page.find("Place the letter"), std::string::npos) << page;
+    EXPECT_NE(page.find(c.formLabel), std::string::npos) << page;
+  }
 }
 
 TEST(RightToLeftPage, AHebrewQuizIsTheLatinQuizMirroredAboutTheMargins) {
