@@ -126,4 +126,50 @@ TEST_F(CliScripts, APdfGivesEveryWordAndClueBack) {
   }
 }
 
+// The printed texts follow the list's language: the one asked for, else
+// the one the window remembers for the list, else English; a language with
+// no texts of its own prints English.
+TEST_F(CliScripts, DirectionsAndLabelsInTheListsLanguage) {
+  struct Case {
+    const char* script;
+    std::vector<std::string> language;  // the --language option, if any
+    const char* name;                   // the word search's name as printed
+    const char* directions;             // the start of its directions
+  };
+  const Case cases[] = {
+      {"greek", {"--language", "el_GR"}, "Κρυπτόλεξο", "Οι λέξεις είναι γραμμένες"},
+      {"russian", {"--language=ru"}, "Поиск слов", "Слова расположены"},
+      {"hebrew", {"--language", "he"}, "תפזורת", "המילים כתובות"},
+      {"greek", {}, "Word Search", "Words are placed"},
+      {"greek", {"--language", "pt_BR"}, "Word Search", "Words are placed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " " + (c.language.empty() ? "" : c.language.back()));
+    std::vector<std::string> args = {"text", List(c.script), "--activity", "search-words",
+                                     "--seed", "3"};
+    args.insert(args.end(), c.language.begin(), c.language.end());
+    const Result r = Run(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(c.name), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.directions), std::string::npos) << r.out;
+  }
+
+  const Result bad = Run({"text", List("greek"), "--activity", "juggle", "--language", "el/../x"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--language takes a language code"), std::string::npos) << bad.err;
+
+  // The window's memory of the list's language, and a teacher's own French.
+  const fs::path abs = fs::absolute(List("russian")).lexically_normal();
+  lexi::cli_testing::Spill(dir_ / "config" / "Orvane" / "ORVANE.INI",
+                           "[ListLanguages]\nList1=\"ru_RU|" + abs.string() +
+                               "\"\n[Instructions.fr]\nInst13=Anagrammes\n");
+  const Result remembered = Run({"text", List("russian"), "--activity", "juggle", "--seed", "1"});
+  ASSERT_EQ(remembered.code, 0) << remembered.err;
+  EXPECT_NE(remembered.out.find("Перепутанные буквы"), std::string::npos) << remembered.out;
+  const Result french =
+      Run({"text", List("russian"), "--activity", "juggle", "--seed", "1", "--language", "fr"});
+  EXPECT_NE(french.out.find("Anagrammes"), std::string::npos) << french.out;
+  EXPECT_NE(french.out.find("Remets les lettres"), std::string::npos) << french.out;
+}
+
 }  // namespace

@@ -116,6 +116,7 @@ class RecordingView : public SessionView {
   std::vector<Page> pages;
   int undoClears = 0;
   int closeRequests = 0;
+  int languageChanges = 0;
   bool unsaved = false;  // the unsaved mark
   std::optional<WindowPlacement> placement;
   std::vector<std::string>* log = nullptr;  // shared with the prompts, for order checks
@@ -126,6 +127,7 @@ class RecordingView : public SessionView {
   void ShowPage(Page page) override { pages.push_back(page); }
   void UndoHistoryCleared() override { ++undoClears; }
   void CloseWindow() override { ++closeRequests; }
+  void ListLanguageChanged() override { ++languageChanges; }
   std::optional<WindowPlacement> Placement() override { return placement; }
 };
 
