@@ -11,6 +11,7 @@
 #include "output/activity_data.h"
 #include "output/html/html_assets.h"
 #include "output/html/html_escape.h"
+#include "settings/printed_texts.h"
 #include "text/letters.h"
 #include "text/text.h"
 #include "text/unicode_text.h"
@@ -245,9 +246,16 @@ Json PageData(LayoutContext& ctx, const HtmlOptions& options) {
     case kSearchWords: WordSearchData(ctx, doc); break;
     default: break;
   }
+  // The page's own texts, in the language of the printed texts.
+  Json labels = Json::object();
+  for (const PrintedLabelEntry& entry : PrintedLabelKeys()) {
+    if (entry.key.substr(0, 3) != "Web") continue;
+    labels[std::string(entry.key)] = PrintedLabel(ctx.texts.Language, entry.key);
+  }
   doc["page"] = {{"teacher", teacher},
                  {"showSolution", options.showSolution},
-                 {"ignoreAccents", options.ignoreAccents}};
+                 {"ignoreAccents", options.ignoreAccents},
+                 {"labels", std::move(labels)}};
   return doc;
 }
 
@@ -287,7 +295,9 @@ std::string RenderPage(const PageParts& parts) {
   }
   out += "</header>\n<div id=\"activity\"></div>\n"
          "<p id=\"status\" class=\"status\" role=\"status\" aria-live=\"polite\"></p>\n"
-         "<noscript><p>This page needs JavaScript to play. It prints as it is.</p></noscript>\n"
+         "<noscript><p>";
+  out += EscapeText(parts.noScript);
+  out += "</p></noscript>\n"
          "</main>\n<script type=\"application/json\" id=\"lexi-data\">";
   out += data;
   out += "</script>\n<script>";
@@ -309,12 +319,21 @@ std::string ActivityPage(LayoutContext& ctx, const HtmlOptions& options, const J
                s.PreparedClues.end());
   parts.lang = PageLanguage(options.spellLanguage, texts);
   parts.rightToLeft = ListReadsRightToLeft(s);
-  const std::string name(ActivityTypeName(s.ActivityType));
+  // The activity's name as its printed page calls it in a language of its
+  // own; English keeps the catalogue's name, as it always had.
+  const std::string& language = ctx.texts.Language;
+  std::string name(ActivityTypeName(s.ActivityType));
+  if (language != kEnglishLanguage) {
+    const std::string own = Trim(ActivityHeadingName(ctx.texts, s.ActivityType));
+    if (!own.empty()) name = own;
+  }
+  const std::string& answerKey = PrintedLabel(language, "WebAnswerKey");
   const std::string topic = Trim(ctx.list.Topic);
   parts.heading = topic.empty() ? name : topic;
-  parts.subheading = name + (teacher ? " - answer key" : "");
+  parts.subheading = name + (teacher ? " - " + answerKey : "");
   parts.title = topic.empty() ? name : topic + " - " + name;
-  if (teacher) parts.title += " (answer key)";
+  if (teacher) parts.title += " (" + answerKey + ")";
+  parts.noScript = PrintedLabel(language, "WebNeedsScript");
   if (const auto h = parts.data.find("heading"); h != parts.data.end()) {
     parts.directions = h->value("directions", std::string());
   }

@@ -37,6 +37,7 @@ struct PageParts {
   std::string heading;      // the page's first heading
   std::string subheading;   // activity and form
   std::string directions;
+  std::string noScript = "This page needs JavaScript to play. It prints as it is.";
   nlohmann::ordered_json data;
 };
 

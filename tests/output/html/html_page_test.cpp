@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "output/html/html_export.h"
 #include "output/html/html_page.h"
 #include "settings/instruction_texts.h"
+#include "settings/printed_texts.h"
 #include "text/file_io.h"
 
 namespace lexi::html {
@@ -131,6 +135,50 @@ TEST_F(MatchingPage, FormsOptionsAndSeedsShowInTheData) {
   EXPECT_NE(teacher.find("<body class=\"teacher\">"), std::string::npos);
   EXPECT_NE(teacher.find("\"teacher\":true,\"showSolution\":false,\"ignoreAccents\":true"),
             std::string::npos);
+}
+
+// The page's own texts (buttons, hints, the answer key's name, the note
+// for a browser without scripts) follow the printed texts' language.
+TEST_F(MatchingPage, ThePagesOwnTextsSpeakTheListsLanguage) {
+  const std::string english = Page(2);
+  EXPECT_NE(english.find("<p class=\"sub\">Matching Quiz - answer key</p>"), std::string::npos);
+  EXPECT_NE(english.find("\"WebTryAgain\":\"Try again\""), std::string::npos);
+  EXPECT_NE(english.find("This page needs JavaScript to play."), std::string::npos);
+
+  texts = ShippedInstructionTexts("de");
+  const std::string german = Page(2);
+  EXPECT_NE(german.find("<p class=\"sub\">Zuordnungsübung - Lösungsblatt</p>"), std::string::npos)
+      << german.substr(0, 2000);
+  EXPECT_NE(german.find("(Lösungsblatt)</title>"), std::string::npos);
+  EXPECT_NE(german.find("\"WebTryAgain\":\"Noch einmal\""), std::string::npos);
+  EXPECT_EQ(german.find("This page needs JavaScript"), std::string::npos);
+  // Every text the play script asks for travels with the page.
+  for (const PrintedLabelEntry& entry : PrintedLabelKeys()) {
+    const bool web = entry.key.substr(0, 3) == "Web";
+    EXPECT_EQ(german.find("\"" + std::string(entry.key) + "\":") != std::string::npos, web)
+        << entry.key;
+  }
+}
+
+// A key the play script asks for and the program does not send would show
+// as the key itself; a text sent and never asked for is a stale one.
+TEST(HtmlPage, ThePlayScriptAsksForEveryWebTextAndNoOther) {
+  std::ifstream in(LEXI_PLAY_SCRIPT);
+  const std::string script((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(script.empty());
+  std::set<std::string> asked;
+  const std::regex key("'(Web[A-Za-z]+)'");
+  for (auto it = std::sregex_iterator(script.begin(), script.end(), key);
+       it != std::sregex_iterator(); ++it) {
+    asked.insert((*it)[1]);
+  }
+  std::set<std::string> sent;
+  for (const PrintedLabelEntry& entry : PrintedLabelKeys()) {
+    if (entry.key.substr(0, 3) == "Web") sent.insert(std::string(entry.key));
+  }
+  // The page's title, heading and no-script note are written by the program.
+  for (const char* own : {"WebAnswerKey", "WebNeedsScript"}) asked.insert(own);
+  EXPECT_EQ(asked, sent);
 }
 
 TEST_F(MatchingPage, ExportWritesEachFormWholeAndReportsAFolderItCannotWrite) {

@@ -9,6 +9,8 @@
   const root = document.getElementById('activity');
   const statusBox = document.getElementById('status');
   const rtl = document.documentElement.dir === 'rtl';
+  // The page's own texts, in the list's language, put in by the program.
+  const labels = page.labels || {};
   let uid = 0;
 
   // ---- building blocks ----
@@ -69,13 +71,21 @@
     statusBox.textContent = text;
   }
 
+  // A text of the page by its key, with %1, %2... filled in.
+  function t(key) {
+    const args = Array.prototype.slice.call(arguments, 1);
+    return String(labels[key] || key).replace(/%(\d)/g, function (all, n) {
+      return n - 1 < args.length ? String(args[n - 1]) : all;
+    });
+  }
+
   function score(n, m, what) {
-    return n + ' of ' + m + ' ' + what;
+    return t(what, n, m);
   }
 
   function mark(node, ok) {
     // Right or wrong is said in words and a sign, not by colour alone.
-    node.textContent = ok === null ? '' : ok ? '\u2713 right' : '\u2717 not yet';
+    node.textContent = ok === null ? '' : ok ? t('WebRight') : t('WebNotYet');
     node.className = 'verdict' + (ok === null ? '' : ok ? ' right' : ' wrong');
   }
 
@@ -89,11 +99,11 @@
   }
 
   function controls(game) {
-    const bar = el('div', { className: 'bar', role: 'group', 'aria-label': 'Controls' });
-    if (game.check) bar.appendChild(el('button', { type: 'button', text: game.checkText || 'Check', onclick: game.check }));
-    if (game.reset) bar.appendChild(el('button', { type: 'button', text: 'Try again', onclick: game.reset }));
+    const bar = el('div', { className: 'bar', role: 'group', 'aria-label': t('WebControls') });
+    if (game.check) bar.appendChild(el('button', { type: 'button', text: t('WebCheck'), onclick: game.check }));
+    if (game.reset) bar.appendChild(el('button', { type: 'button', text: t('WebTryAgain'), onclick: game.reset }));
     if (game.solve && page.showSolution !== false) {
-      bar.appendChild(el('button', { type: 'button', text: 'Show solution', onclick: game.solve }));
+      bar.appendChild(el('button', { type: 'button', text: t('WebShowSolution'), onclick: game.solve }));
     }
     for (const extra of game.extraButtons || []) bar.appendChild(extra);
     return bar;
@@ -108,7 +118,7 @@
     });
     const placed = words.filter(function (w) { return w.cells.length > 0; });
     const cellAt = [];
-    const grid = el('div', { className: 'grid', role: 'grid', 'aria-label': 'Letter grid, ' + rows + ' rows of ' + cols + ' letters' });
+    const grid = el('div', { className: 'grid', role: 'grid', 'aria-label': t('WebLetterGrid', rows, cols) });
     let focusR = 0, focusC = 0, anchor = null, dragging = false;
     for (let r = 0; r < rows; r++) {
       const row = el('div', { className: 'row', role: 'row' });
@@ -117,7 +127,7 @@
         const letter = (data.cells[r] || [])[c] || ' ';
         const cell = el('div', {
           className: 'cell', role: 'gridcell', tabindex: r === 0 && c === 0 ? '0' : '-1',
-          'aria-label': letter.trim() ? letter + ', row ' + (r + 1) + ', column ' + (c + 1) : 'blank, row ' + (r + 1) + ', column ' + (c + 1),
+          'aria-label': letter.trim() ? t('WebCell', letter, r + 1, c + 1) : t('WebBlankCell', r + 1, c + 1),
           'data-r': r, 'data-c': c,
         }, [letter]);
         cellAt[r].push(cell);
@@ -125,14 +135,14 @@
       }
       grid.appendChild(row);
     }
-    const list = el('ul', { className: 'words', 'aria-label': 'Words to find' });
+    const list = el('ul', { className: 'words', 'aria-label': t('WebWordsToFind') });
     for (const w of words) {
       w.item = marked(w.entry, 'li');
       w.note = el('span', { className: 'sr-only' });
       w.item.appendChild(w.note);
       list.appendChild(w.item);
     }
-    const phrase = data.hiddenPhrase ? el('p', { className: 'phrase', hidden: true }, ['Hidden phrase: ', marked(data.hiddenPhrase)]) : null;
+    const phrase = data.hiddenPhrase ? el('p', { className: 'phrase', hidden: true }, [t('WebHiddenPhrase') + ' ', marked(data.hiddenPhrase)]) : null;
 
     function cellOf(node) {
       const cell = node && node.closest ? node.closest('.cell') : null;
@@ -142,12 +152,12 @@
     function same(a, b) { return a[0] === b[0] && a[1] === b[1]; }
     function count() { return placed.filter(function (w) { return w.found; }).length; }
     function report(extra) {
-      say((extra ? extra + ' ' : '') + score(count(), placed.length, 'words found'));
+      say((extra ? extra + ' ' : '') + score(count(), placed.length, 'WebWordsFound'));
     }
     function show(w, found) {
       w.found = found;
       w.item.classList.toggle('found', found);
-      w.note.textContent = found ? ' (found)' : '';
+      w.note.textContent = found ? ' ' + t('WebFoundMark') : '';
       for (const [c, r] of w.cells) {
         const cell = cellAt[r - 1] && cellAt[r - 1][c - 1];
         if (!cell) continue;
@@ -172,19 +182,19 @@
       });
       if (w) {
         show(w, true);
-        report('Found ' + plain(w.entry) + '.' + (count() === placed.length ? ' All words found!' : ''));
+        report(t('WebFound', plain(w.entry)) + (count() === placed.length ? ' ' + t('WebAllFound') : ''));
       } else {
-        report('That is not one of the words.');
+        report(t('WebNotAWord'));
       }
     }
     // A tap, a click or Space/Enter: the first letter, then the last.
     function tap(cell) {
       if (!anchor) {
         setAnchor(cell);
-        say('First letter chosen; now the last letter. ' + score(count(), placed.length, 'words found'));
+        say(t('WebFirstLetter') + ' ' + score(count(), placed.length, 'WebWordsFound'));
       } else if (anchor === cell) {
         setAnchor(null);
-        report('Choice cleared.');
+        report(t('WebChoiceCleared'));
       } else {
         choose(anchor, cell);
       }
@@ -231,19 +241,19 @@
         case 'Home': focusCell(e.ctrlKey ? 0 : r, 0); break;
         case 'End': focusCell(e.ctrlKey ? rows - 1 : r, cols - 1); break;
         case ' ': case 'Enter': tap(cell); break;
-        case 'Escape': setAnchor(null); report('Choice cleared.'); break;
+        case 'Escape': setAnchor(null); report(t('WebChoiceCleared')); break;
         default: return;
       }
       e.preventDefault();
     });
     const scroller = el('div', { className: 'grid-scroll' }, [grid]);
-    root.appendChild(el('div', { className: 'search' }, [scroller, el('div', { className: 'word-list' }, [el('h2', { text: 'Words' }), list, phrase])]));
-    const help = el('p', { className: 'hint' }, ['Choose a word by its first and last letter: drag across it, click or tap both letters, or move with the arrow keys and press Space or Enter on each.']);
+    root.appendChild(el('div', { className: 'search' }, [scroller, el('div', { className: 'word-list' }, [el('h2', { text: t('WebWords') }), list, phrase])]));
+    const help = el('p', { className: 'hint' }, [t('WebSearchHint')]);
     root.insertBefore(help, root.firstChild);
     return {
-      check: function () { report(count() === placed.length ? 'All words found!' : ''); },
+      check: function () { report(count() === placed.length ? t('WebAllFound') : ''); },
       reset: function () { for (const w of placed) if (w.found) show(w, false); setAnchor(null); report(''); },
-      solve: function () { for (const w of placed) if (!w.found) show(w, true); report('Solution shown.'); },
+      solve: function () { for (const w of placed) if (!w.found) show(w, true); report(t('WebSolutionShown')); },
       start: function () { report(''); },
     };
   }
@@ -254,8 +264,8 @@
     const pairs = new Map();
     let picked = null;  // { kind, key }
     const wordButtons = new Map(), clueButtons = new Map();
-    const wordList = el('ol', { className: 'match-words', 'aria-label': 'Words' });
-    const clueList = el('ul', { className: 'match-clues', 'aria-label': 'Clues' });
+    const wordList = el('ol', { className: 'match-words', 'aria-label': t('WebWords') });
+    const clueList = el('ul', { className: 'match-clues', 'aria-label': t('WebClues') });
     for (const w of data.words) {
       const chosen = el('span', { className: 'chosen' });
       const v = verdict();
@@ -288,7 +298,7 @@
         pairs.set(word, label);
         picked = null;
         refresh();
-        say(word + ' matched with ' + label + '. ' + score(pairs.size, wordButtons.size, 'matched'));
+        say(t('WebMatchedWith', word, label) + ' ' + score(pairs.size, wordButtons.size, 'WebMatched'));
         return;
       }
       picked = picked && picked.kind === kind && picked.key === key ? null : { kind: kind, key: key };
@@ -299,16 +309,16 @@
       for (const [num, w] of wordButtons) if (pairs.get(num) === w.word.answer) n++;
       return n;
     }
-    root.appendChild(el('p', { className: 'hint', text: 'Choose a word, then its clue (or a clue, then its word).' }));
-    root.appendChild(el('div', { className: 'match' }, [el('div', null, [el('h2', { text: 'Words' }), wordList]), el('div', null, [el('h2', { text: 'Clues' }), clueList])]));
+    root.appendChild(el('p', { className: 'hint', text: t('WebMatchHint') }));
+    root.appendChild(el('div', { className: 'match' }, [el('div', null, [el('h2', { text: t('WebWords') }), wordList]), el('div', null, [el('h2', { text: t('WebClues') }), clueList])]));
     const game = {
       check: function () {
         for (const [num, w] of wordButtons) mark(w.verdict, pairs.get(num) === w.word.answer);
-        say(score(right(), wordButtons.size, 'correct'));
+        say(score(right(), wordButtons.size, 'WebCorrect'));
       },
-      reset: function () { pairs.clear(); picked = null; refresh(); for (const w of wordButtons.values()) mark(w.verdict, null); say(score(0, wordButtons.size, 'correct')); },
+      reset: function () { pairs.clear(); picked = null; refresh(); for (const w of wordButtons.values()) mark(w.verdict, null); say(score(0, wordButtons.size, 'WebCorrect')); },
       solve: function () { for (const [num, w] of wordButtons) pairs.set(num, w.word.answer); picked = null; refresh(); game.check(); },
-      start: function () { say(score(0, wordButtons.size, 'correct')); },
+      start: function () { say(score(0, wordButtons.size, 'WebCorrect')); },
     };
     return game;
   }
@@ -347,11 +357,11 @@
           if (ok) n++;
           mark(item.verdict, ok);
         }
-        say(score(n, total, 'correct'));
+        say(score(n, total, 'WebCorrect'));
       },
-      reset: function () { for (const item of questions) { for (const r of item.radios) r.checked = false; mark(item.verdict, null); } say(score(0, total, 'correct')); },
+      reset: function () { for (const item of questions) { for (const r of item.radios) r.checked = false; mark(item.verdict, null); } say(score(0, total, 'WebCorrect')); },
       solve: function () { for (const item of questions) { const r = item.radios[item.q.position - 1]; if (r) r.checked = true; } game.check(); },
-      start: function () { say(score(0, total, 'correct')); },
+      start: function () { say(score(0, total, 'WebCorrect')); },
     };
     return game;
   }
@@ -367,10 +377,10 @@
       const v = verdict();
       const parts = [];
       if (juggle) {
-        const tiles = el('div', { className: 'tiles', role: 'group', 'aria-label': 'Letters of word ' + item.number });
+        const tiles = el('div', { className: 'tiles', role: 'group', 'aria-label': t('WebLettersOfWord', item.number) });
         const used = [];
         (item.tiles || []).forEach(function (letter) {
-          const tile = el('button', { type: 'button', className: 'tile', text: letter, 'aria-label': 'Letter ' + letter });
+          const tile = el('button', { type: 'button', className: 'tile', text: letter, 'aria-label': t('WebLetter', letter) });
           tile.addEventListener('click', function () {
             if (tile.disabled) return;
             input.value += letter;
@@ -379,7 +389,7 @@
           });
           tiles.appendChild(tile);
         });
-        const undo = el('button', { type: 'button', className: 'small', text: 'Undo letter', onclick: function () {
+        const undo = el('button', { type: 'button', className: 'small', text: t('WebUndoLetter'), onclick: function () {
           const tile = used.pop();
           if (!tile) return;
           tile.disabled = false;
@@ -392,10 +402,10 @@
         if (data.showClues !== false && item.clue) parts.push(marked(item.clue, 'p', { className: 'clue' }));
         parts.push(tiles);
         rows.push({ item: item, input: input, verdict: v, tiles: tiles, used: used });
-        parts.push(el('div', { className: 'answer-row' }, [el('label', { for: id, text: 'Word ' + item.number + (item.hint ? ' (starts with ' + item.hint + ')' : '') }), input, undo, v]));
+        parts.push(el('div', { className: 'answer-row' }, [el('label', { for: id, text: item.hint ? t('WebWordStartsWith', item.number, item.hint) : t('WebWordNumber', item.number) }), input, undo, v]));
       } else {
         parts.push(el('label', { for: id, className: 'clue' }, [item.number + '. ', marked(item.clue)]));
-        parts.push(el('div', { className: 'answer-row' }, [item.hint ? el('span', { className: 'given', text: 'Starts with ' + item.hint }) : null, input, v]));
+        parts.push(el('div', { className: 'answer-row' }, [item.hint ? el('span', { className: 'given', text: t('WebStartsWith', item.hint) }) : null, input, v]));
         rows.push({ item: item, input: input, verdict: v });
       }
       list.appendChild(el('li', null, parts));
@@ -412,7 +422,7 @@
           if (ok) n++;
           mark(row.verdict, ok);
         }
-        say(score(n, total, 'correct'));
+        say(score(n, total, 'WebCorrect'));
       },
       reset: function () {
         for (const row of rows) {
@@ -420,10 +430,10 @@
           mark(row.verdict, null);
           if (row.used) for (const t of row.used.splice(0)) t.disabled = false;
         }
-        say(score(0, total, 'correct'));
+        say(score(0, total, 'WebCorrect'));
       },
       solve: function () { for (const row of rows) row.input.value = plain(row.item.word); game.check(); },
-      start: function () { say(score(0, total, 'correct')); },
+      start: function () { say(score(0, total, 'WebCorrect')); },
     };
     return game;
   }
@@ -439,11 +449,11 @@
     if (given.size) {
       const shown = [];
       for (const [code, p] of given) shown.push(code + ' = ' + p);
-      root.appendChild(el('p', { className: 'given', text: 'Help letters: ' + shown.join(', ') }));
+      root.appendChild(el('p', { className: 'given', text: t('WebHelpLetters', shown.join(', ')) }));
     }
-    root.appendChild(el('p', { className: 'hint', text: 'Type a letter under a code letter: every place with the same code letter gets it.' }));
+    root.appendChild(el('p', { className: 'hint', text: t('WebCryptoHint') }));
     for (const item of data.items) {
-      const line = el('div', { className: 'letters', role: 'group', 'aria-label': 'Word ' + item.number });
+      const line = el('div', { className: 'letters', role: 'group', 'aria-label': t('WebWordNumber', item.number) });
       const slots = [];
       item.codedLetters.forEach(function (code, k) {
         const plainLetter = item.plainLetters[k] || '';
@@ -455,7 +465,7 @@
         if (given.has(code)) {
           box = el('span', { className: 'plain given-letter', text: given.get(code) });
         } else {
-          box = el('input', { type: 'text', className: 'plain', 'aria-label': 'Letter for code ' + code, autocomplete: 'off', spellcheck: 'false', 'data-code': code });
+          box = el('input', { type: 'text', className: 'plain', 'aria-label': t('WebLetterForCode', code), autocomplete: 'off', spellcheck: 'false', 'data-code': code });
           box.addEventListener('input', function () {
             const letters = Array.from(box.value.normalize('NFC'));
             const value = letters.length ? letters[letters.length - 1] : '';
@@ -483,18 +493,18 @@
           if (ok) n++;
           mark(row.verdict, ok);
         }
-        say(score(n, total, 'correct'));
+        say(score(n, total, 'WebCorrect'));
       },
       reset: function () {
         for (const inputs of boxes.values()) for (const b of inputs) b.value = '';
         for (const row of rows) mark(row.verdict, null);
-        say(score(0, total, 'correct'));
+        say(score(0, total, 'WebCorrect'));
       },
       solve: function () {
         for (const row of rows) for (const s of row.slots) if (s.box.tagName === 'INPUT') s.box.value = s.plain;
         game.check();
       },
-      start: function () { say(score(0, total, 'correct')); },
+      start: function () { say(score(0, total, 'WebCorrect')); },
     };
     return game;
   }
@@ -505,7 +515,7 @@
     const size = data.size;
     const given = new Set(data.given || []);
     const cells = [];
-    const square = el('div', { className: 'magic', role: 'group', 'aria-label': 'Magic square' });
+    const square = el('div', { className: 'magic', role: 'group', 'aria-label': t('WebMagicSquare') });
     const letterOf = function (i) { return (data.choices[i - 1] || {}).letter || String(i); };
     for (let r = 0; r < size; r++) {
       const row = el('div', { className: 'magic-row' });
@@ -524,14 +534,14 @@
       }
       square.appendChild(row);
     }
-    const choices = el('ul', { className: 'choices', 'aria-label': 'Words' });
+    const choices = el('ul', { className: 'choices', 'aria-label': t('WebWords') });
     for (const ch of data.choices) choices.appendChild(el('li', null, [ch.letter + '. ', marked(ch.word)]));
-    const clues = el('ol', { className: 'clues', 'aria-label': 'Clues' });
+    const clues = el('ol', { className: 'clues', 'aria-label': t('WebClues') });
     for (const cl of data.clues) clues.appendChild(el('li', null, [cl.number + '. ', marked(cl.clue)]));
     const sum = el('p', { className: 'sum' });
-    root.appendChild(el('p', { className: 'hint', text: 'Find the word that fits each clue and type the clue\u2019s number into that word\u2019s square.' }));
+    root.appendChild(el('p', { className: 'hint', text: t('WebMagicHint') }));
     root.appendChild(el('div', { className: 'magic-wrap' }, [square, sum]));
-    root.appendChild(el('div', { className: 'columns' }, [el('div', null, [el('h2', { text: 'Words' }), choices]), el('div', null, [el('h2', { text: 'Clues' }), clues])]));
+    root.appendChild(el('div', { className: 'columns' }, [el('div', null, [el('h2', { text: t('WebWords') }), choices]), el('div', null, [el('h2', { text: t('WebClues') }), clues])]));
     function value(cell) { return cell.box.tagName === 'INPUT' ? cell.box.value.trim() : cell.box.textContent; }
     const total = cells.length;
     let magicSum = 0;
@@ -544,12 +554,12 @@
           if (ok) n++;
           if (cell.box.tagName === 'INPUT') cell.box.setAttribute('aria-invalid', ok ? 'false' : 'true');
         }
-        sum.textContent = n === total ? 'Every row and column adds up to ' + magicSum + '.' : 'The magic sum is ' + magicSum + '.';
-        say(score(n, total, 'correct'));
+        sum.textContent = n === total ? t('WebMagicDone', magicSum) : t('WebMagicSum', magicSum);
+        say(score(n, total, 'WebCorrect'));
       },
-      reset: function () { for (const cell of cells) if (cell.box.tagName === 'INPUT') { cell.box.value = ''; cell.box.removeAttribute('aria-invalid'); } sum.textContent = ''; say(score(0, total, 'correct')); },
+      reset: function () { for (const cell of cells) if (cell.box.tagName === 'INPUT') { cell.box.value = ''; cell.box.removeAttribute('aria-invalid'); } sum.textContent = ''; say(score(0, total, 'WebCorrect')); },
       solve: function () { for (const cell of cells) if (cell.box.tagName === 'INPUT') cell.box.value = String(cell.answer); game.check(); },
-      start: function () { say(score(0, total, 'correct')); },
+      start: function () { say(score(0, total, 'WebCorrect')); },
     };
     return game;
   }
@@ -571,10 +581,10 @@
       front.textContent = '';
       front.appendChild(marked(flipped ? (c.clue || c.word) : c.word));
       card.classList.toggle('flipped', flipped);
-      card.setAttribute('aria-label', (flipped ? 'Back: ' : 'Front: ') + plain(flipped ? (c.clue || c.word) : c.word) + '. Flip the card');
-      where.textContent = 'Card ' + (at + 1) + ' of ' + cards.length + (known.has(order[at]) ? ' (known)' : again.has(order[at]) ? ' (again)' : '');
-      piles.textContent = 'Known: ' + known.size + '. Again: ' + again.size + '.';
-      say(score(known.size, cards.length, 'known'));
+      card.setAttribute('aria-label', t(flipped ? 'WebCardBack' : 'WebCardFront', plain(flipped ? (c.clue || c.word) : c.word)));
+      where.textContent = t('WebCardOf', at + 1, cards.length) + (known.has(order[at]) ? ' ' + t('WebKnownMark') : again.has(order[at]) ? ' ' + t('WebAgainMark') : '');
+      piles.textContent = t('WebPiles', known.size, again.size);
+      say(score(known.size, cards.length, 'WebKnownCount'));
     }
     function go(step) { at = (at + step + cards.length) % cards.length; flipped = false; draw(); }
     function sort(pile) {
@@ -583,19 +593,19 @@
       pile.add(k);
       if (known.size + again.size < cards.length || pile === again) go(1); else draw();
     }
-    const nav = el('div', { className: 'bar cards-bar', role: 'group', 'aria-label': 'Cards' }, [
-      el('button', { type: 'button', text: 'Previous', onclick: function () { go(-1); } }),
-      el('button', { type: 'button', text: 'Next', onclick: function () { go(1); } }),
-      el('button', { type: 'button', text: 'Shuffle', onclick: function () {
+    const nav = el('div', { className: 'bar cards-bar', role: 'group', 'aria-label': t('WebCards') }, [
+      el('button', { type: 'button', text: t('WebPrevious'), onclick: function () { go(-1); } }),
+      el('button', { type: 'button', text: t('WebNext'), onclick: function () { go(1); } }),
+      el('button', { type: 'button', text: t('WebShuffle'), onclick: function () {
         for (let k = order.length - 1; k > 0; k--) { const j = Math.floor(Math.random() * (k + 1)); const t = order[k]; order[k] = order[j]; order[j] = t; }
         at = 0; flipped = false; draw();
       } }),
-      el('button', { type: 'button', text: 'Again', onclick: function () { sort(again); } }),
-      el('button', { type: 'button', text: 'Known', onclick: function () { sort(known); } }),
+      el('button', { type: 'button', text: t('WebAgain'), onclick: function () { sort(again); } }),
+      el('button', { type: 'button', text: t('WebKnown'), onclick: function () { sort(known); } }),
     ]);
-    root.appendChild(el('p', { className: 'hint', id: 'flash-hint', text: 'Click the card, or press Enter or Space on it, to turn it over.' }));
+    root.appendChild(el('p', { className: 'hint', id: 'flash-hint', text: t('WebFlashHint') }));
     root.appendChild(el('div', { className: 'flash' }, [card, where, nav, piles]));
-    const all = el('ol', { className: 'all-cards', 'aria-label': 'All cards' });
+    const all = el('ol', { className: 'all-cards', 'aria-label': t('WebAllCards') });
     for (const c of cards) all.appendChild(el('li', null, [marked(c.word, 'strong'), ' \u2014 ', marked(c.clue)]));
     root.appendChild(all);
     return {
@@ -621,7 +631,7 @@
   function bingoCard() {
     const card = data.card || { number: 1, cells: [] };
     const marks = [];
-    const table = el('div', { className: 'bingo', role: 'group', 'aria-label': 'Bingo card ' + card.number });
+    const table = el('div', { className: 'bingo', role: 'group', 'aria-label': t('WebBingoCard', card.number) });
     const buttons = [];
     for (let r = 0; r < 5; r++) {
       const row = el('div', { className: 'bingo-row' });
@@ -637,12 +647,12 @@
       table.appendChild(row);
     }
     function count() { return marks.filter(Boolean).length; }
-    function report(extra) { say((extra ? extra + ' ' : '') + score(count(), 25, 'marked') + (bingoLines(marks) ? '. Bingo!' : '')); }
-    root.appendChild(el('p', { className: 'card-number', text: 'Card ' + card.number }));
-    root.appendChild(el('p', { className: 'hint', text: 'Mark a square when its word is called.' }));
+    function report(extra) { say((extra ? extra + ' ' : '') + score(count(), 25, 'WebMarked') + (bingoLines(marks) ? '. ' + t('WebBingo') : '')); }
+    root.appendChild(el('p', { className: 'card-number', text: t('WebCard', card.number) }));
+    root.appendChild(el('p', { className: 'hint', text: t('WebBingoHint') }));
     root.appendChild(table);
     return {
-      check: function () { report(bingoLines(marks) ? '' : 'No line yet.'); },
+      check: function () { report(bingoLines(marks) ? '' : t('WebNoLine')); },
       reset: function () {
         buttons.forEach(function (b, k) { marks[k] = k === 12 && !!data.freeSpace; b.setAttribute('aria-pressed', marks[k] ? 'true' : 'false'); });
         report();
@@ -656,7 +666,7 @@
     const calls = (data.calls || []).slice();
     let order = [], called = 0;
     const now = el('p', { className: 'now', 'aria-live': 'off' });
-    const calledList = el('ol', { className: 'called', 'aria-label': 'Called' });
+    const calledList = el('ol', { className: 'called', 'aria-label': t('WebCalled') });
     const id = nextId('card');
     const numberBox = el('input', { type: 'text', inputmode: 'numeric', id: id, autocomplete: 'off', className: 'number' });
     const result = el('p', { className: 'result' });
@@ -669,39 +679,39 @@
       now.textContent = '';
       result.textContent = '';
     }
-    function report(extra) { say((extra ? extra + ' ' : '') + score(called, calls.length, 'called')); }
+    function report(extra) { say((extra ? extra + ' ' : '') + score(called, calls.length, 'WebCalledCount')); }
     function callNext() {
-      if (called >= calls.length) { report('Every word has been called.'); return; }
+      if (called >= calls.length) { report(t('WebAllCalled')); return; }
       const c = calls[order[called]];
       called += 1;
       now.textContent = '';
       now.appendChild(marked(c.clue || c.word));
       calledList.appendChild(el('li', null, [marked(c.clue || c.word), c.clue ? ' (' : null, c.clue ? marked(c.word) : null, c.clue ? ')' : null]));
-      report('Called: ' + plain(c.clue || c.word) + '.');
+      report(t('WebCalledWord', plain(c.clue || c.word)));
     }
     function checkCard() {
       const n = Number(numberBox.value.trim());
       const card = cards.find(function (x) { return x.number === n; });
-      if (!card) { result.textContent = 'There is no card ' + numberBox.value.trim() + '.'; report(result.textContent); return; }
+      if (!card) { result.textContent = t('WebNoCard', numberBox.value.trim()); report(result.textContent); return; }
       const words = new Set(order.slice(0, called).map(function (k) { return calls[k].word; }));
       const marks = [];
       for (let r = 0; r < 5; r++) for (let c = 0; c < 5; c++) marks.push((r * 5 + c === 12 && data.freeSpace) || words.has((card.cells[r] || [])[c]));
-      result.textContent = bingoLines(marks) ? 'Card ' + n + ': Bingo!' : 'Card ' + n + ': no bingo yet.';
+      result.textContent = bingoLines(marks) ? t('WebCardBingo', n) : t('WebCardNoBingo', n);
       report(result.textContent);
     }
     shuffle();
     root.appendChild(el('div', { className: 'caller' }, [
-      el('h2', { text: 'Now called' }), now,
-      el('div', { className: 'bar', role: 'group', 'aria-label': 'Caller' }, [
-        el('button', { type: 'button', text: 'Call next', onclick: callNext }),
+      el('h2', { text: t('WebNowCalled') }), now,
+      el('div', { className: 'bar', role: 'group', 'aria-label': t('WebCaller') }, [
+        el('button', { type: 'button', text: t('WebCallNext'), onclick: callNext }),
       ]),
-      el('div', { className: 'answer-row' }, [el('label', { for: id, text: 'Card number' }), numberBox,
-        el('button', { type: 'button', text: 'Check card', onclick: checkCard })]), result,
-      el('h2', { text: 'Called so far' }), calledList,
+      el('div', { className: 'answer-row' }, [el('label', { for: id, text: t('WebCardNumber') }), numberBox,
+        el('button', { type: 'button', text: t('WebCheckCard'), onclick: checkCard })]), result,
+      el('h2', { text: t('WebCalledSoFar') }), calledList,
     ]));
     return {
       check: null,
-      reset: function () { shuffle(); report('Calling starts again.'); },
+      reset: function () { shuffle(); report(t('WebCallingAgain')); },
       solve: null,
       start: function () { report(); },
     };
@@ -724,7 +734,7 @@
   };
   const build = builders[data.type];
   if (!build) {
-    say('This page holds no activity.');
+    say(t('WebNoActivity'));
     return;
   }
   const game = build();
