@@ -1,5 +1,6 @@
 // The "Word Lists" page: typing, the toolbar commands and the clipboard.
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <set>
 #include <QLabel>
@@ -41,6 +42,26 @@ TEST_F(WindowTest, TypedCellsAreTakenInAtCommit) {
   EXPECT_EQ(list.Topic, "Fruit");
   EXPECT_EQ(CellText(2, 1), "kiwi");  // the gap is closed
   EXPECT_EQ(CellText(5, 1), "");
+}
+
+// A list opened with a language of its own shows it in the "Language:"
+// choice, and the Instructions page holds that language's texts.
+TEST_F(WindowTest, OpeningAListShowsItsLanguage) {
+  const std::filesystem::path list = folders.DefaultWordListFolder / "greek.wlc";
+  WriteText(list, "Animals\r\ngata,cat\r\n");
+  WriteText(folders.SettingsFile, "[Preferences]\r\nShowTips=0\r\n[ListLanguages]\r\nList1=\"el_GR|" +
+                                      std::filesystem::absolute(list).lexically_normal().string() +
+                                      "\"\r\n");
+  TMainForm& w = Open(list);
+  auto* box = w.findChild<QComboBox*>("SpellLanguageBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentData().toString(), "el_GR");
+  bool labelled = false;
+  for (QLabel* label : w.findChildren<QLabel*>()) labelled |= label->buddy() == box;
+  EXPECT_TRUE(labelled);
+  EXPECT_EQ(w.session().texts.Language, "el");
+  EXPECT_EQ(w.session().instGrid.Cells[27], w.session().texts[27]);
+  EXPECT_NE(w.session().texts[27], "Word Search");
 }
 
 TEST_F(WindowTest, LongListsGetTenSpareRows) {
