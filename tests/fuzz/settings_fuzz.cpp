@@ -3,7 +3,8 @@
 // of the first (apart from what writing changes on purpose: the standard
 // window when FormLocation is 0, and a CR or NUL inside a value, which
 // becomes a blank), and writing the written file again must
-// change nothing.
+// change nothing. A language's own instruction texts (its section, over
+// the shipped ones) read back as they were written too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lexi::InstructionTexts firstTexts;
   lexi::ReadSettingsFromText(bytes, first, firstTexts);
 
-  const std::string written = lexi::SettingsFileText(bytes, first, firstTexts);
+  const lexi::InstructionTexts firstFrench = lexi::LanguageInstructionsFromText(bytes, "fr");
+  const std::string written = lexi::SettingsFileText(bytes, first, firstTexts, &firstFrench);
   lexi::Settings second;
   lexi::InstructionTexts secondTexts;
   lexi::ReadSettingsFromText(written, second, secondTexts);
@@ -58,7 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(got == want, section + "/" + key + " was \"" + Shown(want) + "\" and reads back as \"" +
                            Shown(got) + "\"");
   }
-  Check(lexi::SettingsFileText(written, second, secondTexts) == written,
+  const lexi::InstructionTexts secondFrench = lexi::LanguageInstructionsFromText(written, "fr");
+  for (int n = 1; n <= lexi::kInstructionCount; ++n) {
+    const std::string want = AsOneLine(firstFrench[n]);
+    Check(secondFrench[n] == want, "French " + lexi::InstructionKey(n) + " was \"" + Shown(want) +
+                                       "\" and reads back as \"" + Shown(secondFrench[n]) + "\"");
+  }
+  Check(lexi::SettingsFileText(written, second, secondTexts, &secondFrench) == written,
         "writing the written file again changes it");
   return 0;
 }
