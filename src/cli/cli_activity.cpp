@@ -187,8 +187,10 @@ bool ActivityRun::Prepare(const ActivityArgs& args, bool needActivity, Io& io, i
   std::string language = kEnglishLanguage;
   if (args.language) {
     if (!IsLanguageName(*args.language)) {
+      std::string shipped;
+      for (const std::string& code : ShippedPrintedLanguages()) shipped += " " + code;
       return usage("--language takes a language code such as fr or el_GR, not '" +
-                   *args.language + "'");
+                   *args.language + "' (printed texts are shipped for en" + shipped + ")");
     }
     language = PrintedLanguageOf(*args.language);
   } else if (const std::string remembered =
