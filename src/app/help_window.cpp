@@ -1,5 +1,7 @@
 #include "app/help_window.h"
 
+#include "app/program_language.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -8,11 +10,11 @@ namespace lexi {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("HelpWindow");
-  setWindowTitle("Lexiforge Help");
+  setWindowTitle(tr("Lexiforge Help"));
   setModal(false);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("HelpBrowser");
-  browser_->setSource(QUrl("qrc:/help/help.html"));
+  browser_->setSource(QUrl(HelpPageUrl()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

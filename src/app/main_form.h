@@ -163,6 +163,9 @@ class TMainForm : public QMainWindow, public SessionView {
   void BuildWordListPage();
   void BuildPreferencesPage();
   void BuildInstructionsPage();
+  QWidget* BuildProgramLanguageBox(QWidget* page);
+  void ProgramLanguageChosen(const QString& code);
+  void ShowProgramLanguage();
   void BuildOrderPage();
   void BuildPrintActPage();
   void ApplySettingsToControls();
@@ -242,6 +245,7 @@ class TMainForm : public QMainWindow, public SessionView {
   QSpinBox* hintPause_ = nullptr;
   QSpinBox* jpegQuality_ = nullptr;
   QLineEdit* wlFolder_ = nullptr;
+  QComboBox* programLanguage_ = nullptr;
 
   // Instructions page.
   InstructionModel* instModel_ = nullptr;
