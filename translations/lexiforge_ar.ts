@@ -1124,6 +1124,10 @@ Install a printer to print the word list.</source>
         <source>Replace all</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language of the program&apos;s window, from its next start</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lexi::TManipulateDlg</name>

@@ -163,7 +163,7 @@ class TMainForm : public QMainWindow, public SessionView {
   void BuildWordListPage();
   void BuildPreferencesPage();
   void BuildInstructionsPage();
-  QWidget* BuildProgramLanguageBox(QWidget* page);
+  QWidget* BuildProgramLanguageBox(QWidget* parent);
   void ProgramLanguageChosen(const QString& code);
   void ShowProgramLanguage();
   void BuildOrderPage();

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,13 @@ void TMainForm::BuildPreferencesPage() {
   help->setStatusTip(tr("Help"));
   connect(help, &QAction::triggered, this, [this] { ShowHelpTopic(7010); });
   NameToolButtons(bar);
+  // On the tool bar, beside the page's commands: the columns below are full.
+  bar->addSeparator();
+  auto* languageLabel = new QLabel(tr("Program language"), bar);
+  languageLabel->setContentsMargins(6, 0, 4, 0);
+  bar->addWidget(languageLabel);
+  languageLabel->setBuddy(BuildProgramLanguageBox(bar));
+  bar->addWidget(programLanguage_);
   layout->addWidget(bar);
 
   auto textBox = [this](QWidget* parent, const char* name, int maxLength) {
@@ -174,7 +182,6 @@ void TMainForm::BuildPreferencesPage() {
   auto* printStyle = new QGroupBox(tr("Print Style"), page);
   (new QVBoxLayout(printStyle))->addWidget(new PrintStyleBox(*session_, "Pref", printStyle));
   left->addWidget(printStyle);
-  left->addWidget(BuildProgramLanguageBox(page));
   left->addStretch();
   columns->addLayout(left, 1);
   columns->addWidget(activity, 1);
@@ -182,23 +189,19 @@ void TMainForm::BuildPreferencesPage() {
   pages_->addTab(page, tr("Preferences"));
 }
 
-QWidget* TMainForm::BuildProgramLanguageBox(QWidget* page) {
-  auto* group = new QGroupBox(tr("Program language"), page);
-  auto* layout = new QHBoxLayout(group);
-  programLanguage_ = new QComboBox(group);
+QWidget* TMainForm::BuildProgramLanguageBox(QWidget* parent) {
+  programLanguage_ = new QComboBox(parent);
   programLanguage_->setObjectName("ProgramLanguageBox");
-  programLanguage_->setAccessibleName(tr("Program language"));
   programLanguage_->addItem(tr("System language"), QString());
   // Each language by its own name, untranslated, so anyone finds theirs.
   for (const ShippedLanguage& language : ShippedLanguages()) {
     programLanguage_->addItem(QString::fromUtf8(language.name), QString::fromLatin1(language.code));
   }
-  layout->addWidget(programLanguage_);
-  layout->addStretch();
+  SetHint(programLanguage_, tr("The language of the program's window, from its next start"));
   connect(programLanguage_, &QComboBox::activated, this, [this](int index) {
     ProgramLanguageChosen(programLanguage_->itemData(index).toString());
   });
-  return group;
+  return programLanguage_;
 }
 
 void TMainForm::ProgramLanguageChosen(const QString& code) {
