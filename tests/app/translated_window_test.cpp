@@ -59,7 +59,8 @@ const std::set<QString> kNames = {"Lexiforge", "LEXIFORGE", "ORVANE Computing", 
 
 bool WorthChecking(const QString& text) {
   static const QRegularExpression letter("\\p{L}{2}");
-  return text.contains(letter) && !kNames.count(text.trimmed());
+  return text.contains(letter) && !kNames.count(text.trimmed()) &&
+         text != QApplication::applicationDisplayName();
 }
 
 QString Plain(const QString& text) {
@@ -73,6 +74,8 @@ bool ShowsNames(const QWidget* widget) {
     if (qobject_cast<const QFontComboBox*>(w)) return true;
     const QString name = w->objectName();
     if (name == "SpellLanguageBox" || name == "ProgramLanguageBox") return true;
+    // The spelling check shows the list's own words.
+    if (name == "SpellContext" || name == "SpellWord") return true;
   }
   return false;
 }
@@ -93,7 +96,7 @@ void Collect(QWidget* root, const QString& where, std::map<QString, QString>& te
     add(w->toolTip(), w);
     add(w->statusTip(), w);
     add(w->accessibleName(), w);
-    if (auto* label = qobject_cast<QLabel*>(w)) add(label->text(), w);
+    if (auto* label = qobject_cast<QLabel*>(w); label && !ShowsNames(label)) add(label->text(), w);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text(), w);
     if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title(), w);
     if (auto* bar = qobject_cast<QToolBar*>(w)) add(bar->windowTitle(), w);
@@ -193,6 +196,12 @@ class TranslatedWindowTest : public WindowTest {
   }
 
   // The texts shown in the language as they were shown in English.
+  static std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+  }
+
   std::vector<std::string> EnglishLeftOver(const std::map<QString, QString>& english,
                                            const std::map<QString, QString>& translated,
                                            const std::set<QString>& sameInLanguage = {}) {
@@ -272,7 +281,7 @@ TEST_F(TranslatedWindowTest, APseudoLanguageLeavesNoEnglishText) {
   QCoreApplication::removeTranslator(&pseudo);
   ASSERT_TRUE(translated.count("⟦&File⟧"));
   const std::vector<std::string> left = EnglishLeftOver(english, translated);
-  EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+  EXPECT_TRUE(left.empty()) << left.size() << " texts shown untranslated:" << Lines(left);
 }
 
 // The texts a translation keeps as they are in English, on purpose: a
@@ -307,8 +316,7 @@ TEST_F(TranslatedWindowTest, EveryShippedLanguageLeavesNoEnglishText) {
     const std::vector<std::string> left =
         EnglishLeftOver(english, WalkEverything(), SameInLanguage(code));
     EXPECT_TRUE(left.empty()) << code.toStdString() << ": " << left.size()
-                              << " texts still in English:\n"
-                              << ::testing::PrintToString(left);
+                              << " texts still in English:" << Lines(left);
     RemoveProgramLanguage();
   }
 }
