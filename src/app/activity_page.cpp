@@ -190,10 +190,10 @@ QToolBar* ActivityPage::BuildActivityBar() {
   bar->addSeparator();
   AddTool(bar, "ProgSaveActBtn", ToolIcon("save"), tr("Save"), tr("Save|Save displayed activity"),
           &ActivityPage::ProgSaveActBtnClick);
-  AddTool(bar, "ProgCopyBmpBtn", ToolIcon("copy"), tr("Picture"), tr("Copy displayed page to clipboard"),
-          &ActivityPage::ProgCopyBmpBtnClick);
-  AddTool(bar, "ProgCopyTxtBtn", ToolIcon("copy"), tr("Text"), tr("Copy displayed page to clipboard"),
-          &ActivityPage::ProgCopyTxtBtnClick);
+  AddTool(bar, "ProgCopyBmpBtn", ToolIcon("copy"), tr("Picture"),
+          tr("Copy displayed page to clipboard"), &ActivityPage::ProgCopyBmpBtnClick);
+  AddTool(bar, "ProgCopyTxtBtn", ToolIcon("copy"), tr("Text"),
+          tr("Copy displayed page to clipboard"), &ActivityPage::ProgCopyTxtBtnClick);
   // The two copies share their hint: their captions tell them apart.
   for (const char* name : {"ProgNewActBtn", "ProgCopyBmpBtn", "ProgCopyTxtBtn"}) {
     if (auto* button =
@@ -202,7 +202,8 @@ QToolBar* ActivityPage::BuildActivityBar() {
     }
   }
   bar->addSeparator();
-  AddTool(bar, "ProgHelpBtn", ToolIcon("help"), tr("Help"), tr("Help"), &ActivityPage::ProgHelpBtnClick);
+  AddTool(bar, "ProgHelpBtn", ToolIcon("help"), tr("Help"), tr("Help"),
+          &ActivityPage::ProgHelpBtnClick);
   // The two copies share a caption-free hint; their names tell them apart.
   findChild<QAction*>("ProgCopyBmpBtn")->setToolTip(tr("Copy Picture"));
   findChild<QAction*>("ProgCopyTxtBtn")->setToolTip(tr("Copy Text"));
@@ -254,14 +255,15 @@ QToolBar* ActivityPage::BuildPreviewBar() {
   bar->addSeparator();
 
   QStyle* style = QApplication::style();
-  prevAction_ =
-      AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), tr("Previous Page"),
-              tr("Previous Page|Display previous page"), &ActivityPage::ProgPrevPageBtnClick);
+  prevAction_ = AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft),
+                        tr("Previous Page"), tr("Previous Page|Display previous page"),
+                        &ActivityPage::ProgPrevPageBtnClick);
   nextAction_ =
       AddTool(bar, "ProgNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), tr("Next Page"),
               tr("Next Page|Display next page"), &ActivityPage::ProgNextPageBtnClick);
   AddTool(bar, "ProgPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
-          tr("Change Preview Width"), tr("Change Preview Width"), &ActivityPage::ProgPreviewBtnClick);
+          tr("Change Preview Width"), tr("Change Preview Width"),
+          &ActivityPage::ProgPreviewBtnClick);
   wholePageAction_ =
       bar->addAction(style->standardIcon(QStyle::SP_FileDialogContentsView), tr("Whole Page"));
   wholePageAction_->setObjectName("ProgWholePageBtn");
@@ -271,8 +273,9 @@ QToolBar* ActivityPage::BuildPreviewBar() {
   bar->addSeparator();
   AddTool(bar, "ProgPrnSingleBtn", ToolIcon("print"), tr("Print Page"), tr("Print Page"),
           &ActivityPage::ProgPrnSingleBtnClick);
-  abortAction_ = AddTool(bar, "ProgPrnAbortBtn", style->standardIcon(QStyle::SP_BrowserStop),
-                         tr("Abort Printing"), tr("Abort Printing"), &ActivityPage::ProgPrnAbortBtnClick);
+  abortAction_ =
+      AddTool(bar, "ProgPrnAbortBtn", style->standardIcon(QStyle::SP_BrowserStop),
+              tr("Abort Printing"), tr("Abort Printing"), &ActivityPage::ProgPrnAbortBtnClick);
   AddTool(bar, "ProgPrnSetBtn", ToolIcon("printsetup"), tr("Print SetUp"), tr("Print SetUp"),
           &ActivityPage::ProgPrnSetBtnClick);
   NameToolButtons(bar);
@@ -466,7 +469,8 @@ void ActivityPage::ProgHelpBtnClick() {
 
 bool ActivityPage::EnsurePrinter() {
   if (printer_.Refresh()) return true;
-  session_.prompts().Error(QCoreApplication::translate("Printing", kNoPrinterMessage).toStdString());
+  session_.prompts().Error(
+      QCoreApplication::translate("Printing", kNoPrinterMessage).toStdString());
   return false;
 }
 

@@ -27,8 +27,8 @@ FindDialog::FindDialog(bool replace, const SearchOptions& initial, QWidget* pare
     texts->addRow(tr("Text to replace"), replaceText_);
   }
 
-  auto makeGroup = [this](const QString& title, std::initializer_list<const char*> items, int checked,
-                          QButtonGroup*& group) {
+  auto makeGroup = [this](const QString& title, std::initializer_list<const char*> items,
+                          int checked, QButtonGroup*& group) {
     auto* box = new QGroupBox(title, this);
     auto* layout = new QVBoxLayout(box);
     group = new QButtonGroup(this);
@@ -47,10 +47,10 @@ FindDialog::FindDialog(bool replace, const SearchOptions& initial, QWidget* pare
                 {QT_TR_NOOP("Forward (top to bottom)"), QT_TR_NOOP("Forward (left to right)"),
                  QT_TR_NOOP("Backward (bottom to top)"), QT_TR_NOOP("Backward (right to left)")},
                 initial.direction, direction_);
-  auto* scopeBox = makeGroup(tr("Scope"),
-                             {QT_TR_NOOP("All cells"), QT_TR_NOOP("Current row only"),
-                              QT_TR_NOOP("Current column only")},
-                             initial.scope, scope_);
+  auto* scopeBox = makeGroup(
+      tr("Scope"),
+      {QT_TR_NOOP("All cells"), QT_TR_NOOP("Current row only"), QT_TR_NOOP("Current column only")},
+      initial.scope, scope_);
 
   auto* optionsBox = new QGroupBox(this);
   auto* optionsLayout = new QVBoxLayout(optionsBox);

@@ -1,10 +1,10 @@
 #include "app/help_window.h"
 
-#include "app/program_language.h"
-
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "app/program_language.h"
 
 namespace lexi {
 

@@ -530,8 +530,8 @@ void TMainForm::ShowTipsClick() { ShowTipWindow(); }
 
 void TMainForm::ShowTipWindow() {
   if (!tips_) {
-    tips_ = new TipDialog(tr("%1 Helpful Tips").arg(kProgramTitle), session_->settings.ShowTips == 1,
-                          session_->StartupTip(), this);
+    tips_ = new TipDialog(tr("%1 Helpful Tips").arg(kProgramTitle),
+                          session_->settings.ShowTips == 1, session_->StartupTip(), this);
     connect(tips_, &TipDialog::ShowNextTimeChanged, this, [this](bool on) {
       session_->settings.ShowTips = on ? 1 : 0;
       if (showTips_) showTips_->setChecked(on);

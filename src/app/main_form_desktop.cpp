@@ -40,8 +40,8 @@ void TMainForm::RefreshRecentFilesMenu() {
                                            : QString("&%1 %2").arg(n).arg(name);
     auto* action = new QAction(caption, fileMenu_);
     action->setObjectName(QString("RecentFile%1").arg(n));
-    action->setStatusTip(recent.missing ? tr("%1 can no longer be found: choose it to remove it").arg(path)
-                                        : path);
+    action->setStatusTip(
+        recent.missing ? tr("%1 can no longer be found: choose it to remove it").arg(path) : path);
     action->setToolTip(path);
     connect(action, &QAction::triggered, this,
             [this, file = recent.file] { session_->OpenRecentWordList(file); });

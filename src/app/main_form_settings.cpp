@@ -249,9 +249,10 @@ void TMainForm::BuildInstructionsPage() {
     SetHint(action, hint);
     connect(action, &QAction::triggered, this, handler);
   };
-  add("InstSaveBtn", "save", tr("Save"), tr("Save|Save Activity Instructions"), &TMainForm::InstSaveBtnClick);
-  add("InstSpellBtn", "spell", tr("Spell Check"), tr("Spell Check|Spell Check Activity Instructions"),
-      &TMainForm::InstSpellBtnClick);
+  add("InstSaveBtn", "save", tr("Save"), tr("Save|Save Activity Instructions"),
+      &TMainForm::InstSaveBtnClick);
+  add("InstSpellBtn", "spell", tr("Spell Check"),
+      tr("Spell Check|Spell Check Activity Instructions"), &TMainForm::InstSpellBtnClick);
   add("InstLangCharBtn", "chars", tr("Special Characters"),
       tr("Special Characters|Insert Special Characters at Current Cursor Position"),
       &TMainForm::InstLangCharBtnClick);
@@ -341,7 +342,8 @@ void TMainForm::WLFolderBtnClick() {
   const QString start = wlFolder_->text().isEmpty()
                             ? QString::fromStdString(session_->folders.DefaultWordListFolder.string())
                             : wlFolder_->text();
-  const QString chosen = QFileDialog::getExistingDirectory(this, tr("Select Default Folder"), start);
+  const QString chosen =
+      QFileDialog::getExistingDirectory(this, tr("Select Default Folder"), start);
   if (chosen.isEmpty()) return;
   wlFolder_->setText(chosen);
   WLFolderEditExit();

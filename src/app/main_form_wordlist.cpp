@@ -62,33 +62,39 @@ void TMainForm::BuildWordListPage() {
   bar->setAccessibleName(tr("Word List"));
   bar->setIconSize(QSize(24, 24));
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  AddTool(bar, "NewWLBtn", "new", tr("New"), tr("New|New Word List Clear Grid"), &TMainForm::NewWLBtnClick);
+  AddTool(bar, "NewWLBtn", "new", tr("New"), tr("New|New Word List Clear Grid"),
+          &TMainForm::NewWLBtnClick);
   AddTool(bar, "OpenWLBtn", "open", tr("Open"), tr("Open|Open existing Orvane Word List"),
           &TMainForm::OpenWLBtnClick);
   AddTool(bar, "SaveWLBtn", "save", tr("Save"), tr("Save|Save displayed Orvane Word List"),
           &TMainForm::SaveWLBtnClick);
-  AddTool(bar, "PrnSetWLBtn", "printsetup", tr("Print SetUp"), tr("Print SetUp"), &TMainForm::PrnSetWLBtnClick);
+  AddTool(bar, "PrnSetWLBtn", "printsetup", tr("Print SetUp"), tr("Print SetUp"),
+          &TMainForm::PrnSetWLBtnClick);
   AddTool(bar, "PrintWLBtn", "print", tr("Print"), tr("Print"), &TMainForm::PrintWLBtnClick);
   bar->addSeparator();
-  QAction* copy = AddTool(bar, "CopyBtn", "copy", tr("Copy"), tr("Copy to Clipboard"), &TMainForm::CopyBtnClick);
+  QAction* copy = AddTool(bar, "CopyBtn", "copy", tr("Copy"), tr("Copy to Clipboard"),
+                          &TMainForm::CopyBtnClick);
   QAction* cut = AddTool(bar, "CutBtn", "cut", tr("Cut"), tr("Cut"), &TMainForm::CutBtnClick);
-  QAction* paste = AddTool(bar, "PasteBtn", "paste", tr("Paste"), tr("Paste to Clipboard"), &TMainForm::PasteBtnClick);
-  QAction* undo = AddTool(bar, "UndoBtn", "undo", tr("UnDo"), tr("UnDo|UnDo Editing Changes"), &TMainForm::UndoBtnClick);
-  QAction* redo = AddTool(bar, "RedoBtn", "redo", tr("ReDo"), tr("ReDo Editing Change"), &TMainForm::RedoBtnClick);
+  QAction* paste = AddTool(bar, "PasteBtn", "paste", tr("Paste"), tr("Paste to Clipboard"),
+                           &TMainForm::PasteBtnClick);
+  QAction* undo = AddTool(bar, "UndoBtn", "undo", tr("UnDo"), tr("UnDo|UnDo Editing Changes"),
+                          &TMainForm::UndoBtnClick);
+  QAction* redo = AddTool(bar, "RedoBtn", "redo", tr("ReDo"), tr("ReDo Editing Change"),
+                          &TMainForm::RedoBtnClick);
   QAction* find = AddTool(bar, "FindBtn", "find", tr("Find"), tr("Find"), &TMainForm::FindBtnClick);
-  QAction* replace =
-      AddTool(bar, "ReplaceBtn", "replace", tr("Replace"), tr("Find and Replace"), &TMainForm::ReplaceBtnClick);
+  QAction* replace = AddTool(bar, "ReplaceBtn", "replace", tr("Replace"), tr("Find and Replace"),
+                             &TMainForm::ReplaceBtnClick);
   AddTool(bar, "SpellBtn", "spell", tr("Spell"), tr("Spell Check|Spell Check Words and Clues"),
           &TMainForm::SpellBtnClick);
-  AddTool(bar, "DeleteBtn", "delete", tr("Delete"), tr("Delete word & clue|Delete Word & Clue in Current Row"),
-          &TMainForm::DeleteBtnClick);
+  AddTool(bar, "DeleteBtn", "delete", tr("Delete"),
+          tr("Delete word & clue|Delete Word & Clue in Current Row"), &TMainForm::DeleteBtnClick);
   AddTool(bar, "ManipBtn", "manipulate", tr("Manipulate"), tr("Manipulate Words & Clues"),
           &TMainForm::ManipBtnClick);
   AddTool(bar, "LangCharBtn", "chars", tr("Special characters"),
           tr("Special Characters|Insert Special Characters at Current Cursor Position"),
           &TMainForm::LangCharBtnClick);
-  AddTool(bar, "MergeBtn", "merge", tr("Merge"), tr("Merge|Merge New Word List into Displayed Word List"),
-          &TMainForm::MergeBtnClick);
+  AddTool(bar, "MergeBtn", "merge", tr("Merge"),
+          tr("Merge|Merge New Word List into Displayed Word List"), &TMainForm::MergeBtnClick);
   AddTool(bar, "WLHelpBtn", "help", tr("Help"), tr("Word List Help"), &TMainForm::WLHelpBtnClick);
   // Grid shortcuts act inside the page only, so the boxes keep their own.
   const std::pair<QAction*, QKeySequence> keys[] = {
@@ -359,7 +365,8 @@ bool TMainForm::ReplaceNext(const SearchOptions& options) {
   while (cell.isValid()) {
     foundSinceDialog_ = true;
     wlTable_->setCurrentIndex(cell);
-    if (!options.promptOnReplace || prompts_->Confirm(tr("Replace this occurence ?").toStdString())) {
+    if (!options.promptOnReplace ||
+        prompts_->Confirm(tr("Replace this occurence ?").toStdString())) {
       search.ReplaceInCell(options, cell);
       return true;
     }
@@ -378,7 +385,8 @@ int TMainForm::ReplaceAll(const SearchOptions& options) {
   for (QModelIndex cell = search.FindNext(options, QModelIndex()); cell.isValid();
        cell = search.FindNext(options, cell)) {
     wlTable_->setCurrentIndex(cell);
-    if (options.promptOnReplace && !prompts_->Confirm(tr("Replace this occurence ?").toStdString())) continue;
+    if (options.promptOnReplace && !prompts_->Confirm(tr("Replace this occurence ?").toStdString()))
+      continue;
     count += search.ReplaceInCell(options, cell);
   }
   undo_->endMacro();

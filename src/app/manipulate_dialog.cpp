@@ -21,7 +21,8 @@ TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   group_ = new QButtonGroup(this);
   for (int i = 0; i < 8; ++i) {
     auto* radio = new QRadioButton(
-        QCoreApplication::translate("WordList", kManipulateChoiceTexts[static_cast<size_t>(i)]), box);
+        QCoreApplication::translate("WordList", kManipulateChoiceTexts[static_cast<size_t>(i)]),
+        box);
     radio->setObjectName(QString("ManipItem%1").arg(i));
     group_->addButton(radio, i);
     boxLayout->addWidget(radio);

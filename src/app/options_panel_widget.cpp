@@ -124,8 +124,10 @@ OptionsPanelWidget::OptionsPanelWidget(Session& session, QWidget* parent)
   auto* marginGrid = new QGridLayout(margins);
   marginGrid->setContentsMargins(6, 4, 6, 4);
   marginGrid->setSpacing(3);
-  left_ = AddInch(marginGrid, 0, 0, "ProgLMargin", tr("Left"), 2, 0.01, &Session::ProgLMarginChange);
-  right_ = AddInch(marginGrid, 0, 2, "ProgRMargin", tr("Right"), 2, 0.01, &Session::ProgRMarginChange);
+  left_ =
+      AddInch(marginGrid, 0, 0, "ProgLMargin", tr("Left"), 2, 0.01, &Session::ProgLMarginChange);
+  right_ =
+      AddInch(marginGrid, 0, 2, "ProgRMargin", tr("Right"), 2, 0.01, &Session::ProgRMarginChange);
   top_ = AddInch(marginGrid, 1, 0, "ProgTMargin", tr("Top"), 2, 0.01, &Session::ProgTMarginChange);
   bottom_ =
       AddInch(marginGrid, 1, 2, "ProgBMargin", tr("Bottom"), 2, 0.01, &Session::ProgBMarginChange);
@@ -252,7 +254,8 @@ QWidget* OptionsPanelWidget::BuildBingoPage() {
   for (QRadioButton* b : cards_) cards->layout()->addWidget(b);
   layout->addWidget(cards);
 
-  freeSpace_ = AddCheck(page, "FreeSpaceCBox", tr("Include Free Space"), &Session::FreeSpaceCBoxClick);
+  freeSpace_ =
+      AddCheck(page, "FreeSpaceCBox", tr("Include Free Space"), &Session::FreeSpaceCBoxClick);
   layout->addWidget(freeSpace_);
 
   QGridLayout* grid = AddSpinGrid(page, layout);
@@ -283,8 +286,8 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
       AddCheck(page, "PActRemDirCBox", tr("Remove Directions"), &Session::PActRemDirCBoxClick);
   bodySpacing_ =
       AddCheck(page, "PActBSpacerCBox", tr("Full Body Spacing"), &Session::PActBSpacerCBoxClick);
-  juggleClues_ =
-      AddCheck(page, "PActJuggleCluesCBox", tr("Use with Clues"), &Session::PActJuggleCluesCBoxClick);
+  juggleClues_ = AddCheck(page, "PActJuggleCluesCBox", tr("Use with Clues"),
+                          &Session::PActJuggleCluesCBoxClick);
   for (QCheckBox* box :
        {listOptimize_, listHeadSpacing_, listRemoveDirections_, bodySpacing_, juggleClues_}) {
     layout->addWidget(box);
@@ -302,8 +305,8 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
   };
   maxWords_ = AddSpin(grid, 0, 0, "PActMaxWords", tr("Max Words"), &Session::PActMaxWordsChange);
   wordsUsed_ = usedLabel("PActWordsUsedLbl", 1);
-  listGutter_ =
-      AddInch(grid, 2, 0, "PActColGutter", tr("Gutter Width"), 1, 0.1, &Session::PActColGutterChange);
+  listGutter_ = AddInch(grid, 2, 0, "PActColGutter", tr("Gutter Width"), 1, 0.1,
+                        &Session::PActColGutterChange);
   // "Help Letters" and "Extra Clues" are never shown together (the matching
   // quiz has no help letters): they share a row.
   helpLetters_ =
@@ -311,7 +314,8 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
   extraClues_ =
       AddSpin(grid, 3, 0, "PActExtraSpinner", tr("Extra Clues"), &Session::PActExtraSpinnerChange);
   extraUsed_ = usedLabel("PActExtraUsedLbl", 4);
-  clueColumns_ = AddSpin(grid, 5, 0, "PActClueCol", tr("Clue Columns"), &Session::PActClueColChange);
+  clueColumns_ =
+      AddSpin(grid, 5, 0, "PActClueCol", tr("Clue Columns"), &Session::PActClueColChange);
   listLine_ = AddSpin(grid, 6, 0, "PActLineWidthSpinner", tr("Line Width"),
                       &Session::PActLineWidthSpinnerChange);
   layout->addStretch(1);
@@ -324,7 +328,8 @@ QWidget* OptionsPanelWidget::BuildFlashPage() {
 
   QGroupBox* kinds = FormGroup(page, tr("Print Options"));
   kinds->setObjectName("PrintOptionsGroup");
-  flashType_[0] = AddRadio(kinds, "PActWordClueRB", tr("Words/Clues"), &Session::PActWordClueRBClick);
+  flashType_[0] =
+      AddRadio(kinds, "PActWordClueRB", tr("Words/Clues"), &Session::PActWordClueRBClick);
   flashType_[1] = AddRadio(kinds, "PActWordRB", tr("Words"), &Session::PActWordRBClick);
   flashType_[2] = AddRadio(kinds, "PActClueRB", tr("Clues"), &Session::PActClueRBClick);
   flashType_[3] = AddRadio(kinds, "PActDuplexRB", tr("Duplex"), &Session::PActDuplexRBClick);
@@ -339,7 +344,8 @@ QWidget* OptionsPanelWidget::BuildFlashPage() {
   layout->addWidget(flashClear_);
 
   QGridLayout* grid = AddSpinGrid(page, layout);
-  flashRows_ = AddSpin(grid, 0, 0, "FlashRowsSpin", tr("Flash Rows"), &Session::FlashRowsSpinChange);
+  flashRows_ =
+      AddSpin(grid, 0, 0, "FlashRowsSpin", tr("Flash Rows"), &Session::FlashRowsSpinChange);
   flashLine_ = AddSpin(grid, 1, 0, "FlashLineWidthSpinner", tr("Line Width"),
                        &Session::FlashLineWidthSpinnerChange);
   layout->addStretch(1);
@@ -379,7 +385,8 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
       AddCheck(page, "SeaRemDirCBox", tr("Remove Directions"), &Session::SeaRemDirCBoxClick);
   searchRemoveLines_ =
       AddCheck(page, "SeaRemLinesCBox", tr("Remove Lines"), &Session::SeaRemLinesCBoxClick);
-  reverse_ = AddCheck(page, "SeaReverseCBox", tr("Reverse Spelling"), &Session::SeaReverseCBoxClick);
+  reverse_ =
+      AddCheck(page, "SeaReverseCBox", tr("Reverse Spelling"), &Session::SeaReverseCBoxClick);
   for (QCheckBox* box : {searchOptimize_, searchHeadSpacing_, searchRemoveDirections_,
                          searchRemoveLines_, reverse_}) {
     layout->addWidget(box);
@@ -398,8 +405,8 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   for (QSpinBox* box : {totalColumns_.box, totalRows_.box}) {
     connect(box, &QSpinBox::valueChanged, this, &OptionsPanelWidget::SearchGridChanged);
   }
-  searchLine_ =
-      AddSpin(grid, 5, 0, "SeaLineWidthSpinner", tr("Line Width"), &Session::SeaLineWidthSpinnerChange);
+  searchLine_ = AddSpin(grid, 5, 0, "SeaLineWidthSpinner", tr("Line Width"),
+                        &Session::SeaLineWidthSpinnerChange);
 
   auto* hiddenLabel = new QLabel(tr("Hidden Phrase"), page);
   hiddenLabel->setObjectName("HiddenEditLbl");

@@ -11,7 +11,9 @@
 
 // The .qm files and translated help pages are resources of the library;
 // a static library registers them itself.
-static void InitTranslationResources() { Q_INIT_RESOURCE(lexi_translations); }
+static void InitTranslationResources() {
+  Q_INIT_RESOURCE(lexi_translations);
+}
 
 namespace lexi {
 namespace {
@@ -58,14 +60,14 @@ std::string TranslateCoreText(const char* context, const char* source, const cha
 const std::vector<ShippedLanguage>& ShippedLanguages() {
   // Each name is written in its own language, so anyone finds their own.
   static const std::vector<ShippedLanguage> languages = {
-      {"fr", "Français"}, {"de", "Deutsch"},  {"es", "Español"}, {"pl", "Polski"},
-      {"ru", "Русский"},  {"el", "Ελληνικά"}, {"he", "עברית"},   {"ar", "العربية"},
-      {"en", "English"}};
+      {"fr", "Français"}, {"de", "Deutsch"}, {"es", "Español"}, {"pl", "Polski"}, {"ru", "Русский"},
+      {"el", "Ελληνικά"}, {"he", "עברית"},   {"ar", "العربية"}, {"en", "English"}};
   return languages;
 }
 
 QString ResolveProgramLanguage(const QString& setting, const QString& systemLocale) {
-  const QString chosen = (setting.isEmpty() ? systemLocale : setting).section(QLatin1Char('_'), 0, 0);
+  const QString chosen =
+      (setting.isEmpty() ? systemLocale : setting).section(QLatin1Char('_'), 0, 0);
   return IsShipped(chosen) ? chosen : QStringLiteral("en");
 }
 
@@ -96,7 +98,9 @@ void RemoveProgramLanguage() {
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-QString ProgramLanguage() { return State().language; }
+QString ProgramLanguage() {
+  return State().language;
+}
 
 QString HelpPageUrl() {
   InitTranslationResources();

@@ -29,12 +29,14 @@ const char* const kTips[] = {
                       "their case, or shuffles them."),
     QT_TRANSLATE_NOOP("lexi::TipDialog",
                       "Special Characters inserts accented letters such as é or ñ at the cursor."),
-    QT_TRANSLATE_NOOP("lexi::TipDialog",
-                      "Reword or translate every text an activity prints on the Instructions page."),
+    QT_TRANSLATE_NOOP(
+        "lexi::TipDialog",
+        "Reword or translate every text an activity prints on the Instructions page."),
     QT_TRANSLATE_NOOP("lexi::TipDialog",
                       "Save a word list with the extension .htm to get a web page of your list."),
-    QT_TRANSLATE_NOOP("lexi::TipDialog",
-                      "Import reads any text file with one word, a comma and its clue on each line."),
+    QT_TRANSLATE_NOOP(
+        "lexi::TipDialog",
+        "Import reads any text file with one word, a comma and its clue on each line."),
     QT_TRANSLATE_NOOP("lexi::TipDialog",
                       "Merge adds the words of another list that are not yet in yours."),
 };

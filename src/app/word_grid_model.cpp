@@ -64,9 +64,12 @@ QVariant WordGridModel::headerData(int section, Qt::Orientation orientation, int
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   switch (section) {
-    case kCntColumn: return QCoreApplication::translate("WordList", kCntHeading);
-    case kWordColumn: return QCoreApplication::translate("WordList", kWordHeading);
-    case kClueColumn: return QCoreApplication::translate("WordList", kClueHeading);
+    case kCntColumn:
+      return QCoreApplication::translate("WordList", kCntHeading);
+    case kWordColumn:
+      return QCoreApplication::translate("WordList", kWordHeading);
+    case kClueColumn:
+      return QCoreApplication::translate("WordList", kClueHeading);
     default: return {};
   }
 }

@@ -47,10 +47,10 @@ WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWid
   AddTool(bar_, "WLPrintBtn", ToolIcon("print"), tr("Print Page"), tr("Print Page"),
           &WordListPrintPage::WLPrintBtnClick);
   abortAction_ =
-      AddTool(bar_, "WLCancelPrnBtn", style->standardIcon(QStyle::SP_BrowserStop), tr("Abort Printing"),
-              tr("Abort Printing"), &WordListPrintPage::WLCancelPrnBtnClick);
-  AddTool(bar_, "WLPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton), tr("Preview Width"),
-          tr("Preview Width"), &WordListPrintPage::WLPreviewBtnClick);
+      AddTool(bar_, "WLCancelPrnBtn", style->standardIcon(QStyle::SP_BrowserStop),
+              tr("Abort Printing"), tr("Abort Printing"), &WordListPrintPage::WLCancelPrnBtnClick);
+  AddTool(bar_, "WLPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
+          tr("Preview Width"), tr("Preview Width"), &WordListPrintPage::WLPreviewBtnClick);
   bar_->addSeparator();
   prevAction_ =
       AddTool(bar_, "WLPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), tr("Previous Page"),

@@ -107,7 +107,8 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   doc.Set(kProgramStateSection, "HtmlIgnoreAccents", std::to_string(state.HtmlIgnoreAccents));
   // Written once chosen; a file whose owner never chose keeps its bytes.
   std::string language;
-  if (!state.ProgramLanguage.empty() || doc.Get(kProgramStateSection, "ProgramLanguage", language)) {
+  if (!state.ProgramLanguage.empty() ||
+      doc.Get(kProgramStateSection, "ProgramLanguage", language)) {
     doc.Set(kProgramStateSection, "ProgramLanguage", state.ProgramLanguage);
   }
   // A file that never had a print style chosen keeps its bytes.
@@ -141,7 +142,8 @@ bool IsLanguageCode(std::string_view code) {
   const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
   const size_t bar = code.find('_');
   const std::string_view language = code.substr(0, bar);
-  if (language.size() < 2 || language.size() > 3 || !std::all_of(language.begin(), language.end(), lower))
+  if (language.size() < 2 || language.size() > 3 ||
+      !std::all_of(language.begin(), language.end(), lower))
     return false;
   if (bar == std::string_view::npos) return true;
   const std::string_view region = code.substr(bar + 1);

@@ -87,7 +87,8 @@ void Collect(QWidget* root, const QString& where, std::map<QString, QString>& te
   const auto add = [&](const QString& text, const QObject* from) {
     const QString plain = Plain(text).trimmed();
     if (!WorthChecking(plain)) return;
-    texts.emplace(plain, where + " " + from->objectName() + " (" + from->metaObject()->className() + ")");
+    texts.emplace(plain,
+                  where + " " + from->objectName() + " (" + from->metaObject()->className() + ")");
   };
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
@@ -226,9 +227,9 @@ TEST(ProgramLanguage, TheSettingThenTheSystemChooseAndAnythingElseIsEnglish) {
     const char* system;
     const char* shown;
   } cases[] = {
-      {"", "fr_FR", "fr"}, {"", "he_IL", "he"},    {"", "pt_BR", "en"}, {"", "C", "en"},
-      {"de", "fr_FR", "de"}, {"el", "C", "el"},    {"it", "fr_FR", "en"}, {"en", "ar_EG", "en"},
-      {"ar_EG", "C", "ar"},
+      {"", "fr_FR", "fr"},   {"", "he_IL", "he"},   {"", "pt_BR", "en"},
+      {"", "C", "en"},       {"de", "fr_FR", "de"}, {"el", "C", "el"},
+      {"it", "fr_FR", "en"}, {"en", "ar_EG", "en"}, {"ar_EG", "C", "ar"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ResolveProgramLanguage(c.setting, c.system), QString(c.shown))

@@ -21,15 +21,17 @@ struct Message {
   QString source;
   QString comment;
   bool numerus = false;
-  bool finished = false;      // neither unfinished, vanished nor obsolete
-  QStringList translations;   // one, or one per plural form
+  bool finished = false;     // neither unfinished, vanished nor obsolete
+  QStringList translations;  // one, or one per plural form
   QString Key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
   QString Name() const {
     return QString("[%1] %2").arg(context, QString(source).replace('\n', "\\n"));
   }
 };
 
-QString SourceDir() { return QString::fromUtf8(LEXI_SOURCE_DIR); }
+QString SourceDir() {
+  return QString::fromUtf8(LEXI_SOURCE_DIR);
+}
 
 QString TsFile(const QString& language) {
   return SourceDir() + "/translations/lexiforge_" + language + ".ts";
@@ -200,8 +202,8 @@ TEST(TranslationFiles, TranslationsKeepMarkersHintsAndAccessKeys) {
       }
     }
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(faults.isEmpty()) << "lexiforge_" << language.toStdString() << ".ts:"
-                                  << Listed(faults).toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << "lexiforge_" << language.toStdString()
+                                  << ".ts:" << Listed(faults).toStdString();
   }
 }
 
@@ -210,7 +212,8 @@ QStringList HelpAnchors(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   static const QRegularExpression anchor("<a name=\"(t\\d+)\"");
   QStringList anchors;
-  for (const auto& m : anchor.globalMatch(QString::fromUtf8(file.readAll()))) anchors << m.captured(1);
+  for (const auto& m : anchor.globalMatch(QString::fromUtf8(file.readAll())))
+    anchors << m.captured(1);
   return anchors;
 }
 
@@ -244,10 +247,9 @@ TEST(TranslationFiles, EveryLanguageIsComplete) {
       }
     }
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(missing.isEmpty()) << "lexiforge_" << language.toStdString() << ".ts: "
-                                   << missing.size() << " of " << total
-                                   << " texts unfinished or untranslated:"
-                                   << Listed(missing, 1000).toStdString();
+    EXPECT_TRUE(missing.isEmpty())
+        << "lexiforge_" << language.toStdString() << ".ts: " << missing.size() << " of " << total
+        << " texts unfinished or untranslated:" << Listed(missing, 1000).toStdString();
 
     QProcess lrelease;
     lrelease.setProcessChannelMode(QProcess::MergedChannels);

@@ -177,9 +177,9 @@ TEST(ProgramState, TheProgramLanguageIsAKeptLanguageCode) {
   const struct {
     const char* value;
     bool ok;
-  } cases[] = {{"fr", true},     {"he", true},     {"pt_BR", true}, {"", true},
-               {"FR", false},    {"french", false}, {"f", false},   {"fr-FR", false},
-               {"fr_br", false}, {"../x", false},  {"fr\n", false}};
+  } cases[] = {{"fr", true},     {"he", true},      {"pt_BR", true}, {"", true},
+               {"FR", false},    {"french", false}, {"f", false},    {"fr-FR", false},
+               {"fr_br", false}, {"../x", false},   {"fr\n", false}};
   for (const auto& c : cases) {
     error.clear();
     ProgramState probe;
