@@ -83,4 +83,14 @@ void BM_StartupToShownWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToShownWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The translators alone: Qt's and the program's files loaded and installed.
+void BM_InstallProgramLanguage(benchmark::State& state) {
+  App();
+  for (auto _ : state) {
+    lexi::InstallProgramLanguage("fr");
+    lexi::RemoveProgramLanguage();
+  }
+}
+BENCHMARK(BM_InstallProgramLanguage)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
