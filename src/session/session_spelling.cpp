@@ -7,7 +7,7 @@
 
 namespace lexi {
 
-inline constexpr const char* kSpellCheckDone = "Spell check complete.";
+inline constexpr const char* kSpellCheckDone = QT_TRANSLATE_NOOP("Spelling", "Spell check complete.");
 
 namespace {
 
@@ -53,7 +53,7 @@ SpellChecker* Session::Speller() {
   }
   if (!speller_->IsAvailable()) {
     prompts_.Error(speller_->Problem().empty()
-                       ? std::string("Spell checking needs a dictionary, and none is installed.")
+                       ? Translate("Spelling", "Spell checking needs a dictionary, and none is installed.")
                        : speller_->Problem());
     return nullptr;
   }
@@ -128,7 +128,7 @@ void Session::SpellCheckWordList() {
   const auto done = [this](bool finished) {
     view_.GridChanged();
     changeAll_.clear();
-    if (finished) prompts_.Info(kSpellCheckDone);
+    if (finished) prompts_.Info(Translate("Spelling", kSpellCheckDone));
   };
   for (std::string* box : {&grid.TopicBox, &grid.ExtraInfoBox}) {
     if (!SpellCheckText(*box, [this] { view_.GridChanged(); })) return done(false);
@@ -160,7 +160,7 @@ void Session::SpellCheckInstructions() {
                               [this, row] { view_.FocusInstructionCell(row); });
   }
   changeAll_.clear();
-  if (finished) prompts_.Info(kSpellCheckDone);
+  if (finished) prompts_.Info(Translate("Spelling", kSpellCheckDone));
 }
 
 }  // namespace lexi
