@@ -107,7 +107,8 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
 
   out.Built = true;
   out.ForceFreeSpace = type == kBingo && s.PreparedCount == 24;
-  if (s.WordsUsed != 0) out.StatusText = Translate("Activities", "%n Words Used", nullptr, s.WordsUsed);
+  if (s.WordsUsed != 0)
+    out.StatusText = Translate("Activities", "%n Words Used", nullptr, s.WordsUsed);
   return out;
 }
 

@@ -16,10 +16,10 @@ namespace lexi {
 
 // A crypto list whose words hold no letter to code (only emoji, digits or
 // signs): the build refuses with this message, as with too few words.
-inline constexpr const char* kNoLettersToCodeMessage = QT_TRANSLATE_NOOP(
-    "Activities",
-    "Error - No Letters to Code\rA crypto list codes the letters of its words; "
-    "these words hold none.");
+inline constexpr const char* kNoLettersToCodeMessage =
+    QT_TRANSLATE_NOOP("Activities",
+                      "Error - No Letters to Code\rA crypto list codes the letters of its words; "
+                      "these words hold none.");
 
 // The options panel controls the build reads.
 struct ListBuildInput {

@@ -134,9 +134,12 @@ void Shuffle(ActivityState& s, Random& random) {
 
 std::string BuildStatusMessage(int status) {
   switch (status) {
-    case kBuildNoWords: return Translate("Activities", "Error - No Words in Wordlist");
-    case kBuildNotEnoughWords: return Translate("Activities", "Error - Not Enough Words");
-    case kBuildMissingClue: return Translate("Activities", "Error - All Words Must Have Clues");
+    case kBuildNoWords:
+      return Translate("Activities", "Error - No Words in Wordlist");
+    case kBuildNotEnoughWords:
+      return Translate("Activities", "Error - Not Enough Words");
+    case kBuildMissingClue:
+      return Translate("Activities", "Error - All Words Must Have Clues");
     default: return std::string();
   }
 }
@@ -146,11 +149,13 @@ std::string BuildStatusMessage(const ActivityState& s) {
   if (s.BuildStatus == kBuildNotEnoughWords && s.PreparedCount < s.MinimumWords) {
     const std::string_view name = ActivityTypeName(s.ActivityType);
     const std::string needs =
-        !name.empty() ? Arg(Translate("Activities", "%1 needs at least %n words; the word list has %2.",
-                              nullptr, s.MinimumWords),
-                    Translate("Activities", name.data()))
-              : Translate("Activities", "This activity needs at least %n words; the word list has %1.",
-                          nullptr, s.MinimumWords);
+        !name.empty()
+            ? Arg(Translate("Activities", "%1 needs at least %n words; the word list has %2.",
+                            nullptr, s.MinimumWords),
+                  Translate("Activities", name.data()))
+            : Translate("Activities",
+                        "This activity needs at least %n words; the word list has %1.", nullptr,
+                        s.MinimumWords);
     message += "\r" + Arg(needs, s.PreparedCount);
   }
   return message;

@@ -967,7 +967,8 @@ std::string ShownReason(const std::string& reason) {
     if (reason.size() <= head.size() + tail.size() || !reason.starts_with(head) ||
         !reason.ends_with(tail))
       return -1;
-    const std::string digits = reason.substr(head.size(), reason.size() - head.size() - tail.size());
+    const std::string digits =
+        reason.substr(head.size(), reason.size() - head.size() - tail.size());
     if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
     return std::stoi(digits);
   };

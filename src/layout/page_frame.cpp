@@ -289,7 +289,8 @@ LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsP
   const ActivityState& state = ctx.state;
   if (state.BuildStatus != kBuildReady || state.WordsUsed < 1) return {};
   if (pixelsPerInchX <= 0 || pixelsPerInchY <= 0) {
-    return {false, Translate("Layout", "The page could not be drawn: the surface has no usable scale.")};
+    return {false,
+            Translate("Layout", "The page could not be drawn: the surface has no usable scale.")};
   }
 
   canvas.ClearPage();

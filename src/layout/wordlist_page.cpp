@@ -45,7 +45,8 @@ LayoutOutcome DrawWordListPage(WordListPageState& page, const WordListPageInputs
   const int n = RowCount(in.list);
   if (n < 1) return {};
   if (pixelsPerInchX <= 0 || pixelsPerInchY <= 0) {
-    return {false, Translate("Layout", "The word list could not be drawn: the surface has no usable scale.")};
+    return {false, Translate("Layout",
+                             "The word list could not be drawn: the surface has no usable scale.")};
   }
   canvas.ClearPage();
 

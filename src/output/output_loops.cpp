@@ -64,7 +64,8 @@ class Job {
 
   bool Fail(const std::string& message) {
     out_.status = Status::Failed;
-    out_.message = message.empty() ? Translate("Output", "The pages could not be written.") : message;
+    out_.message =
+        message.empty() ? Translate("Output", "The pages could not be written.") : message;
     return false;
   }
 

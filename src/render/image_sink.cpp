@@ -1,6 +1,5 @@
 #include <QBuffer>
 #include <QImageWriter>
-
 #include <algorithm>
 
 #include "render/page_sinks.h"

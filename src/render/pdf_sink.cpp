@@ -48,7 +48,8 @@ bool PdfSink::Begin() {
   if (FileOutcome problem = CheckWritable(target_); !problem.ok) {
     return Fail(std::move(problem.error));
   }
-  if (!buffer_.open(QIODevice::WriteOnly)) return Fail(Translate("Printer", "The PDF document could not be started."));
+  if (!buffer_.open(QIODevice::WriteOnly))
+    return Fail(Translate("Printer", "The PDF document could not be started."));
   writer_ = std::make_unique<QPdfWriter>(&buffer_);
   writer_->setResolution(resolution_);
   writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
@@ -91,7 +92,8 @@ bool PdfSink::End() {
   if (painter_ && painter_->isActive() && !painter_->end()) {
     Fail(Translate("Printer", "The PDF document could not be finished."));
   }
-  if (!failed_ && pages_ == 0) Fail(Translate("Printer", "The PDF document has no pages; nothing was written."));
+  if (!failed_ && pages_ == 0)
+    Fail(Translate("Printer", "The PDF document has no pages; nothing was written."));
   if (discarded_) return endResult_ = false;  // a failed loop keeps the old file
   if (!failed_) {
     buffer_.close();

@@ -98,7 +98,8 @@ bool PrinterSink::End() {
     error_ = Translate("Printer", "The print job could not be finished.");
   }
   if (printer_->printerState() == QPrinter::Error && error_.empty()) {
-    error_ = Translate("Printer", "The printer reported an error; the pages may not have been printed.");
+    error_ =
+        Translate("Printer", "The printer reported an error; the pages may not have been printed.");
   }
   printer_->setDocName(QString());
   endResult_ = error_.empty();

@@ -87,7 +87,8 @@ class SinkFactory {
 };
 
 // The activity export's save dialogue (filter in Qt's syntax).
-inline constexpr const char* kExportDialogTitle = QT_TRANSLATE_NOOP("Session", "Save Activity as PDF file");
+inline constexpr const char* kExportDialogTitle =
+    QT_TRANSLATE_NOOP("Session", "Save Activity as PDF file");
 // The export dialogue's title for one of its filters ("JPG files (*.jpg)":
 // "Save Activity as JPG file"; "All files (*)": "Save Activity").
 std::string ExportDialogTitleFor(const std::string& filter);

@@ -53,7 +53,8 @@ std::string MultipleFormsSummary(const ActivityState& activity, const Settings& 
 std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files);
 
 // The English source texts; the window shows Translate("Session", ...) of them.
-inline constexpr const char* kNoWordListMessage = QT_TRANSLATE_NOOP("Session", "No Word List in Memory");
+inline constexpr const char* kNoWordListMessage =
+    QT_TRANSLATE_NOOP("Session", "No Word List in Memory");
 
 // Qt-syntax filters of the word list dialogues.
 inline constexpr const char* kOpenFilterQt =

@@ -16,8 +16,8 @@ constexpr int kWordsUsedPane = 3;
 // "12 of 20 wanted" when a build used fewer than the teacher asked for.
 void ShowUsedOfWanted(Label& label, int used, int wanted) {
   label.Visible = used != wanted;
-  label.Caption =
-      label.Visible ? Arg(Arg(Translate("Session", "%1 of %2 wanted"), used), wanted) : std::string();
+  label.Caption = label.Visible ? Arg(Arg(Translate("Session", "%1 of %2 wanted"), used), wanted)
+                                : std::string();
 }
 
 }  // namespace

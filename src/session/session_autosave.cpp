@@ -96,8 +96,9 @@ void Session::AutosaveIfUnsaved() {
   const FileOutcome written = autosave_->Write(snapshot);
   if (!written.ok && !autosaveErrorShown_) {
     autosaveErrorShown_ = true;  // once: the work itself is still in the window
-    prompts_.Error(Translate("Session", "A safety copy of the unsaved word list could not be written:") +
-                   "\r" + written.error);
+    prompts_.Error(
+        Translate("Session", "A safety copy of the unsaved word list could not be written:") +
+        "\r" + written.error);
   }
 }
 

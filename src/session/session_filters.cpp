@@ -52,7 +52,8 @@ constexpr std::array<ExportKind, 8> kExportKinds = {{
      QT_TRANSLATE_NOOP("Session", "Save Activity as GIFT quiz file")},
     {{QT_TRANSLATE_NOOP("Session", "Web page (HTML)"), " (*.html)"},
      QT_TRANSLATE_NOOP("Session", "Save Activity as Web page file")},
-    {{QT_TRANSLATE_NOOP("Session", "All files"), " (*)"}, QT_TRANSLATE_NOOP("Session", "Save Activity")},
+    {{QT_TRANSLATE_NOOP("Session", "All files"), " (*)"},
+     QT_TRANSLATE_NOOP("Session", "Save Activity")},
 }};
 
 // The patterns of one filter entry: "(*.jpg)" of "JPG files (*.jpg)".
@@ -63,11 +64,15 @@ std::string PatternsOf(const std::string& filter) {
 
 }  // namespace
 
-std::string OpenWordListFilter() { return JoinFilters({kWordListFiles, kCsvFiles, kSudokuFiles}); }
+std::string OpenWordListFilter() {
+  return JoinFilters({kWordListFiles, kCsvFiles, kSudokuFiles});
+}
 
 std::string SaveWordListFilter() {
-  return JoinFilters({kWordListFiles, kCsvFiles,
-                      {QT_TRANSLATE_NOOP("Session", "HTML Word List"), " (*.htm)"}, kSudokuFiles});
+  return JoinFilters({kWordListFiles,
+                      kCsvFiles,
+                      {QT_TRANSLATE_NOOP("Session", "HTML Word List"), " (*.htm)"},
+                      kSudokuFiles});
 }
 
 std::string ImportWordListFilter() {
@@ -95,7 +100,8 @@ std::string ExportDialogTitleFor(const std::string& filter) {
   std::string name = filter.substr(0, filter.find(" ("));
   for (const char* plural : {" files", " file"}) {
     const std::string tail(plural);
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+    if (name.size() > tail.size() &&
+        name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
       name.erase(name.size() - tail.size());
       break;
     }

@@ -73,7 +73,8 @@ bool HasActivity(const ActivityState& state) {
 
 std::string CopiesToPrint(int whichForm) {
   if (whichForm == 3) return Translate("Session", "student and teacher copies");
-  return whichForm == 2 ? Translate("Session", "teacher copies") : Translate("Session", "student copies");
+  return whichForm == 2 ? Translate("Session", "teacher copies")
+                        : Translate("Session", "student copies");
 }
 
 // The window asks before an export replaces files; the command line, as
@@ -86,7 +87,8 @@ bool ConfirmReplacing(Prompts& prompts, const std::vector<std::filesystem::path>
   }
   if (existing.empty()) return true;
   if (existing.size() == 1) {
-    return prompts.Confirm(Arg(Translate("Session", "\"%1\" already exists.\r\rReplace it?"), existing[0]));
+    return prompts.Confirm(
+        Arg(Translate("Session", "\"%1\" already exists.\r\rReplace it?"), existing[0]));
   }
   std::string names;
   constexpr size_t kNamed = 3;
@@ -95,9 +97,10 @@ bool ConfirmReplacing(Prompts& prompts, const std::vector<std::filesystem::path>
   }
   if (existing.size() > kNamed) names += ", ...";
   const int count = static_cast<int>(existing.size());
-  return prompts.Confirm(Arg(
-      Translate("Session", "%n of the files to be saved already exist (%1).\r\rReplace them?", nullptr, count),
-      names));
+  return prompts.Confirm(
+      Arg(Translate("Session", "%n of the files to be saved already exist (%1).\r\rReplace them?",
+                    nullptr, count),
+          names));
 }
 
 }  // namespace
@@ -152,7 +155,8 @@ LoopOutcome Session::PrintActivityTo(PageSink& printer, bool multipleForms) {
     return refused;
   }
   const std::string_view typeName = ActivityTypeName(activity.ActivityType);
-  const std::string name = typeName.empty() ? std::string() : Translate("Activities", typeName.data());
+  const std::string name =
+      typeName.empty() ? std::string() : Translate("Activities", typeName.data());
   if (multipleForms) {
     const std::string summary = MultipleFormsSummary(activity, settings);
     BeginPrintRequest(Arg(Translate("Session", "Print Multiple Forms - %1"), name), summary, 0);
@@ -326,8 +330,8 @@ void Session::ProgSaveActBtnClick() {
       ExportDialogDefaults(list.WLName1, list.WLDrive, folders.DefaultWordListFolder);
   // The dialogue keeps the last name given when the word list has none.
   if (!start.fileName.empty()) exportFileName_ = start.fileName;
-  FileRequest request{Translate("Session", kExportDialogTitle), ExportActivityFilter(), start.folder,
-                      exportFileName_};
+  FileRequest request{Translate("Session", kExportDialogTitle), ExportActivityFilter(),
+                      start.folder, exportFileName_};
   request.describe = [this](const std::filesystem::path& chosen) { return DescribeExport(chosen); };
   request.titleFor = ExportDialogTitleFor;
   const std::optional<std::filesystem::path> chosen = prompts_.ChooseExportFile(request);
@@ -360,7 +364,8 @@ void Session::ProgSaveActBtnClick() {
 
 std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return std::string();
-  if (files.size() == 1) return Arg(Translate("Session", "Saved %1"), files.front().filename().string());
+  if (files.size() == 1)
+    return Arg(Translate("Session", "Saved %1"), files.front().filename().string());
   std::string names;
   constexpr size_t kNamed = 3;
   for (size_t i = 0; i < files.size() && i < kNamed; ++i) {

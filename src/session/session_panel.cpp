@@ -94,7 +94,8 @@ void Session::SetUpOptionsPanel() {
   p.PActRemLineCBox.Checked = p.SeaRemLinesCBox.Checked = s.WSRemLines == 1;
 
   const std::string_view typeName = ActivityTypeName(activity.ActivityType);
-  p.ProgTypeLbl.Caption = typeName.empty() ? std::string() : Translate("Activities", typeName.data());
+  p.ProgTypeLbl.Caption =
+      typeName.empty() ? std::string() : Translate("Activities", typeName.data());
   if (activity.ActivityType == kNoActivity) {
     activity.ActivityType = FindActivity(s.FLastAct) ? s.FLastAct : kBingo;
     activity.LastBuiltType = kNoActivity;

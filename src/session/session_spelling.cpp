@@ -7,7 +7,8 @@
 
 namespace lexi {
 
-inline constexpr const char* kSpellCheckDone = QT_TRANSLATE_NOOP("Spelling", "Spell check complete.");
+inline constexpr const char* kSpellCheckDone =
+    QT_TRANSLATE_NOOP("Spelling", "Spell check complete.");
 
 namespace {
 
@@ -52,9 +53,10 @@ SpellChecker* Session::Speller() {
     speller_ = std::make_unique<SpellChecker>(dictionaryFolders, SpellLanguage(), user);
   }
   if (!speller_->IsAvailable()) {
-    prompts_.Error(speller_->Problem().empty()
-                       ? Translate("Spelling", "Spell checking needs a dictionary, and none is installed.")
-                       : speller_->Problem());
+    prompts_.Error(
+        speller_->Problem().empty()
+            ? Translate("Spelling", "Spell checking needs a dictionary, and none is installed.")
+            : speller_->Problem());
     return nullptr;
   }
   return speller_.get();

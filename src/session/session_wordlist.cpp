@@ -214,8 +214,8 @@ void Session::ShowListTitle() {
   const ActivityInfo* info = FindActivity(activity.ActivityType);
   if (CurrentPage == Page::PrintAct && activity.PanelReady && info) {
     activityCaption_ = std::string(kProgramTitle) + std::string(info->TitlePart) + list.WLName1;
-    view_.SetWindowTitle(std::string(kProgramTitle) + Translate("Activities", info->TitlePart.data()) +
-                         list.WLName1);
+    view_.SetWindowTitle(std::string(kProgramTitle) +
+                         Translate("Activities", info->TitlePart.data()) + list.WLName1);
     return;
   }
   view_.SetWindowTitle(list.WLName1.empty() ? std::string(kProgramTitle)

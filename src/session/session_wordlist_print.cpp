@@ -134,7 +134,8 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
   }
   // The pages of the last preview count; a list never previewed is counted now.
   if (wordListPage.WLPageCount < 1) CountWordListPages();
-  BeginPrintRequest(Translate("Session", "Print - Word List"), std::string(), wordListPage.WLPageCount);
+  BeginPrintRequest(Translate("Session", "Print - Word List"), std::string(),
+                    wordListPage.WLPageCount);
   if (!ReviewPrinterSetup()) {
     EndPrintRequest();
     out.status = Status::Cancelled;

@@ -25,7 +25,9 @@ fs::path MakeFolder(const fs::path& base, const char* unknown, FoldersOutcome& o
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
-  if (ec) fail(Arg(Translate("Settings", "Cannot create the folder \"%1\":"), folder.string()) + " " + ec.message());
+  if (ec)
+    fail(Arg(Translate("Settings", "Cannot create the folder \"%1\":"), folder.string()) + " " +
+         ec.message());
   return folder;
 }
 
@@ -36,13 +38,15 @@ FoldersOutcome SetUpSettingsFolders(const fs::path& documentsFolder, const fs::p
   FoldersOutcome outcome;
   folders.DefaultWordListFolder = MakeFolder(
       documentsFolder,
-      QT_TRANSLATE_NOOP("Settings", "The documents folder is not known, so its \"%1\" folder cannot be made."),
-      outcome);
-  folders.SettingsFolder = MakeFolder(
-      configFolder,
       QT_TRANSLATE_NOOP("Settings",
-                        "The configuration folder is not known, so its \"%1\" folder cannot be made."),
+                        "The documents folder is not known, so its \"%1\" folder cannot be made."),
       outcome);
+  folders.SettingsFolder =
+      MakeFolder(configFolder,
+                 QT_TRANSLATE_NOOP(
+                     "Settings",
+                     "The configuration folder is not known, so its \"%1\" folder cannot be made."),
+                 outcome);
   folders.SettingsFile =
       folders.SettingsFolder.empty() ? fs::path() : folders.SettingsFolder / kSettingsFileName;
   return outcome;

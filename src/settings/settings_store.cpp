@@ -10,9 +10,9 @@
 #include "settings/ini_file.h"
 #include "text/file_io.h"
 #include "text/file_text.h"
-#include "text/unicode_text.h"
 #include "text/text.h"
 #include "text/translate.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -378,13 +378,15 @@ SettingsOutcome ReadSettings(const fs::path& file, Settings& settings, Instructi
       bytes.clear();
       outcome.ok = false;
       outcome.message =
-          Translate("Settings", "Cannot read the settings file, so the default settings are used:") +
+          Translate("Settings",
+                    "Cannot read the settings file, so the default settings are used:") +
           " " + error;
     }
   } else if (ec) {
     outcome.ok = false;
-    outcome.message = Arg(Translate("Settings", "Cannot read the settings file \"%1\", so the default "
-                                                "settings are used:"),
+    outcome.message = Arg(Translate("Settings",
+                                    "Cannot read the settings file \"%1\", so the default "
+                                    "settings are used:"),
                           file.string()) +
                       " " + ec.message();
   }
@@ -477,7 +479,8 @@ SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
     }
   } else if (ec) {
     outcome.ok = false;
-    outcome.message = Translate("Settings", "Cannot save the settings:") + " " + file.string() + ": " + ec.message();
+    outcome.message = Translate("Settings", "Cannot save the settings:") + " " + file.string() +
+                      ": " + ec.message();
     return outcome;
   }
   const FileOutcome written = WriteFileAtomically(file, SettingsFileText(old, settings, texts));

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/word_grid.h"
 #include "wordlist/word_list.h"
-#include "text/translate.h"
 
 namespace lexi {
 
-inline constexpr const char* kDeleteRowQuestion = QT_TRANSLATE_NOOP("WordList", "Delete selected word and clue from list?");
-inline constexpr const char* kRandomizeLimitMessage = QT_TRANSLATE_NOOP("WordList", "Maximum 200 words can be randomized.");
+inline constexpr const char* kDeleteRowQuestion =
+    QT_TRANSLATE_NOOP("WordList", "Delete selected word and clue from list?");
+inline constexpr const char* kRandomizeLimitMessage =
+    QT_TRANSLATE_NOOP("WordList", "Maximum 200 words can be randomized.");
 inline constexpr const char* kNoInsertPositionMessage =
     QT_TRANSLATE_NOOP("WordList", "Table position to insert character not selected.");
 inline constexpr int kRandomizeMaxRows = 200;
@@ -38,7 +40,8 @@ enum ManipulateChoice : int {
   kRandomizeOrder = 7,
 };
 
-inline constexpr const char* kManipulateDialogTitle = QT_TRANSLATE_NOOP("WordList", "Manipulate Word List");
+inline constexpr const char* kManipulateDialogTitle =
+    QT_TRANSLATE_NOOP("WordList", "Manipulate Word List");
 inline const std::array<const char*, 8> kManipulateChoiceTexts = {
     QT_TRANSLATE_NOOP("WordList", "No Change"),
     QT_TRANSLATE_NOOP("WordList", "Clues - to Lower Case"),
@@ -70,7 +73,8 @@ ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
 inline constexpr int kSpecialCharRows = 9;
 inline constexpr int kSpecialCharCols = 10;
 extern const std::array<unsigned char, 90> kSpecialCharacters;
-inline constexpr const char* kSpecialCharDialogTitle = QT_TRANSLATE_NOOP("WordList", "Click Character to Insert");
+inline constexpr const char* kSpecialCharDialogTitle =
+    QT_TRANSLATE_NOOP("WordList", "Click Character to Insert");
 
 // The character of a code, as the button shows it and the cell gets it (UTF-8).
 std::string SpecialCharacterCaption(unsigned char code);

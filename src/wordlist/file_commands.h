@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/word_grid.h"
 #include "wordlist/word_list.h"
-#include "text/translate.h"
 
 namespace lexi {
 
-inline constexpr const char* kNoWordsToSaveMessage = QT_TRANSLATE_NOOP("WordList", "No words. Can not save Word List");
-inline constexpr const char* kUnrecognizedExtensionMessage = QT_TRANSLATE_NOOP("WordList", "Unrecognized file type extension.");
+inline constexpr const char* kNoWordsToSaveMessage =
+    QT_TRANSLATE_NOOP("WordList", "No words. Can not save Word List");
+inline constexpr const char* kUnrecognizedExtensionMessage =
+    QT_TRANSLATE_NOOP("WordList", "Unrecognized file type extension.");
 
 // Dialogue filters and titles.
 inline constexpr const char* kOpenDialogTitle = QT_TRANSLATE_NOOP("WordList", "Open Word List");

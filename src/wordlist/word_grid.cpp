@@ -34,8 +34,8 @@ std::string LengthComplaint(const std::vector<LongEntry>& entries, bool clues) {
   if (entries.size() == 1) {
     const LongEntry& e = entries.front();
     if (!clues) return Shown(e.text) + "\r" + limit;
-    return Translate("WordList", "%n Characters", nullptr, CharCount(e.text)) + "\r" + Shown(e.text) +
-           "\r" + limit;
+    return Translate("WordList", "%n Characters", nullptr, CharCount(e.text)) + "\r" +
+           Shown(e.text) + "\r" + limit;
   }
   const int count = static_cast<int>(entries.size());
   const bool some = entries.size() > kNamedRows;
@@ -48,9 +48,11 @@ std::string LengthComplaint(const std::vector<LongEntry>& entries, bool clues) {
     const LongEntry& e = entries[i];
     const std::string row = std::to_string(e.row);
     text += "\r";
-    text += clues ? Args(Translate("WordList", "Row %1 (%n Characters): %2", nullptr, CharCount(e.text)),
-                         {row, Shown(e.text)})
-                  : Args(Translate("WordList", "Row %1: %2"), {row, Shown(e.text)});
+    text +=
+        clues
+            ? Args(Translate("WordList", "Row %1 (%n Characters): %2", nullptr, CharCount(e.text)),
+                   {row, Shown(e.text)})
+            : Args(Translate("WordList", "Row %1: %2"), {row, Shown(e.text)});
   }
   return text + "\r" + limit;
 }
@@ -199,9 +201,8 @@ std::string WordsAvailableText(int count) {
 
 void UpdateWordListStatus(WordList& list, WordListUi& ui) {
   if (list.WordCount != 0) {
-    ui.SetStatusPane(1,
-                     list.WLName1.empty() ? Translate("WordList", kUnsavedListStatus)
-                                          : list.WLName1 + list.WordListExt);
+    ui.SetStatusPane(1, list.WLName1.empty() ? Translate("WordList", kUnsavedListStatus)
+                                             : list.WLName1 + list.WordListExt);
   } else {
     list.WLName1.clear();
     ui.SetStatusPane(1, Translate("WordList", kNoListStatus));

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/answer.h"
 #include "wordlist/word_list.h"
-#include "text/translate.h"
 
 namespace lexi {
 
@@ -105,10 +105,13 @@ class WordListUi {
   virtual void SetStatusPane(int pane, const std::string& text) = 0;
 };
 
-inline constexpr const char* kSaveChangesQuestion = QT_TRANSLATE_NOOP("WordList", "Save Word List changes before proceeding?");
-inline constexpr const char* kNoListStatus = QT_TRANSLATE_NOOP("WordList", "Word List not opened yet.");
+inline constexpr const char* kSaveChangesQuestion =
+    QT_TRANSLATE_NOOP("WordList", "Save Word List changes before proceeding?");
+inline constexpr const char* kNoListStatus =
+    QT_TRANSLATE_NOOP("WordList", "Word List not opened yet.");
 // Pane one for a list with rows but no file yet (typed after New).
-inline constexpr const char* kUnsavedListStatus = QT_TRANSLATE_NOOP("WordList", "Word List not saved yet.");
+inline constexpr const char* kUnsavedListStatus =
+    QT_TRANSLATE_NOOP("WordList", "Word List not saved yet.");
 
 // When Modified is set, asks whether to save (Yes, No, Cancel) and on Yes
 // runs save, which returns true when the list was saved. Returns whether the

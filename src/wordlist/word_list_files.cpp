@@ -228,8 +228,9 @@ std::string LegacyMisfit(const WordList& list) {
   auto named = [](const Cp1252Encoding& e, const std::string& where) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(e.firstMisfitCodePoint));
-    return Args(Translate("WordList", "The character \"%1\" (%2) in %3 does not fit: the format "
-                                      "holds only Western European letters (Windows-1252)."),
+    return Args(Translate("WordList",
+                          "The character \"%1\" (%2) in %3 does not fit: the format "
+                          "holds only Western European letters (Windows-1252)."),
                 {e.firstMisfit, code, where});
   };
   if (const Cp1252Encoding e = EncodeCp1252(list.Topic); !e.fits()) {
@@ -262,16 +263,19 @@ std::string UnmappableNotice(int unmappable) {
 std::string NotTextReason(std::string_view bytes) {
   if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
                             (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
-    return Translate("WordList", "the file is UTF-16 text, which a word list cannot be (save it as UTF-8)");
+    return Translate("WordList",
+                     "the file is UTF-16 text, which a word list cannot be (save it as UTF-8)");
   }
-  if (bytes.find('\0') != bytes.npos) return Translate("WordList", "the file is not text (it holds NUL bytes)");
+  if (bytes.find('\0') != bytes.npos)
+    return Translate("WordList", "the file is not text (it holds NUL bytes)");
   size_t end = bytes.size();
   while (end > 0 && bytes[end - 1] == '\x1A') --end;  // the end-of-file mark
   size_t controls = 0;
   for (size_t i = 0; i < end; ++i) controls += IsStrayControl(static_cast<unsigned char>(bytes[i]));
   if (controls > static_cast<size_t>(kStrayControlAllowance) && controls * 100 > bytes.size()) {
     const int count = static_cast<int>(std::min<size_t>(controls, INT_MAX));
-    return Translate("WordList", "the file is not text (it holds %n control characters)", nullptr, count);
+    return Translate("WordList", "the file is not text (it holds %n control characters)", nullptr,
+                     count);
   }
   return {};
 }
@@ -361,7 +365,8 @@ void NormaliseForSaving(WordList& list) {
 
 std::string WlcProblem(const WordList& list) {
   std::vector<std::string> broken;
-  if (HasLineBreak(list.Topic) || HasLineBreak(list.ExtraInfo)) broken.push_back(Translate("WordList", "the topic line"));
+  if (HasLineBreak(list.Topic) || HasLineBreak(list.ExtraInfo))
+    broken.push_back(Translate("WordList", "the topic line"));
   const int rows = RowsToWrite(list);
   for (int i = 1; i <= rows; ++i) {
     const auto& word = list.Words[static_cast<size_t>(i)];
@@ -370,8 +375,9 @@ std::string WlcProblem(const WordList& list) {
     }
   }
   if (!broken.empty()) {
-    return Arg(Translate("WordList", "A word list file cannot hold a line break inside an entry: %1."),
-               RowList(broken));
+    return Arg(
+        Translate("WordList", "A word list file cannot hold a line break inside an entry: %1."),
+        RowList(broken));
   }
   return {};
 }
@@ -380,8 +386,9 @@ std::string LegacyProblem(const WordList& list) {
   std::vector<std::string> problems;
   const int rows = RowsToWrite(list);
   if (rows > kLegacyMaxRows) {
-    problems.push_back(Arg(Translate("WordList", "It has %n rows; the format holds at most %1.", nullptr, rows),
-                           kLegacyMaxRows));
+    problems.push_back(
+        Arg(Translate("WordList", "It has %n rows; the format holds at most %1.", nullptr, rows),
+            kLegacyMaxRows));
   }
   std::vector<std::string> quoted;
   for (int i = 1; i <= rows; ++i) {
@@ -393,9 +400,11 @@ std::string LegacyProblem(const WordList& list) {
   }
   if (!quoted.empty()) {
     problems.push_back(
-        Arg(Translate("WordList", "A double quote in a word or clue does not fit: %1."), RowList(quoted)));
+        Arg(Translate("WordList", "A double quote in a word or clue does not fit: %1."),
+            RowList(quoted)));
   }
-  if (!list.ExtraInfo.empty()) problems.push_back(Translate("WordList", "The format has no place for the Extra Info."));
+  if (!list.ExtraInfo.empty())
+    problems.push_back(Translate("WordList", "The format has no place for the Extra Info."));
   if (std::string misfit = LegacyMisfit(list); !misfit.empty()) problems.push_back(misfit);
   if (const std::string wlc = WlcProblem(list); !wlc.empty()) problems.push_back(wlc);
   if (problems.empty()) return {};

@@ -50,7 +50,7 @@ TEST_F(TranslatedWindowTest, WindowTextsAreTranslatedAndFileTextsStayEnglish) {
   session->ChooseActivity(kSearchWords);
   prompts->fileAnswers.push_back(root / "out" / "unit4.pdf");
   session->ProgSaveActBtnClick();
-  LayoutContext ctx{session->activity, session->settings, session->texts, session->list,
+  LayoutContext ctx{session->activity, session->settings, session->texts,      session->list,
                     session->geometry, session->canvas,   session->printObject};
   const nlohmann::ordered_json data = ActivityData(ctx, std::nullopt);
 

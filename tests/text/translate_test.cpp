@@ -50,11 +50,8 @@ TEST(TranslateArgs, FillsEveryMarkerOnceInAnyOrder) {
     std::string expected;
   };
   const Case cases[] = {
-      {"%1 and %2", "a%2 and b"},
-      {"%2 before %1", "b before a%2"},
-      {"%1, %1", "a%2, a%2"},
-      {"%3 stays: %1", "%3 stays: a%2"},
-      {"100% %1", "100% a%2"},
+      {"%1 and %2", "a%2 and b"},        {"%2 before %1", "b before a%2"}, {"%1, %1", "a%2, a%2"},
+      {"%3 stays: %1", "%3 stays: a%2"}, {"100% %1", "100% a%2"},
   };
   for (const Case& c : cases) EXPECT_EQ(Args(c.text, {"a%2", "b"}), c.expected) << c.text;
 }

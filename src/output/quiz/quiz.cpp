@@ -177,12 +177,14 @@ std::string TooShortForMoodle(const Question& q) {
                     "A matching question needs at least %1 words and %2 clues in all (extra clues "
                     "count); this one has %3 and %4."),
           {std::to_string(kMatchingSubquestions), std::to_string(kMatchingAnswers),
-           Translate("Quiz", "%n word(s)", nullptr, words), Translate("Quiz", "%n clue(s)", nullptr, clues)}));
+           Translate("Quiz", "%n word(s)", nullptr, words),
+           Translate("Quiz", "%n clue(s)", nullptr, clues)}));
     }
   }
   if (q.kind == QuestionKind::MultipleChoice && q.choices.size() < kMultipleChoiceChoices) {
-    return NotEnoughWords(Arg(Translate("Quiz", "A multiple-choice question needs at least %1 choices."),
-                              std::to_string(kMultipleChoiceChoices)));
+    return NotEnoughWords(
+        Arg(Translate("Quiz", "A multiple-choice question needs at least %1 choices."),
+            std::to_string(kMultipleChoiceChoices)));
   }
   return std::string();
 }
@@ -262,8 +264,8 @@ std::string QuizRefusal(int activityType, ExportFormat format) {
                               "%1 can not be saved as a Moodle XML quiz: only matching, multiple "
                               "choice, fill-in-the-blanks, juggle letters, crypto lists and flash "
                               "cards become quiz questions.");
-  const std::string name = info ? Translate("Activities", info->ToolHint.data())
-                                : Translate("Quiz", "This activity");
+  const std::string name =
+      info ? Translate("Activities", info->ToolHint.data()) : Translate("Quiz", "This activity");
   return Arg(Translate("Quiz", text), name);
 }
 
@@ -482,11 +484,12 @@ FileText Gift(const Quiz& quiz) {
       case QuestionKind::ShortAnswer:
         // Only matching answers hold an arrow: GIFT would read a matching question.
         if (q.answer.find("->") != std::string::npos) {
-          file.message = Args(Translate("Quiz",
-                                        "Question %1 (answer \"%2\") holds \"->\", which GIFT reads "
-                                        "as the arrow of a matching question, so the quiz would "
-                                        "change. Save it as Moodle XML (.xml) instead."),
-                              {std::to_string(q.number), q.answer});
+          file.message =
+              Args(Translate("Quiz",
+                             "Question %1 (answer \"%2\") holds \"->\", which GIFT reads "
+                             "as the arrow of a matching question, so the quiz would "
+                             "change. Save it as Moodle XML (.xml) instead."),
+                   {std::to_string(q.number), q.answer});
           return file;
         }
         out += "\t=" + GiftEscape(ShortAnswerText(q.answer)) + "\n";
