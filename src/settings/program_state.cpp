@@ -6,6 +6,7 @@
 #include "settings/ini_file.h"
 #include "text/file_io.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -91,7 +92,7 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   std::error_code ec;
   if (std::filesystem::exists(file, ec) && !ReadWholeFile(file, old, error)) {
     outcome.ok = false;
-    outcome.message = "Cannot save the recent files: " + error;
+    outcome.message = Translate("Settings", "Cannot save the recent files:") + " " + error;
     return outcome;
   }
   IniDocument doc(old);
@@ -121,7 +122,7 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;
-    outcome.message = "Cannot save the recent files: " + written.error;
+    outcome.message = Translate("Settings", "Cannot save the recent files:") + " " + written.error;
   }
   return outcome;
 }
