@@ -2,6 +2,462 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Activities</name>
+    <message>
+        <source>Choose Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypto List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill-In-Blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juggle Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magic Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Search With Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Search First Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kriss Kross With Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kriss Kross First Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kriss Kross - Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword Puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bingo Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bingo Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Bingo - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Crypto Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypto Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Crypto List - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fill-in-the-Blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill-in-the-Blank Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Fill-in-the-Blank - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flas&amp;h Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Flash Cards - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Juggle Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Juggle Letters - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Magic Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Magic Square - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;atching Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Matching Quiz - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;ultiple Choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Choice Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Multiple Choice Quiz - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search / Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wsc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words Search with Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Search With Clues - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search / First &amp;Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wsf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Search - First Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Search First Letter - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search / &amp;Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wsw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Search with Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Word Search - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Words Used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error - No Letters to Code<byte value="xd"/>A crypto list codes the letters of its words; these words hold none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - No Words in Wordlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Not Enough Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - All Words Must Have Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs at least %n words; the word list has %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This activity needs at least %n words; the word list has %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a letter too long for a grid cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a single letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n columns</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n rows</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n words placed — not placed: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>The page could not be drawn completely:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a position lies outside the drawable range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be drawn: the surface has no usable scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reports no usable resolution or paper size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reports page edges out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list could not be drawn: the surface has no usable scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Please enter a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bingo Cards can not be saved as a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash Cards can not be saved as a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bingo Cards can not be copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash Cards can not be copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>No page was saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image could not be encoded (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page image has no size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page image could not be drawn on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF resolution must be positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF document could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF document is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new PDF page could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF document could not be finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF document has no pages; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job has already been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be started on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the pages may not have been printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>No printer is installed.</source>
@@ -32,6 +488,674 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>A matching question needs at least %1 words and %2 clues in all (extra clues count); this one has %3 and %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A multiple-choice question needs at least %1 choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can not be saved as a GIFT quiz: only matching, multiple choice, fill-in-the-blanks, juggle letters, crypto lists and flash cards become quiz questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can not be saved as a Moodle XML quiz: only matching, multiple choice, fill-in-the-blanks, juggle letters, crypto lists and flash cards become quiz questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;, &quot;%3&quot;) holds &quot;-&gt;&quot;, which GIFT reads as the arrow between a word and its clue, so the quiz would change. Save it as Moodle XML (.xml) instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIFT has no place for extra clues, so a matching question needs at least %1 words there; this one has %2. Save it as Moodle XML (.xml) instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 (answer &quot;%2&quot;) holds &quot;-&gt;&quot;, which GIFT reads as the arrow of a matching question, so the quiz would change. Save it as Moodle XML (.xml) instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Save Activity as PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no activity to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no activity to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of unsaved work has no place to go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Word List in Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n words placed. Not placed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lexiforge did not close properly last time. Unsaved work on a word list without a name was kept: %n row(s), last changed %1.<byte value="xd"/><byte value="xd"/>Restore it, or discard it?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lexiforge did not close properly last time. Unsaved work on the word list &quot;%2&quot; was kept: %n row(s), last changed %1.<byte value="xd"/><byte value="xd"/>Restore it, or discard it?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A safety copy of the unsaved word list could not be written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word List Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma Separated Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sudoku Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as BMP file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as JPG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as Text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle XML quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as Moodle XML quiz file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIFT quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as GIFT quiz file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page (HTML)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as Web page file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Activity as %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is also open in another Lexiforge window.<byte value="xd"/><byte value="xd"/>Whichever window saves last replaces what the other saved; Save asks before it replaces changes made elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>student and teacher copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teacher copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>student copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/><byte value="xd"/>Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files to be saved already exist (%1).<byte value="xd"/><byte value="xd"/>Replace them?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s) of bingo cards will print (%1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n form(s) will print (%1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Multiple Forms - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages cannot be saved here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer&apos;s page size could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Will write:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Will write %n files:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (replaces the file there)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n files: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 - Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from ORVANE Computing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clue Font Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot; can no longer be found.<byte value="xd"/>Remove it from the recent files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened here.<byte value="xd"/><byte value="xd"/>Replace it with the word list shown here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print - Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Cannot save the recent files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The documents folder is not known, so its &quot;%1&quot; folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration folder is not known, so its &quot;%1&quot; folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file, so the default settings are used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;, so the default settings are used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Spelling</name>
+    <message>
+        <source>Spell check complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell checking needs a dictionary, and none is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell checking is not available: no %1 dictionary was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell checking is not available: no %1 dictionary was found in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user dictionary could not be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no word to add to the dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a single word can be added to the dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has letters the dictionary cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no user dictionary to add the word to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word could not be added to the user dictionary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordList</name>
+    <message>
+        <source>Delete selected word and clue from list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum 200 words can be randomized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table position to insert character not selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manipulate Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clues - to Lower Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clues - to Upper Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words - to Lower Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words - to Upper Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Words by Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alphabetize Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomize Word Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Character to Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No words. Can not save Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized file type extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum clue length is 120 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum word length is 30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues are too long, among them:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues are too long:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words are too long, among them:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words are too long:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 (%n Characters): %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Word(s) Available</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clue - Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Word List changes before proceeding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word List not opened yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word List not saved yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list holds control characters that a word list file cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; (%2) in %3 does not fit: the format holds only Western European letters (Windows-1252).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 character that was not valid UTF-8 was replaced by &quot;�&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters that were not valid UTF-8 were replaced by &quot;�&quot;.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which a word list cannot be (save it as UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not text (it holds NUL bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is not text (it holds %n control characters)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the topic line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word list file cannot hold a line break inside an entry: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n rows; the format holds at most %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A double quote in a word or clue does not fit: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format has no place for the Extra Info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This list cannot be saved in the older .WL format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved. Save it as a .wlc word list instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Corrupt Word List File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word List Read Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
