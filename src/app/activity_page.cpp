@@ -288,6 +288,7 @@ void ActivityPage::AddActivityMenuItems(QMenu* menu) {
     action->setObjectName(Text(info.MenuItem));
     action->setData(info.Type);  // the item's Tag
     SetHint(action, Shown(info.ToolHint));
+    // From the English caption: the key is the same in every language.
     action->setShortcut(ActivityShortcut(info.MenuCaption));
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) menu->addSeparator();

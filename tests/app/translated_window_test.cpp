@@ -32,6 +32,7 @@
 #include "app/spell_dialog.h"
 #include "app/tip_dialog.h"
 #include "text/translate.h"
+#include "ts_file.h"
 #include "window_fixture.h"
 
 namespace lexi::testing {
@@ -55,7 +56,9 @@ class PseudoTranslator : public QTranslator {
 };
 
 // Texts that are the same in every language: names, and the list's own words.
-const std::set<QString> kNames = {"Lexiforge", "LEXIFORGE", "ORVANE Computing", "list.wlc"};
+// The window's title is the program's and the list's names.
+const std::set<QString> kNames = {"Lexiforge", "LEXIFORGE", "ORVANE Computing", "list.wlc",
+                                   "LEXIFORGE - list"};
 
 bool WorthChecking(const QString& text) {
   static const QRegularExpression letter("\\p{L}{2}");
@@ -238,7 +241,8 @@ TEST(ProgramLanguage, TheSettingThenTheSystemChooseAndAnythingElseIsEnglish) {
 }
 
 TEST(ProgramLanguage, HebrewAndArabicLayTheWindowOutRightToLeft) {
-  for (const QString& language : {"he", "ar", "fr", "en", "xx"}) {
+  for (const char* code : {"he", "ar", "fr", "en", "xx"}) {
+    const QString language = QString::fromLatin1(code);
     InstallProgramLanguage(language);
     const bool rightToLeft = language == "he" || language == "ar";
     EXPECT_EQ(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
@@ -289,21 +293,10 @@ TEST_F(TranslatedWindowTest, APseudoLanguageLeavesNoEnglishText) {
 // finished translation equal to its source.
 std::set<QString> SameInLanguage(const QString& language) {
   std::set<QString> same = {"OK", "&OK", "Ok"};
-  QFile file(QString(LEXI_SOURCE_DIR) + "/translations/lexiforge_" + language + ".ts");
-  if (!file.open(QIODevice::ReadOnly)) return same;
-  QXmlStreamReader xml(&file);
-  QString source;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    if (xml.name() == QLatin1String("source")) {
-      source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("translation") &&
-               xml.attributes().value("type").isEmpty()) {
-      if (xml.readElementText() != source) continue;
-      // A hint shows as its two parts.
-      for (const QString& part : source.split('|')) same.insert(Plain(part).trimmed());
-    }
+  for (const Message& m : ReadTs(TsFile(language))) {
+    if (!m.finished || m.translations != QStringList{m.source}) continue;
+    // A hint shows as its two parts.
+    for (const QString& part : m.source.split('|')) same.insert(Plain(part).trimmed());
   }
   return same;
 }

@@ -12,69 +12,16 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "ts_file.h"
+
 namespace {
 
+using lexi::testing::Message;
+using lexi::testing::ReadTs;
+using lexi::testing::SourceDir;
+using lexi::testing::TsFile;
+
 const QStringList kLanguages = {"fr", "de", "es", "pl", "ru", "el", "he", "ar"};
-
-struct Message {
-  QString context;
-  QString source;
-  QString comment;
-  bool numerus = false;
-  bool finished = false;     // neither unfinished, vanished nor obsolete
-  QStringList translations;  // one, or one per plural form
-  QString Key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
-  QString Name() const {
-    return QString("[%1] %2").arg(context, QString(source).replace('\n', "\\n"));
-  }
-};
-
-QString SourceDir() {
-  return QString::fromUtf8(LEXI_SOURCE_DIR);
-}
-
-QString TsFile(const QString& language) {
-  return SourceDir() + "/translations/lexiforge_" + language + ".ts";
-}
-
-std::vector<Message> ReadTs(const QString& path, QString* error = nullptr) {
-  std::vector<Message> messages;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = path + ": " + file.errorString();
-    return messages;
-  }
-  QXmlStreamReader xml(&file);
-  QString context;
-  Message message;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement()) {
-      const auto name = xml.name();
-      if (name == QLatin1String("name")) {
-        context = xml.readElementText();
-      } else if (name == QLatin1String("message")) {
-        message = Message{};
-        message.context = context;
-        message.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
-      } else if (name == QLatin1String("source")) {
-        message.source = xml.readElementText();
-      } else if (name == QLatin1String("comment")) {
-        message.comment = xml.readElementText();
-      } else if (name == QLatin1String("translation")) {
-        const auto type = xml.attributes().value("type");
-        message.finished = type.isEmpty();
-        if (!message.numerus) message.translations << xml.readElementText();
-      } else if (name == QLatin1String("numerusform")) {
-        message.translations << xml.readElementText();
-      }
-    } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-      messages.push_back(message);
-    }
-  }
-  if (xml.hasError() && error) *error = path + ": " + xml.errorString();
-  return messages;
-}
 
 // What lupdate finds in the sources now, by the same script that writes the
 // files.
