@@ -289,26 +289,41 @@ TEST_F(TranslatedWindowTest, APseudoLanguageLeavesNoEnglishText) {
   EXPECT_TRUE(left.empty()) << left.size() << " texts shown untranslated:" << Lines(left);
 }
 
-// The texts a translation keeps as they are in English, on purpose: a
-// finished translation equal to its source.
-std::set<QString> SameInLanguage(const QString& language) {
-  std::set<QString> same = {"OK", "&OK", "Ok"};
+// The program's own texts as the window shows them (a hint as its two
+// parts), and those a translation keeps as they are in English on purpose: a
+// finished translation equal to its source. Qt's own texts are left out:
+// they come from Qt's translations, which lack a few (all of Greek).
+struct OwnTexts {
+  std::set<QString> all, same;
+};
+
+OwnTexts OwnTextsOf(const QString& language) {
+  OwnTexts texts;
+  // As Qt's own buttons say it in many languages.
+  texts.same = {"OK", "Ok", "&OK"};
   for (const Message& m : ReadTs(TsFile(language))) {
-    if (!m.finished || m.translations != QStringList{m.source}) continue;
-    // A hint shows as its two parts.
-    for (const QString& part : m.source.split('|')) same.insert(Plain(part).trimmed());
+    const bool same = m.finished && m.translations == QStringList{m.source};
+    for (const QString& part : m.source.split('|')) {
+      texts.all.insert(Plain(part).trimmed());
+      if (same) texts.same.insert(Plain(part).trimmed());
+    }
   }
-  return same;
+  return texts;
 }
 
+// In each shipped language, no text of the program shows as in English:
+// the translations are there and reach the window (a text never marked is
+// the pseudo language's to find).
 TEST_F(TranslatedWindowTest, EveryShippedLanguageLeavesNoEnglishText) {
   const std::map<QString, QString> english = WalkEverything();
   for (const ShippedLanguage& language : ShippedLanguages()) {
     const QString code = QString::fromLatin1(language.code);
     if (code == "en") continue;
     InstallProgramLanguage(code);
-    const std::vector<std::string> left =
-        EnglishLeftOver(english, WalkEverything(), SameInLanguage(code));
+    const OwnTexts own = OwnTextsOf(code);
+    std::map<QString, QString> translated = WalkEverything();
+    std::erase_if(translated, [&](const auto& text) { return !own.all.count(text.first); });
+    const std::vector<std::string> left = EnglishLeftOver(english, translated, own.same);
     EXPECT_TRUE(left.empty()) << code.toStdString() << ": " << left.size()
                               << " texts still in English:" << Lines(left);
     RemoveProgramLanguage();
