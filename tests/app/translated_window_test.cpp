@@ -257,6 +257,22 @@ TEST(ProgramLanguage, HebrewAndArabicLayTheWindowOutRightToLeft) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
 }
 
+// Each language's help page is built in and shown; a language without one
+// shows the English page.
+TEST(ProgramLanguage, TheHelpPageFollowsTheLanguage) {
+  for (const ShippedLanguage& language : ShippedLanguages()) {
+    const QString code = QString::fromLatin1(language.code);
+    InstallProgramLanguage(code);
+    const bool translated =
+        QFile::exists(SourceDir() + "/src/app/resources/help_" + code + ".html");
+    EXPECT_EQ(HelpPageUrl(), translated ? "qrc:/help/help_" + code + ".html"
+                                        : QString("qrc:/help/help.html"))
+        << code.toStdString();
+    EXPECT_TRUE(QFile::exists(HelpPageUrl().mid(3))) << HelpPageUrl().toStdString();
+  }
+  RemoveProgramLanguage();
+}
+
 // The core's texts reach the window's translators; an untranslated count
 // still follows English's rule.
 TEST(ProgramLanguage, TheCoresTextsGoThroughTheWindowsTranslators) {
