@@ -1,7 +1,9 @@
 // Start-up of the desktop window: from nothing to a shown main window with
 // a 200-row word list loaded from the command line (settings read and
 // written, controls filled, grid shown). Runs on the offscreen platform
-// unless a display is chosen.
+// unless a display is chosen. The argument is the window's language, whose
+// translators are installed as part of the start: 0 English, 1 French,
+// 2 Hebrew (right to left).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "app/program_language.h"
 #include "session/prompts.h"
 
 namespace {
@@ -55,8 +58,10 @@ void BM_StartupToShownWindow(benchmark::State& state) {
     for (int i = 1; i <= 200; ++i) out << "word" << i << ",\"the clue of word number " << i << "\"\r\n";
   }
   QuietPrompts prompts;
+  const QString language = QStringList{"en", "fr", "he"}.value(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::ofstream(folders.SettingsFile, std::ios::binary) << "[Preferences]\r\nShowTips=0\r\n";
+    lexi::InstallProgramLanguage(language);
     lexi::TMainForm::Options options;
     options.folders = folders;
     options.prompts = &prompts;
@@ -73,8 +78,19 @@ void BM_StartupToShownWindow(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
+  lexi::RemoveProgramLanguage();
   std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_StartupToShownWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToShownWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The translators alone: Qt's and the program's files loaded and installed.
+void BM_InstallProgramLanguage(benchmark::State& state) {
+  App();
+  for (auto _ : state) {
+    lexi::InstallProgramLanguage("fr");
+    lexi::RemoveProgramLanguage();
+  }
+}
+BENCHMARK(BM_InstallProgramLanguage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -101,13 +101,14 @@ ListBuildOutcome BuildListActivity(ActivityState& s, Settings& settings, const W
   }
   if (!made) {
     s.BuildStatus = kBuildNotEnoughWords;
-    if (type == kCryptoList) return Failed(s, kNoLettersToCodeMessage);
+    if (type == kCryptoList) return Failed(s, Translate("Activities", kNoLettersToCodeMessage));
     return Failed(s, BuildStatusMessage(s.BuildStatus));
   }
 
   out.Built = true;
   out.ForceFreeSpace = type == kBingo && s.PreparedCount == 24;
-  if (s.WordsUsed != 0) out.StatusText = std::to_string(s.WordsUsed) + " Words Used";
+  if (s.WordsUsed != 0)
+    out.StatusText = Translate("Activities", "%n Words Used", nullptr, s.WordsUsed);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "activities/activity_state.h"
 #include "activities/random.h"
 #include "settings/settings_values.h"
+#include "text/translate.h"
 #include "wordlist/word_list.h"
 
 namespace lexi {
@@ -16,8 +17,9 @@ namespace lexi {
 // A crypto list whose words hold no letter to code (only emoji, digits or
 // signs): the build refuses with this message, as with too few words.
 inline constexpr const char* kNoLettersToCodeMessage =
-    "Error - No Letters to Code\rA crypto list codes the letters of its words; "
-    "these words hold none.";
+    QT_TRANSLATE_NOOP("Activities",
+                      "Error - No Letters to Code\rA crypto list codes the letters of its words; "
+                      "these words hold none.");
 
 // The options panel controls the build reads.
 struct ListBuildInput {

@@ -4,6 +4,7 @@
 
 #include "activities/catalogue.h"
 #include "text/letters.h"
+#include "text/translate.h"
 #include "text/unicode_text.h"
 
 namespace lexi {
@@ -133,9 +134,12 @@ void Shuffle(ActivityState& s, Random& random) {
 
 std::string BuildStatusMessage(int status) {
   switch (status) {
-    case kBuildNoWords: return "Error - No Words in Wordlist";
-    case kBuildNotEnoughWords: return "Error - Not Enough Words";
-    case kBuildMissingClue: return "Error - All Words Must Have Clues";
+    case kBuildNoWords:
+      return Translate("Activities", "Error - No Words in Wordlist");
+    case kBuildNotEnoughWords:
+      return Translate("Activities", "Error - Not Enough Words");
+    case kBuildMissingClue:
+      return Translate("Activities", "Error - All Words Must Have Clues");
     default: return std::string();
   }
 }
@@ -144,9 +148,15 @@ std::string BuildStatusMessage(const ActivityState& s) {
   std::string message = BuildStatusMessage(s.BuildStatus);
   if (s.BuildStatus == kBuildNotEnoughWords && s.PreparedCount < s.MinimumWords) {
     const std::string_view name = ActivityTypeName(s.ActivityType);
-    message += "\r" + std::string(name.empty() ? "This activity" : name) + " needs at least " +
-               std::to_string(s.MinimumWords) + " words; the word list has " +
-               std::to_string(s.PreparedCount) + ".";
+    const std::string needs =
+        !name.empty()
+            ? Arg(Translate("Activities", "%1 needs at least %n words; the word list has %2.",
+                            nullptr, s.MinimumWords),
+                  Translate("Activities", name.data()))
+            : Translate("Activities",
+                        "This activity needs at least %n words; the word list has %1.", nullptr,
+                        s.MinimumWords);
+    message += "\r" + Arg(needs, s.PreparedCount);
   }
   return message;
 }

@@ -13,6 +13,7 @@
 
 #include "activities/prepare.h"
 #include "text/letters.h"
+#include "text/translate.h"
 #include "text/unicode_text.h"
 
 namespace lexi {
@@ -952,16 +953,45 @@ void BuildSearchClueList(ActivityState& state) {
   }
 }
 
+std::string ShownReason(const std::string& reason) {
+  static constexpr std::array<const char*, 4> kFixed = {
+      QT_TRANSLATE_NOOP("Activities", "no letters"),
+      QT_TRANSLATE_NOOP("Activities", "a letter too long for a grid cell"),
+      QT_TRANSLATE_NOOP("Activities", "a single letter"),
+      QT_TRANSLATE_NOOP("Activities", "no room left"),
+  };
+  for (const char* fixed : kFixed)
+    if (reason == fixed) return Translate("Activities", fixed);
+  // The reasons with a number: "longer than 12 columns", "more than 160 words".
+  const auto count = [&](std::string_view head, std::string_view tail) {
+    if (reason.size() <= head.size() + tail.size() || !reason.starts_with(head) ||
+        !reason.ends_with(tail))
+      return -1;
+    const std::string digits =
+        reason.substr(head.size(), reason.size() - head.size() - tail.size());
+    if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(digits);
+  };
+  if (const int n = count("longer than ", " columns"); n >= 0)
+    return Translate("Activities", "longer than %n columns", nullptr, n);
+  if (const int n = count("longer than ", " rows"); n >= 0)
+    return Translate("Activities", "longer than %n rows", nullptr, n);
+  if (const int n = count("more than ", " words"); n >= 0)
+    return Translate("Activities", "more than %n words", nullptr, n);
+  return reason;
+}
+
 std::string NotPlacedSummary(const ActivityState& state) {
   if (state.NotPlaced.empty()) return std::string();
-  std::string out = std::to_string(state.WordsUsed) + " of " +
-                    std::to_string(state.WordsUsed + static_cast<int>(state.NotPlaced.size())) +
-                    " words placed \u2014 not placed: ";
+  std::string list;
   for (size_t k = 0; k < state.NotPlaced.size(); ++k) {
-    if (k != 0) out += ", ";
-    out += state.NotPlaced[k].Word + " (" + state.NotPlaced[k].Reason + ")";
+    if (k != 0) list += ", ";
+    list += state.NotPlaced[k].Word + " (" + ShownReason(state.NotPlaced[k].Reason) + ")";
   }
-  return out;
+  const int total = state.WordsUsed + static_cast<int>(state.NotPlaced.size());
+  return Arg(Arg(Translate("Activities", "%1 of %n words placed — not placed: %2", nullptr, total),
+                 state.WordsUsed),
+             list);
 }
 
 WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
@@ -980,8 +1010,8 @@ WordSearchOutcome BuildWordSearch(ActivityState& state, const WordList& list,
   if (state.WordsUsed != 0) {
     FillEmptyCells(state, settings, random);
     BuildSearchClueList(state);
-    outcome.SeaWdCntLbl = std::to_string(state.WordsUsed) + " Words";
-    outcome.StatusWC = std::to_string(state.WordsUsed) + " Words Used";
+    outcome.SeaWdCntLbl = Translate("Activities", "%n Words", nullptr, state.WordsUsed);
+    outcome.StatusWC = Translate("Activities", "%n Words Used", nullptr, state.WordsUsed);
   }
   return outcome;
 }

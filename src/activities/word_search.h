@@ -51,6 +51,9 @@ std::string SearchClueEntry(const ActivityState& state, int i);
 // columns), ..." for the words the last grid left out; empty when it placed
 // every word.
 std::string NotPlacedSummary(const ActivityState& state);
+// An UnplacedWord's Reason, kept in English for the data files, in the
+// program's language for the window.
+std::string ShownReason(const std::string& reason);
 
 struct WordSearchOutcome {
   bool Built = false;       // false: Message says why (one of the BuildStatus texts)

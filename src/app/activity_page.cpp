@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,31 +42,37 @@ QString Text(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A name of the activity catalogue as the window shows it: in the program's
+// language (the catalogue marks its names in the context "Activities").
+QString Shown(std::string_view name) {
+  return QCoreApplication::translate("Activities", std::string(name).c_str());
+}
+
 // The full name of each activity button, whose caption is cut short ("Bin").
 QString ToolName(int type) {
   switch (type) {
     case kBingo:
-      return "Bingo";
+      return ActivityPage::tr("Bingo");
     case kCryptoList:
-      return "Crypto List";
+      return ActivityPage::tr("Crypto List");
     case kFillIn:
-      return "Fill-in-the-Blank";
+      return ActivityPage::tr("Fill-in-the-Blank");
     case kFlashCards:
-      return "Flash Cards";
+      return ActivityPage::tr("Flash Cards");
     case kJuggle:
-      return "Juggle Letters";
+      return ActivityPage::tr("Juggle Letters");
     case kMagicSquares:
-      return "Magic Squares";
+      return ActivityPage::tr("Magic Squares");
     case kMatching:
-      return "Matching Quiz";
+      return ActivityPage::tr("Matching Quiz");
     case kMultipleChoice:
-      return "Multiple Choice";
+      return ActivityPage::tr("Multiple Choice");
     case kSearchClues:
-      return "Word Search with Clues";
+      return ActivityPage::tr("Word Search with Clues");
     case kSearchFirstLetter:
-      return "Word Search First Letter";
+      return ActivityPage::tr("Word Search First Letter");
     case kSearchWords:
-      return "Word Search with Words";
+      return ActivityPage::tr("Word Search with Words");
     default:
       return QString();
   }
@@ -169,24 +176,24 @@ QToolBar* ActivityPage::BuildActivityBar() {
   bar->setObjectName("PActActivityBar");
   bar->setIconSize(QSize(20, 20));
   for (const ActivityInfo& info : Activities()) {
-    QAction* action = bar->addAction(Text(info.ToolCaption));
+    QAction* action = bar->addAction(Shown(info.ToolCaption));
     action->setObjectName(Text(info.ToolCaption) + "Btn");
     action->setData(info.Type);
-    SetHint(action, Text(info.ToolHint));
+    SetHint(action, Shown(info.ToolHint));
     action->setToolTip(ToolName(info.Type));
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) bar->addSeparator();
   }
   bar->addSeparator();
-  newAction_ = AddTool(bar, "ProgNewActBtn", ToolIcon("new"), "New", "New|New activity",
+  newAction_ = AddTool(bar, "ProgNewActBtn", ToolIcon("new"), tr("New"), tr("New|New activity"),
                        &ActivityPage::ProgNewActBtnClick);
   bar->addSeparator();
-  AddTool(bar, "ProgSaveActBtn", ToolIcon("save"), "Save", "Save|Save displayed activity",
+  AddTool(bar, "ProgSaveActBtn", ToolIcon("save"), tr("Save"), tr("Save|Save displayed activity"),
           &ActivityPage::ProgSaveActBtnClick);
-  AddTool(bar, "ProgCopyBmpBtn", ToolIcon("copy"), "Picture", "Copy displayed page to clipboard",
-          &ActivityPage::ProgCopyBmpBtnClick);
-  AddTool(bar, "ProgCopyTxtBtn", ToolIcon("copy"), "Text", "Copy displayed page to clipboard",
-          &ActivityPage::ProgCopyTxtBtnClick);
+  AddTool(bar, "ProgCopyBmpBtn", ToolIcon("copy"), tr("Picture"),
+          tr("Copy displayed page to clipboard"), &ActivityPage::ProgCopyBmpBtnClick);
+  AddTool(bar, "ProgCopyTxtBtn", ToolIcon("copy"), tr("Text"),
+          tr("Copy displayed page to clipboard"), &ActivityPage::ProgCopyTxtBtnClick);
   // The two copies share their hint: their captions tell them apart.
   for (const char* name : {"ProgNewActBtn", "ProgCopyBmpBtn", "ProgCopyTxtBtn"}) {
     if (auto* button =
@@ -195,42 +202,43 @@ QToolBar* ActivityPage::BuildActivityBar() {
     }
   }
   bar->addSeparator();
-  AddTool(bar, "ProgHelpBtn", ToolIcon("help"), "Help", "Help", &ActivityPage::ProgHelpBtnClick);
+  AddTool(bar, "ProgHelpBtn", ToolIcon("help"), tr("Help"), tr("Help"),
+          &ActivityPage::ProgHelpBtnClick);
   // The two copies share a caption-free hint; their names tell them apart.
-  findChild<QAction*>("ProgCopyBmpBtn")->setToolTip("Copy Picture");
-  findChild<QAction*>("ProgCopyTxtBtn")->setToolTip("Copy Text");
+  findChild<QAction*>("ProgCopyBmpBtn")->setToolTip(tr("Copy Picture"));
+  findChild<QAction*>("ProgCopyTxtBtn")->setToolTip(tr("Copy Text"));
   NameToolButtons(bar);
-  bar->setWindowTitle("Activities");
-  bar->setAccessibleName("Activities");
+  bar->setWindowTitle(tr("Activities"));
+  bar->setAccessibleName(tr("Activities"));
   return bar;
 }
 
 QToolBar* ActivityPage::BuildPreviewBar() {
   auto* bar = new QToolBar(this);
   bar->setObjectName("PActPreviewBar");
-  bar->setWindowTitle("Preview and Printing");
-  bar->setAccessibleName("Preview and Printing");
+  bar->setWindowTitle(tr("Preview and Printing"));
+  bar->setAccessibleName(tr("Preview and Printing"));
   bar->setIconSize(QSize(20, 20));
 
   fontName_ = new QFontComboBox(bar);
   fontName_->setObjectName("ProgFontName");
   fontName_->setEditable(true);
   fontName_->setMaximumWidth(170);
-  SetHint(fontName_, "Font Name|Activity font name - for clues");
+  SetHint(fontName_, tr("Font Name|Activity font name - for clues"));
   connect(fontName_, &QComboBox::textActivated, this, [this](const QString& name) {
     if (!printing_ && !name.trimmed().isEmpty()) session_.ProgFontNameChange(FromQString(name));
   });
   bar->addWidget(fontName_);
 
-  bold_ = new QCheckBox("Bold", bar);
+  bold_ = new QCheckBox(tr("Bold"), bar);
   bold_->setObjectName("PActBoldCBox");
-  SetHint(bold_, "Bold");
+  SetHint(bold_, tr("Bold"));
   connect(bold_, &QCheckBox::toggled, this, [this](bool checked) {
     if (!printing_) session_.PActBoldCBoxClick(checked);
   });
   boldAction_ = bar->addWidget(bold_);
 
-  fontSizeLabel_ = new QLabel("Size:", bar);
+  fontSizeLabel_ = new QLabel(tr("Size:"), bar);
   fontSizeLabel_->setObjectName("FontSizeLbl");
   fontSizeLabel_->setContentsMargins(8, 0, 3, 0);
   bar->addWidget(fontSizeLabel_);
@@ -238,7 +246,7 @@ QToolBar* ActivityPage::BuildPreviewBar() {
   fontSize_->setObjectName("ProgFontSize");
   fontSize_->setRange(8, 24);
   fontSize_->setKeyboardTracking(false);
-  SetHint(fontSize_, "Font Size|Activity font size");
+  SetHint(fontSize_, tr("Font Size|Activity font size"));
   fontSizeLabel_->setBuddy(fontSize_);
   connect(fontSize_, &QSpinBox::valueChanged, this, [this](int value) {
     if (!printing_) session_.ProgFontSizeChange(value);
@@ -247,26 +255,28 @@ QToolBar* ActivityPage::BuildPreviewBar() {
   bar->addSeparator();
 
   QStyle* style = QApplication::style();
-  prevAction_ =
-      AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), "Previous Page",
-              "Previous Page|Display previous page", &ActivityPage::ProgPrevPageBtnClick);
+  prevAction_ = AddTool(bar, "ProgPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft),
+                        tr("Previous Page"), tr("Previous Page|Display previous page"),
+                        &ActivityPage::ProgPrevPageBtnClick);
   nextAction_ =
-      AddTool(bar, "ProgNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), "Next Page",
-              "Next Page|Display next page", &ActivityPage::ProgNextPageBtnClick);
+      AddTool(bar, "ProgNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), tr("Next Page"),
+              tr("Next Page|Display next page"), &ActivityPage::ProgNextPageBtnClick);
   AddTool(bar, "ProgPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
-          "Change Preview Width", "Change Preview Width", &ActivityPage::ProgPreviewBtnClick);
+          tr("Change Preview Width"), tr("Change Preview Width"),
+          &ActivityPage::ProgPreviewBtnClick);
   wholePageAction_ =
-      bar->addAction(style->standardIcon(QStyle::SP_FileDialogContentsView), "Whole Page");
+      bar->addAction(style->standardIcon(QStyle::SP_FileDialogContentsView), tr("Whole Page"));
   wholePageAction_->setObjectName("ProgWholePageBtn");
   wholePageAction_->setCheckable(true);
-  SetHint(wholePageAction_, "Whole Page|Show one whole page in the preview");
+  SetHint(wholePageAction_, tr("Whole Page|Show one whole page in the preview"));
   connect(wholePageAction_, &QAction::triggered, this, &ActivityPage::ProgWholePageBtnClick);
   bar->addSeparator();
-  AddTool(bar, "ProgPrnSingleBtn", ToolIcon("print"), "Print Page", "Print Page",
+  AddTool(bar, "ProgPrnSingleBtn", ToolIcon("print"), tr("Print Page"), tr("Print Page"),
           &ActivityPage::ProgPrnSingleBtnClick);
-  abortAction_ = AddTool(bar, "ProgPrnAbortBtn", style->standardIcon(QStyle::SP_BrowserStop),
-                         "Abort Printing", "Abort Printing", &ActivityPage::ProgPrnAbortBtnClick);
-  AddTool(bar, "ProgPrnSetBtn", ToolIcon("printsetup"), "Print SetUp", "Print SetUp",
+  abortAction_ =
+      AddTool(bar, "ProgPrnAbortBtn", style->standardIcon(QStyle::SP_BrowserStop),
+              tr("Abort Printing"), tr("Abort Printing"), &ActivityPage::ProgPrnAbortBtnClick);
+  AddTool(bar, "ProgPrnSetBtn", ToolIcon("printsetup"), tr("Print SetUp"), tr("Print SetUp"),
           &ActivityPage::ProgPrnSetBtnClick);
   NameToolButtons(bar);
   return bar;
@@ -274,10 +284,11 @@ QToolBar* ActivityPage::BuildPreviewBar() {
 
 void ActivityPage::AddActivityMenuItems(QMenu* menu) {
   for (const ActivityInfo& info : Activities()) {
-    QAction* action = menu->addAction(Text(info.MenuCaption));
+    QAction* action = menu->addAction(Shown(info.MenuCaption));
     action->setObjectName(Text(info.MenuItem));
     action->setData(info.Type);  // the item's Tag
-    SetHint(action, Text(info.ToolHint));
+    SetHint(action, Shown(info.ToolHint));
+    // From the English caption: the key is the same in every language.
     action->setShortcut(ActivityShortcut(info.MenuCaption));
     connect(action, &QAction::triggered, this, [this, type = info.Type] { ChooseActivity(type); });
     if (info.SeparatorAfter) menu->addSeparator();
@@ -290,19 +301,19 @@ void ActivityPage::AddActivityMenuItems(QMenu* menu) {
     const char* caption;
     const char* item;
   } commands[] = {
-      {"ProgNewActBtn", "&New Activity", "NewActivity1"},
-      {"ProgSaveActBtn", "S&ave Activity...", "SaveActivity1"},
-      {"ProgCopyBmpBtn", "Copy &Picture", "CopyPicture1"},
-      {"ProgCopyTxtBtn", "Copy &Text", "CopyText1"},
+      {"ProgNewActBtn", QT_TR_NOOP("&New Activity"), "NewActivity1"},
+      {"ProgSaveActBtn", QT_TR_NOOP("S&ave Activity..."), "SaveActivity1"},
+      {"ProgCopyBmpBtn", QT_TR_NOOP("Copy &Picture"), "CopyPicture1"},
+      {"ProgCopyTxtBtn", QT_TR_NOOP("Copy &Text"), "CopyText1"},
       {nullptr, nullptr, nullptr},
-      {"ProgPrevPageBtn", "Pre&vious Page", "PreviousPage1"},
-      {"ProgNextPageBtn", "Ne&xt Page", "NextPage1"},
-      {"ProgPreviewBtn", "Change Preview Wi&dth", "PreviewWidth1"},
-      {"ProgWholePageBtn", "&Whole Page", "WholePage1"},
+      {"ProgPrevPageBtn", QT_TR_NOOP("Pre&vious Page"), "PreviousPage1"},
+      {"ProgNextPageBtn", QT_TR_NOOP("Ne&xt Page"), "NextPage1"},
+      {"ProgPreviewBtn", QT_TR_NOOP("Change Preview Wi&dth"), "PreviewWidth1"},
+      {"ProgWholePageBtn", QT_TR_NOOP("&Whole Page"), "WholePage1"},
       {nullptr, nullptr, nullptr},
-      {"ProgPrnSingleBtn", "Print Pa&ge", "PrintPage1"},
-      {"ProgPrnSetBtn", "Print Set&Up", "PrintSetUp1"},
-      {"ProgHelpBtn", "Activity &Help", "ActivityHelp1"},
+      {"ProgPrnSingleBtn", QT_TR_NOOP("Print Pa&ge"), "PrintPage1"},
+      {"ProgPrnSetBtn", QT_TR_NOOP("Print Set&Up"), "PrintSetUp1"},
+      {"ProgHelpBtn", QT_TR_NOOP("Activity &Help"), "ActivityHelp1"},
   };
   menu->addSeparator();
   for (const auto& c : commands) {
@@ -312,7 +323,7 @@ void ActivityPage::AddActivityMenuItems(QMenu* menu) {
     }
     QAction* tool = findChild<QAction*>(c.tool);
     if (!tool) continue;
-    QAction* item = menu->addAction(tool->icon(), c.caption);
+    QAction* item = menu->addAction(tool->icon(), tr(c.caption));
     item->setObjectName(c.item);
     item->setCheckable(tool->isCheckable());
     const auto follow = [item, tool] {
@@ -459,7 +470,8 @@ void ActivityPage::ProgHelpBtnClick() {
 
 bool ActivityPage::EnsurePrinter() {
   if (printer_.Refresh()) return true;
-  session_.prompts().Error(kNoPrinterMessage);
+  session_.prompts().Error(
+      QCoreApplication::translate("Printing", kNoPrinterMessage).toStdString());
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "app/activity_ports_qt.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
@@ -25,7 +26,9 @@ class NoPrinterSink : public PageSink {
   int PixelsPerInchX() const override { return kVirtualPrinterDpi; }
   int PixelsPerInchY() const override { return kVirtualPrinterDpi; }
   int PagesStarted() const override { return 0; }
-  std::string LastError() const override { return "No printer is installed."; }
+  std::string LastError() const override {
+    return QCoreApplication::translate("Printing", "No printer is installed.").toStdString();
+  }
 };
 
 }  // namespace

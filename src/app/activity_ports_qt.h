@@ -21,11 +21,13 @@ namespace lexi {
 class Session;
 
 // Shown when a print command meets a system without a printer.
-inline constexpr const char* kNoPrinterMessage =
+// Translated where shown, in the context "Printing".
+inline constexpr const char* kNoPrinterMessage = QT_TRANSLATE_NOOP(
+    "Printing",
     "No printer is installed.\n\nInstall a printer to print, or use \"Save\" to save the "
-    "activity as a PDF file and print that.";
-inline constexpr const char* kNoPrinterWordListMessage =
-    "No printer is installed.\n\nInstall a printer to print the word list.";
+    "activity as a PDF file and print that.");
+inline constexpr const char* kNoPrinterWordListMessage = QT_TRANSLATE_NOOP(
+    "Printing", "No printer is installed.\n\nInstall a printer to print the word list.");
 
 // One off-screen page bitmap and the surface that draws on it. The surface
 // (and its font cache) lives as long as the bitmap keeps its size, so a

@@ -4,15 +4,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/program_language.h"
+
 namespace lexi {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("HelpWindow");
-  setWindowTitle("Lexiforge Help");
+  setWindowTitle(tr("Lexiforge Help"));
   setModal(false);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("HelpBrowser");
-  browser_->setSource(QUrl("qrc:/help/help.html"));
+  browser_->setSource(QUrl(HelpPageUrl()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

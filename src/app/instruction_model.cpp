@@ -34,8 +34,9 @@ QVariant InstructionModel::data(const QModelIndex& index, int role) const {
 QVariant InstructionModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  static const char* const kHeadings[3] = {"No", "English Title", "Instruction"};
-  return section >= 0 && section < 3 ? QVariant(QString(kHeadings[section])) : QVariant();
+  static const char* const kHeadings[3] = {QT_TR_NOOP("No"), QT_TR_NOOP("English Title"),
+                                           QT_TR_NOOP("Instruction")};
+  return section >= 0 && section < 3 ? QVariant(tr(kHeadings[section])) : QVariant();
 }
 
 Qt::ItemFlags InstructionModel::flags(const QModelIndex& index) const {

@@ -1,5 +1,6 @@
 #include "app/lang_form.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPushButton>
 
@@ -9,7 +10,7 @@ namespace lexi {
 
 TLangForm::TLangForm(int left, int top, QWidget* parent) : QDialog(parent) {
   setObjectName("LangForm");
-  setWindowTitle(kSpecialCharDialogTitle);
+  setWindowTitle(QCoreApplication::translate("WordList", kSpecialCharDialogTitle));
   QFont bold = font();
   bold.setPointSize(10);
   bold.setBold(true);
@@ -23,7 +24,7 @@ TLangForm::TLangForm(int left, int top, QWidget* parent) : QDialog(parent) {
       accept();
     });
   }
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName("LangCancelBtn");
   connect(cancel, &QPushButton::clicked, this, [this] {
     chosenChar_ = 0;

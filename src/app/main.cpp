@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include <cstring>
 
 #include "app/main_form.h"
+#include "app/program_language.h"
 #include "app/screenshots.h"
+#include "settings/program_state.h"
 #include "settings/settings_folders.h"
 
 int main(int argc, char* argv[]) {
@@ -29,6 +32,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("org.example.lexiforge");
 
   QCommandLineParser parser;
+  // What the command line prints (--help) stays English, as command-line
+  // tools do: the translators come after it.
   parser.setApplicationDescription("Vocabulary word lists into printable classroom activities.");
   parser.addHelpOption();
   parser.addVersionOption();
@@ -44,6 +49,12 @@ int main(int argc, char* argv[]) {
   const auto config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   const lexi::FoldersOutcome folders = lexi::SetUpSettingsFolders(
       documents.toStdString(), config.toStdString(), options.folders);
+  // The window's language is fixed before the window is built: one small
+  // section of the settings file, read again by the session later.
+  const lexi::ProgramState state = lexi::ReadProgramState(options.folders.SettingsFile);
+  lexi::InstallProgramLanguage(lexi::ResolveProgramLanguage(
+      QString::fromStdString(state.ProgramLanguage), QLocale::system().name()));
+
   options.autosave = !parser.isSet(screenshots);
   if (!parser.positionalArguments().isEmpty()) {
     options.commandLineFile = parser.positionalArguments().first().toStdString();

@@ -176,25 +176,25 @@ void TMainForm::BuildMenus() {
     if (handler) connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  QMenu* file = menuBar()->addMenu("&File");
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName("FileMenu");
-  add(file, "&New Word List", "NewWordList1", &TMainForm::NewWLBtnClick, QKeySequence::New);
-  add(file, "&Open...", "Open1", &TMainForm::OpenWLBtnClick, QKeySequence::Open);
-  add(file, "&Import", "Import1", &TMainForm::ImportClick);
-  add(file, "&Merge...", "Merge1", &TMainForm::MergeBtnClick);
+  add(file, tr("&New Word List"), "NewWordList1", &TMainForm::NewWLBtnClick, QKeySequence::New);
+  add(file, tr("&Open..."), "Open1", &TMainForm::OpenWLBtnClick, QKeySequence::Open);
+  add(file, tr("&Import"), "Import1", &TMainForm::ImportClick);
+  add(file, tr("&Merge..."), "Merge1", &TMainForm::MergeBtnClick);
   file->addSeparator();
   // Save writes to the list's own file; on the activities page Ctrl+S is
   // the activity's Save (PageChanged moves the key).
-  saveAction_ = add(file, "&Save", "Save1", &TMainForm::SaveWLBtnClick, QKeySequence::Save);
-  saveAsAction_ = add(file, "Sa&ve As...", "SaveAs1", &TMainForm::SaveAsClick, kSaveAsKey);
-  add(file, "&Close", "Close1", &TMainForm::CloseWLClick);
+  saveAction_ = add(file, tr("&Save"), "Save1", &TMainForm::SaveWLBtnClick, QKeySequence::Save);
+  saveAsAction_ = add(file, tr("Sa&ve As..."), "SaveAs1", &TMainForm::SaveAsClick, kSaveAsKey);
+  add(file, tr("&Close"), "Close1", &TMainForm::CloseWLClick);
   file->addSeparator();
   // Ctrl+P prints whatever page is shown (PrintShownPage), this one included.
-  add(file, "Print Word &List", "PrintWordList1", &TMainForm::PrintWLBtnClick);
-  add(file, "Printer SetUp", "PrinterSetUp1", &TMainForm::PrnSetWLBtnClick);
+  add(file, tr("Print Word &List"), "PrintWordList1", &TMainForm::PrintWLBtnClick);
+  add(file, tr("Printer SetUp"), "PrinterSetUp1", &TMainForm::PrnSetWLBtnClick);
   file->addSeparator();
   // The recent word lists go here, before "E&xit" (RefreshRecentFilesMenu).
-  recentEnd_ = add(file, "E&xit", "Exit1", &TMainForm::ExitClick);
+  recentEnd_ = add(file, tr("E&xit"), "Exit1", &TMainForm::ExitClick);
   fileMenu_ = file;
   connect(file, &QMenu::aboutToShow, this, &TMainForm::RefreshRecentFilesMenu);
 
@@ -210,35 +210,35 @@ void TMainForm::BuildMenus() {
   windowKey("PrintShownPage", QKeySequence::Print, &TMainForm::PrintShownPage);
   windowKey("ExportShownPage", QKeySequence(Qt::CTRL | Qt::Key_E), &TMainForm::ExportShownPage);
 
-  QMenu* edit = menuBar()->addMenu("&Edit");
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   edit->setObjectName("EditMenu");
-  add(edit, "Edit Word List", "EditWordList1", &TMainForm::EditWordListClick);
+  add(edit, tr("Edit Word List"), "EditWordList1", &TMainForm::EditWordListClick);
   // The grid's own toolbar buttons carry the shortcuts; the menu items do
   // the same work while the "Word Lists" page is shown.
-  editCopy_ = add(edit, "&Copy", "Copy1", &TMainForm::CopyBtnClick);
-  editCut_ = add(edit, "Cu&t", "Cut1", &TMainForm::CutBtnClick);
-  editPaste_ = add(edit, "&Paste", "Paste1", &TMainForm::PasteBtnClick);
+  editCopy_ = add(edit, tr("&Copy"), "Copy1", &TMainForm::CopyBtnClick);
+  editCut_ = add(edit, tr("Cu&t"), "Cut1", &TMainForm::CutBtnClick);
+  editPaste_ = add(edit, tr("&Paste"), "Paste1", &TMainForm::PasteBtnClick);
   for (QAction* a : {editCopy_, editCut_, editPaste_}) a->setEnabled(false);
   edit->addSeparator();
-  add(edit, "&Spell Check", "SpellCheck1", &TMainForm::SpellBtnClick, QKeySequence(Qt::Key_F7));
-  add(edit, "&Manipulate Words && Clues...", "Manipulate1", &TMainForm::ManipBtnClick);
+  add(edit, tr("&Spell Check"), "SpellCheck1", &TMainForm::SpellBtnClick, QKeySequence(Qt::Key_F7));
+  add(edit, tr("&Manipulate Words && Clues..."), "Manipulate1", &TMainForm::ManipBtnClick);
 
-  activityMenu_ = menuBar()->addMenu("&Activity");
+  activityMenu_ = menuBar()->addMenu(tr("&Activity"));
   activityMenu_->setObjectName("ActivityMenu");
 
-  QMenu* settings = menuBar()->addMenu("&Settings");
+  QMenu* settings = menuBar()->addMenu(tr("&Settings"));
   settings->setObjectName("SettingsMenu");
-  add(settings, "&Preferences", "Preferences1", &TMainForm::PreferencesClick);
-  add(settings, "&Instruction Text", "InstructionText1", &TMainForm::InstructionTextClick);
-  add(settings, "&Save All Settings", "SaveAllSettings1", &TMainForm::SaveAllSettingsClick);
+  add(settings, tr("&Preferences"), "Preferences1", &TMainForm::PreferencesClick);
+  add(settings, tr("&Instruction Text"), "InstructionText1", &TMainForm::InstructionTextClick);
+  add(settings, tr("&Save All Settings"), "SaveAllSettings1", &TMainForm::SaveAllSettingsClick);
 
-  QMenu* help = menuBar()->addMenu("&Help");
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName("HelpMenu");
-  add(help, "&Help", "Help1", &TMainForm::HelpClick, QKeySequence::HelpContents);
-  add(help, "Show Tips", "ShowTips1", &TMainForm::ShowTipsClick);
-  add(help, "Check Current Version", "CheckVersion1", &TMainForm::CheckVersionClick);
-  add(help, "Order Information", "OrderInformation1", &TMainForm::OrderInfoClick);
-  add(help, "About", "About1", &TMainForm::AboutClick);
+  add(help, tr("&Help"), "Help1", &TMainForm::HelpClick, QKeySequence::HelpContents);
+  add(help, tr("Show Tips"), "ShowTips1", &TMainForm::ShowTipsClick);
+  add(help, tr("Check Current Version"), "CheckVersion1", &TMainForm::CheckVersionClick);
+  add(help, tr("Order Information"), "OrderInformation1", &TMainForm::OrderInfoClick);
+  add(help, tr("About"), "About1", &TMainForm::AboutClick);
 }
 
 void TMainForm::BuildStatusBar() {
@@ -259,11 +259,11 @@ void TMainForm::BuildStatusBar() {
       statusBar()->addWidget(panes_[i], 1);
     }
   }
-  modifiedLabel_ = new QLabel("Modified", this);
+  modifiedLabel_ = new QLabel(tr("Modified"), this);
   modifiedLabel_->setObjectName("ModifiedLabel");
   modifiedLabel_->setFrameShape(QFrame::Panel);
   modifiedLabel_->setFrameShadow(QFrame::Sunken);
-  modifiedLabel_->setToolTip("The word list has changes that are not saved");
+  modifiedLabel_->setToolTip(tr("The word list has changes that are not saved"));
   modifiedLabel_->hide();
   statusBar()->addPermanentWidget(modifiedLabel_);
   statusBar()->setSizeGripEnabled(true);
@@ -286,17 +286,17 @@ void TMainForm::BuildWelcomePage() {
   name->setFont(big);
   name->setAlignment(Qt::AlignCenter);
   layout->addWidget(name);
-  auto* about = new QLabel(QString("Version %1<br>Vocabulary activities for the classroom:<br>"
-                                   "bingo cards, crypto lists, fill-in-the-blank, flash cards, "
-                                   "juggle letters,<br>magic squares, matching and multiple-choice "
-                                   "quizzes and word searches.<br><br>ORVANE Computing")
+  auto* about = new QLabel(tr("Version %1<br>Vocabulary activities for the classroom:<br>"
+                              "bingo cards, crypto lists, fill-in-the-blank, flash cards, "
+                              "juggle letters,<br>magic squares, matching and multiple-choice "
+                              "quizzes and word searches.<br><br>ORVANE Computing")
                                .arg(kVersionText),
                            page);
   about->setObjectName("VersionLabel");
   about->setAlignment(Qt::AlignCenter);
   layout->addWidget(about);
   layout->addStretch();
-  pages_->addTab(page, "Welcome");
+  pages_->addTab(page, tr("Welcome"));
 }
 
 void TMainForm::BuildOrderPage() {
@@ -304,26 +304,26 @@ void TMainForm::BuildOrderPage() {
   page->setObjectName("OrderPg");
   auto* layout = new QVBoxLayout(page);
   auto* text = new QLabel(
-      "<h2>Order Information</h2>"
-      "<p>Lexiforge is made by ORVANE Computing. For licences for a school or a district, "
-      "site licences and the other programs of the Orvane series, see the project's web page "
-      "(Help | Check Current Version).</p>"
-      "<p>Please quote the program name LEXIFORGE and the version number shown on the "
-      "Welcome page with every order.</p>",
+      tr("<h2>Order Information</h2>"
+         "<p>Lexiforge is made by ORVANE Computing. For licences for a school or a district, "
+         "site licences and the other programs of the Orvane series, see the project's web page "
+         "(Help | Check Current Version).</p>"
+         "<p>Please quote the program name LEXIFORGE and the version number shown on the "
+         "Welcome page with every order.</p>"),
       page);
   text->setObjectName("OrderText");
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   layout->addWidget(text);
   layout->addStretch();
-  pages_->addTab(page, "Order Info");
+  pages_->addTab(page, tr("Order Info"));
 }
 
 void TMainForm::BuildPrintActPage() {
   activityPage_ = new ActivityPage(*session_, this);
   activityPage_->AddActivityMenuItems(activityMenu_);
   connect(activityPage_, &ActivityPage::HelpRequested, this, &TMainForm::ShowHelpTopic);
-  pages_->addTab(activityPage_, "Print Act");
+  pages_->addTab(activityPage_, tr("Print Act"));
 
   // The word list preview prints on the activities page's printer.
   wlPrintPage_ = new WordListPrintPage(*session_, activityPage_->Printer(), this);
@@ -530,8 +530,8 @@ void TMainForm::ShowTipsClick() { ShowTipWindow(); }
 
 void TMainForm::ShowTipWindow() {
   if (!tips_) {
-    tips_ = new TipDialog(QString(kProgramTitle) + " Helpful Tips", session_->settings.ShowTips == 1,
-                          session_->StartupTip(), this);
+    tips_ = new TipDialog(tr("%1 Helpful Tips").arg(kProgramTitle),
+                          session_->settings.ShowTips == 1, session_->StartupTip(), this);
     connect(tips_, &TipDialog::ShowNextTimeChanged, this, [this](bool on) {
       session_->settings.ShowTips = on ? 1 : 0;
       if (showTips_) showTips_->setChecked(on);
@@ -542,7 +542,7 @@ void TMainForm::ShowTipWindow() {
 }
 
 void TMainForm::CheckVersionClick() {
-  if (!prompts_->Confirm("Are you connected to the Internet?")) return;
+  if (!prompts_->Confirm(tr("Are you connected to the Internet?").toStdString())) return;
   QDesktopServices::openUrl(QUrl(versionUrl_));
 }
 

@@ -164,6 +164,9 @@ class TMainForm : public QMainWindow, public SessionView {
   void BuildWordListPage();
   void BuildPreferencesPage();
   void BuildInstructionsPage();
+  QWidget* BuildProgramLanguageBox(QWidget* parent);
+  void ProgramLanguageChosen(const QString& code);
+  void ShowProgramLanguage();
   void BuildOrderPage();
   void BuildPrintActPage();
   void ApplySettingsToControls();
@@ -243,6 +246,7 @@ class TMainForm : public QMainWindow, public SessionView {
   QSpinBox* hintPause_ = nullptr;
   QSpinBox* jpegQuality_ = nullptr;
   QLineEdit* wlFolder_ = nullptr;
+  QComboBox* programLanguage_ = nullptr;
 
   // Instructions page.
   InstructionModel* instModel_ = nullptr;

@@ -35,12 +35,13 @@ void TMainForm::RefreshRecentFilesMenu() {
   for (const RecentWordList& recent : session_->RecentWordLists()) {
     ++n;
     const QString path = QString::fromStdString(recent.file.string());
-    QString caption = QString("&%1 %2").arg(n).arg(QFileInfo(path).fileName());
-    if (recent.missing) caption += " (missing)";
+    const QString name = QFileInfo(path).fileName();
+    const QString caption = recent.missing ? tr("&%1 %2 (missing)").arg(n).arg(name)
+                                           : QString("&%1 %2").arg(n).arg(name);
     auto* action = new QAction(caption, fileMenu_);
     action->setObjectName(QString("RecentFile%1").arg(n));
-    action->setStatusTip(recent.missing ? path + " can no longer be found: choose it to remove it"
-                                        : path);
+    action->setStatusTip(
+        recent.missing ? tr("%1 can no longer be found: choose it to remove it").arg(path) : path);
     action->setToolTip(path);
     connect(action, &QAction::triggered, this,
             [this, file = recent.file] { session_->OpenRecentWordList(file); });

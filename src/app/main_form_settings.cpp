@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -9,9 +10,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +29,8 @@
 #include "app/hints.h"
 #include "app/instruction_model.h"
 #include "app/main_form.h"
+#include "app/program_language.h"
+#include "settings/program_state.h"
 
 namespace lexi {
 void TMainForm::BuildPreferencesPage() {
@@ -36,19 +41,26 @@ void TMainForm::BuildPreferencesPage() {
 
   auto* bar = new QToolBar(page);
   bar->setObjectName("PrefToolBar");
-  bar->setWindowTitle("Preferences");
-  bar->setAccessibleName("Preferences");
+  bar->setWindowTitle(tr("Preferences"));
+  bar->setAccessibleName(tr("Preferences"));
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->setIconSize(QSize(24, 24));
-  QAction* save = bar->addAction(ToolIcon("save"), "Save Settings");
+  QAction* save = bar->addAction(ToolIcon("save"), tr("Save Settings"));
   save->setObjectName("PrefSaveBtn");
-  save->setStatusTip("Save Settings");
+  save->setStatusTip(tr("Save Settings"));
   connect(save, &QAction::triggered, this, &TMainForm::PrefSaveBtnClick);
-  QAction* help = bar->addAction(ToolIcon("help"), "Help");
+  QAction* help = bar->addAction(ToolIcon("help"), tr("Help"));
   help->setObjectName("PrefHelpBtn");
-  help->setStatusTip("Help");
+  help->setStatusTip(tr("Help"));
   connect(help, &QAction::triggered, this, [this] { ShowHelpTopic(7010); });
   NameToolButtons(bar);
+  // On the tool bar, beside the page's commands: the columns below are full.
+  bar->addSeparator();
+  auto* languageLabel = new QLabel(tr("Program language"), bar);
+  languageLabel->setContentsMargins(6, 0, 4, 0);
+  bar->addWidget(languageLabel);
+  languageLabel->setBuddy(BuildProgramLanguageBox(bar));
+  bar->addWidget(programLanguage_);
   layout->addWidget(bar);
 
   auto textBox = [this](QWidget* parent, const char* name, int maxLength) {
@@ -58,73 +70,73 @@ void TMainForm::BuildPreferencesPage() {
     return edit;
   };
 
-  auto* heading = new QGroupBox("Activity Heading", page);
+  auto* heading = new QGroupBox(tr("Activity Heading"), page);
   auto* headingLayout = new QHBoxLayout(heading);
-  headingGeneral_ = new QRadioButton("General", heading);
+  headingGeneral_ = new QRadioButton(tr("General"), heading);
   headingGeneral_->setObjectName("HeadingGeneralRB");
-  headingSchool_ = new QRadioButton("School", heading);
+  headingSchool_ = new QRadioButton(tr("School"), heading);
   headingSchool_->setObjectName("HeadingSchoolRB");
   headingSchool_->setChecked(true);
   headingLayout->addWidget(headingGeneral_);
   headingLayout->addWidget(headingSchool_);
   headingLayout->addStretch();
 
-  auto* teacher = new QGroupBox("Teacher's Name", page);
+  auto* teacher = new QGroupBox(tr("Teacher's Name"), page);
   auto* teacherLayout = new QVBoxLayout(teacher);
   teacherName_ = textBox(teacher, "TeacherNameEdit", 40);
   teacherLayout->addWidget(teacherName_);
 
-  auto* headingText = new QGroupBox("Heading Text", page);
+  auto* headingText = new QGroupBox(tr("Heading Text"), page);
   auto* headingForm = new QFormLayout(headingText);
   topLeft_ = textBox(headingText, "TopLeftEdit", 30);
   topRight_ = textBox(headingText, "TopRightEdit", 30);
   bottomRight_ = textBox(headingText, "BottomRightEdit", 30);
-  headingForm->addRow("Line 1 - Left Side", topLeft_);
-  headingForm->addRow("Line 1 - Right Side", topRight_);
-  headingForm->addRow("Line 2 - Right Side", bottomRight_);
+  headingForm->addRow(tr("Line 1 - Left Side"), topLeft_);
+  headingForm->addRow(tr("Line 1 - Right Side"), topRight_);
+  headingForm->addRow(tr("Line 2 - Right Side"), bottomRight_);
 
-  auto* folder = new QGroupBox("Word List Folder Location", page);
+  auto* folder = new QGroupBox(tr("Word List Folder Location"), page);
   auto* folderLayout = new QHBoxLayout(folder);
   wlFolder_ = new QLineEdit(folder);
   wlFolder_->setObjectName("WLFolderEdit");
   auto* browse = new QToolButton(folder);
   browse->setObjectName("WLFolderBtn");
   browse->setText("...");
-  SetHint(browse, "Select Default Folder");
+  SetHint(browse, tr("Select Default Folder"));
   folderLayout->addWidget(wlFolder_, 1);
   folderLayout->addWidget(browse);
   connect(browse, &QToolButton::clicked, this, &TMainForm::WLFolderBtnClick);
   connect(wlFolder_, &QLineEdit::editingFinished, this, &TMainForm::WLFolderEditExit);
 
-  auto* activity = new QGroupBox("Activity Settings", page);
+  auto* activity = new QGroupBox(tr("Activity Settings"), page);
   auto* activityLayout = new QVBoxLayout(activity);
-  auto check = [&](const char* caption, const char* name) {
+  auto check = [&](const QString& caption, const char* name) {
     auto* box = new QCheckBox(caption, activity);
     box->setObjectName(name);
     activityLayout->addWidget(box);
     return box;
   };
-  capitalize_ = check("Capitalize Entered Words", "CapitalizeCB");
-  duplicates_ = check("Allow Duplicate Words", "DuplicatesCB");
+  capitalize_ = check(tr("Capitalize Entered Words"), "CapitalizeCB");
+  duplicates_ = check(tr("Allow Duplicate Words"), "DuplicatesCB");
   // Stored only: applied, they would change what teachers type ("pH", "iPad").
   capitalize_->setToolTip(
-      "Kept for the other programs that share the settings file: Lexiforge never changes "
-      "the case of the words you type.");
+      tr("Kept for the other programs that share the settings file: Lexiforge never changes "
+         "the case of the words you type."));
   duplicates_->setToolTip(
-      "Kept for the other programs that share the settings file: Lexiforge keeps every word "
-      "you type, repeated words too.");
+      tr("Kept for the other programs that share the settings file: Lexiforge keeps every word "
+         "you type, repeated words too."));
   SetTipAlways(capitalize_);
   SetTipAlways(duplicates_);
-  missingClues_ = check("Ignore Missing Clues", "MissingCluesCB");
-  autoSave_ = check("Save Settings on Exit", "AutoSaveCB");
-  reviewPrn_ = check("Review Printer SetUp Once", "ReviewPrnCB");
-  prnAlways_ = check("Always Check Printer SetUp", "PrnAlwaysCB");
-  headActName_ = check("Use Activity Type with Heading", "HeadActNameCB");
-  teachUseRed_ = check("Print Teacher Key with Red", "TeachUseRedCB");
-  margins_ = check("Display Printer Margins as Guide", "MarginsCB");
-  formLocation_ = check("Remember Last Screen Location", "FormLocationCB");
-  showTips_ = check("Show Tips at Program Start", "ShowTipsCB");
-  showHints_ = check("Display All Program Pop-Up Hints", "ShowHintsCB");
+  missingClues_ = check(tr("Ignore Missing Clues"), "MissingCluesCB");
+  autoSave_ = check(tr("Save Settings on Exit"), "AutoSaveCB");
+  reviewPrn_ = check(tr("Review Printer SetUp Once"), "ReviewPrnCB");
+  prnAlways_ = check(tr("Always Check Printer SetUp"), "PrnAlwaysCB");
+  headActName_ = check(tr("Use Activity Type with Heading"), "HeadActNameCB");
+  teachUseRed_ = check(tr("Print Teacher Key with Red"), "TeachUseRedCB");
+  margins_ = check(tr("Display Printer Margins as Guide"), "MarginsCB");
+  formLocation_ = check(tr("Remember Last Screen Location"), "FormLocationCB");
+  showTips_ = check(tr("Show Tips at Program Start"), "ShowTipsCB");
+  showHints_ = check(tr("Display All Program Pop-Up Hints"), "ShowHintsCB");
   auto* spins = new QFormLayout;
   hintPause_ = new QSpinBox(activity);
   hintPause_->setObjectName("HintPauseSpin");
@@ -132,8 +144,8 @@ void TMainForm::BuildPreferencesPage() {
   jpegQuality_ = new QSpinBox(activity);
   jpegQuality_->setObjectName("JPegQualitySpin");
   jpegQuality_->setRange(30, 100);
-  spins->addRow("Hint Delay (tenths of a second)", hintPause_);
-  spins->addRow("JPG Graphic Quality (30-100%)", jpegQuality_);
+  spins->addRow(tr("Hint Delay (tenths of a second)"), hintPause_);
+  spins->addRow(tr("JPG Graphic Quality (30-100%)"), jpegQuality_);
   activityLayout->addLayout(spins);
   activityLayout->addStretch();
 
@@ -167,14 +179,56 @@ void TMainForm::BuildPreferencesPage() {
   left->addWidget(teacher);
   left->addWidget(headingText);
   left->addWidget(folder);
-  auto* printStyle = new QGroupBox("Print Style", page);
+  auto* printStyle = new QGroupBox(tr("Print Style"), page);
   (new QVBoxLayout(printStyle))->addWidget(new PrintStyleBox(*session_, "Pref", printStyle));
   left->addWidget(printStyle);
   left->addStretch();
   columns->addLayout(left, 1);
   columns->addWidget(activity, 1);
   layout->addLayout(columns, 1);
-  pages_->addTab(page, "Preferences");
+  pages_->addTab(page, tr("Preferences"));
+}
+
+QWidget* TMainForm::BuildProgramLanguageBox(QWidget* parent) {
+  programLanguage_ = new QComboBox(parent);
+  programLanguage_->setObjectName("ProgramLanguageBox");
+  programLanguage_->addItem(tr("System language"), QString());
+  // Each language by its own name, untranslated, so anyone finds theirs.
+  for (const ShippedLanguage& language : ShippedLanguages()) {
+    programLanguage_->addItem(QString::fromUtf8(language.name), QString::fromLatin1(language.code));
+  }
+  SetHint(programLanguage_, tr("The language of the program's window, from its next start"));
+  connect(programLanguage_, &QComboBox::activated, this, [this](int index) {
+    ProgramLanguageChosen(programLanguage_->itemData(index).toString());
+  });
+  return programLanguage_;
+}
+
+void TMainForm::ProgramLanguageChosen(const QString& code) {
+  ProgramState& state = session_->programState;
+  if (state.ProgramLanguage == code.toStdString()) return;
+  state.ProgramLanguage = code.toStdString();
+  if (!session_->folders.SettingsFile.empty()) {
+    const SettingsOutcome written = WriteProgramState(session_->folders.SettingsFile, state);
+    if (!written.ok) {
+      prompts_->Error(written.message);
+      return;
+    }
+  }
+  // The window is built in one language: the new one shows from the next start.
+  prompts_->Info(tr("The program language changes the next time Lexiforge starts.").toStdString());
+}
+
+void TMainForm::ShowProgramLanguage() {
+  const QSignalBlocker quiet(programLanguage_);
+  const QString code = QString::fromStdString(session_->programState.ProgramLanguage);
+  int index = programLanguage_->findData(code);
+  if (index < 0) {
+    // A code this program does not ship (English is shown) stays as chosen.
+    programLanguage_->addItem(code, code);
+    index = programLanguage_->count() - 1;
+  }
+  programLanguage_->setCurrentIndex(index);
 }
 
 void TMainForm::BuildInstructionsPage() {
@@ -184,24 +238,25 @@ void TMainForm::BuildInstructionsPage() {
   layout->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QToolBar(page);
   bar->setObjectName("InstToolBar");
-  bar->setWindowTitle("Instructions");
-  bar->setAccessibleName("Instructions");
+  bar->setWindowTitle(tr("Instructions"));
+  bar->setAccessibleName(tr("Instructions"));
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->setIconSize(QSize(24, 24));
-  auto add = [&](const char* name, const char* icon, const char* caption, const QString& hint,
+  auto add = [&](const char* name, const char* icon, const QString& caption, const QString& hint,
                  auto handler) {
     QAction* action = bar->addAction(ToolIcon(icon), caption);
     action->setObjectName(name);
     SetHint(action, hint);
     connect(action, &QAction::triggered, this, handler);
   };
-  add("InstSaveBtn", "save", "Save", "Save|Save Activity Instructions", &TMainForm::InstSaveBtnClick);
-  add("InstSpellBtn", "spell", "Spell Check", "Spell Check|Spell Check Activity Instructions",
-      &TMainForm::InstSpellBtnClick);
-  add("InstLangCharBtn", "chars", "Special Characters",
-      "Special Characters|Insert Special Characters at Current Cursor Position",
+  add("InstSaveBtn", "save", tr("Save"), tr("Save|Save Activity Instructions"),
+      &TMainForm::InstSaveBtnClick);
+  add("InstSpellBtn", "spell", tr("Spell Check"),
+      tr("Spell Check|Spell Check Activity Instructions"), &TMainForm::InstSpellBtnClick);
+  add("InstLangCharBtn", "chars", tr("Special Characters"),
+      tr("Special Characters|Insert Special Characters at Current Cursor Position"),
       &TMainForm::InstLangCharBtnClick);
-  add("InstHelpBtn", "help", "Help", "Help", [this] { ShowHelpTopic(7060); });
+  add("InstHelpBtn", "help", tr("Help"), tr("Help"), [this] { ShowHelpTopic(7060); });
   NameToolButtons(bar);
   layout->addWidget(bar);
 
@@ -226,7 +281,7 @@ void TMainForm::BuildInstructionsPage() {
   connect(instTable_->selectionModel(), &QItemSelectionModel::currentChanged, this, record);
   connect(instTable_, &QTableView::pressed, this, record);
   layout->addWidget(instTable_, 1);
-  pages_->addTab(page, "Instructions");
+  pages_->addTab(page, tr("Instructions"));
 }
 
 void TMainForm::ApplySettingsToControls() {
@@ -249,6 +304,7 @@ void TMainForm::ApplySettingsToControls() {
     jpegQuality_->setValue(s.JPegQuality);
   }
   wlFolder_->setText(QString::fromStdString(session_->list.WLDrive));
+  ShowProgramLanguage();
 
   wlTable_->setColumnWidth(0, 40);
   wlTable_->setColumnWidth(1, 160);
@@ -286,7 +342,8 @@ void TMainForm::WLFolderBtnClick() {
   const QString start = wlFolder_->text().isEmpty()
                             ? QString::fromStdString(session_->folders.DefaultWordListFolder.string())
                             : wlFolder_->text();
-  const QString chosen = QFileDialog::getExistingDirectory(this, "Select Default Folder", start);
+  const QString chosen =
+      QFileDialog::getExistingDirectory(this, tr("Select Default Folder"), start);
   if (chosen.isEmpty()) return;
   wlFolder_->setText(chosen);
   WLFolderEditExit();

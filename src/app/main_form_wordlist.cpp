@@ -59,38 +59,44 @@ void TMainForm::BuildWordListPage() {
 
   auto* bar = new QToolBar(editPage);
   bar->setObjectName("WLToolBar");
-  bar->setWindowTitle("Word List");
-  bar->setAccessibleName("Word List");
+  bar->setWindowTitle(tr("Word List"));
+  bar->setAccessibleName(tr("Word List"));
   bar->setIconSize(QSize(24, 24));
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  AddTool(bar, "NewWLBtn", "new", "New", "New|New Word List Clear Grid", &TMainForm::NewWLBtnClick);
-  AddTool(bar, "OpenWLBtn", "open", "Open", "Open|Open existing Orvane Word List",
+  AddTool(bar, "NewWLBtn", "new", tr("New"), tr("New|New Word List Clear Grid"),
+          &TMainForm::NewWLBtnClick);
+  AddTool(bar, "OpenWLBtn", "open", tr("Open"), tr("Open|Open existing Orvane Word List"),
           &TMainForm::OpenWLBtnClick);
-  AddTool(bar, "SaveWLBtn", "save", "Save", "Save|Save displayed Orvane Word List",
+  AddTool(bar, "SaveWLBtn", "save", tr("Save"), tr("Save|Save displayed Orvane Word List"),
           &TMainForm::SaveWLBtnClick);
-  AddTool(bar, "PrnSetWLBtn", "printsetup", "Print SetUp", "Print SetUp", &TMainForm::PrnSetWLBtnClick);
-  AddTool(bar, "PrintWLBtn", "print", "Print", "Print", &TMainForm::PrintWLBtnClick);
+  AddTool(bar, "PrnSetWLBtn", "printsetup", tr("Print SetUp"), tr("Print SetUp"),
+          &TMainForm::PrnSetWLBtnClick);
+  AddTool(bar, "PrintWLBtn", "print", tr("Print"), tr("Print"), &TMainForm::PrintWLBtnClick);
   bar->addSeparator();
-  QAction* copy = AddTool(bar, "CopyBtn", "copy", "Copy", "Copy to Clipboard", &TMainForm::CopyBtnClick);
-  QAction* cut = AddTool(bar, "CutBtn", "cut", "Cut", "Cut", &TMainForm::CutBtnClick);
-  QAction* paste = AddTool(bar, "PasteBtn", "paste", "Paste", "Paste to Clipboard", &TMainForm::PasteBtnClick);
-  QAction* undo = AddTool(bar, "UndoBtn", "undo", "UnDo", "UnDo|UnDo Editing Changes", &TMainForm::UndoBtnClick);
-  QAction* redo = AddTool(bar, "RedoBtn", "redo", "ReDo", "ReDo Editing Change", &TMainForm::RedoBtnClick);
-  QAction* find = AddTool(bar, "FindBtn", "find", "Find", "Find", &TMainForm::FindBtnClick);
-  QAction* replace =
-      AddTool(bar, "ReplaceBtn", "replace", "Replace", "Find and Replace", &TMainForm::ReplaceBtnClick);
-  AddTool(bar, "SpellBtn", "spell", "Spell", "Spell Check|Spell Check Words and Clues",
+  QAction* copy = AddTool(bar, "CopyBtn", "copy", tr("Copy"), tr("Copy to Clipboard"),
+                          &TMainForm::CopyBtnClick);
+  QAction* cut = AddTool(bar, "CutBtn", "cut", tr("Cut"), tr("Cut"), &TMainForm::CutBtnClick);
+  QAction* paste = AddTool(bar, "PasteBtn", "paste", tr("Paste"), tr("Paste to Clipboard"),
+                           &TMainForm::PasteBtnClick);
+  QAction* undo = AddTool(bar, "UndoBtn", "undo", tr("UnDo"), tr("UnDo|UnDo Editing Changes"),
+                          &TMainForm::UndoBtnClick);
+  QAction* redo = AddTool(bar, "RedoBtn", "redo", tr("ReDo"), tr("ReDo Editing Change"),
+                          &TMainForm::RedoBtnClick);
+  QAction* find = AddTool(bar, "FindBtn", "find", tr("Find"), tr("Find"), &TMainForm::FindBtnClick);
+  QAction* replace = AddTool(bar, "ReplaceBtn", "replace", tr("Replace"), tr("Find and Replace"),
+                             &TMainForm::ReplaceBtnClick);
+  AddTool(bar, "SpellBtn", "spell", tr("Spell"), tr("Spell Check|Spell Check Words and Clues"),
           &TMainForm::SpellBtnClick);
-  AddTool(bar, "DeleteBtn", "delete", "Delete", "Delete word & clue|Delete Word & Clue in Current Row",
-          &TMainForm::DeleteBtnClick);
-  AddTool(bar, "ManipBtn", "manipulate", "Manipulate", "Manipulate Words & Clues",
+  AddTool(bar, "DeleteBtn", "delete", tr("Delete"),
+          tr("Delete word & clue|Delete Word & Clue in Current Row"), &TMainForm::DeleteBtnClick);
+  AddTool(bar, "ManipBtn", "manipulate", tr("Manipulate"), tr("Manipulate Words & Clues"),
           &TMainForm::ManipBtnClick);
-  AddTool(bar, "LangCharBtn", "chars", "Special characters",
-          "Special Characters|Insert Special Characters at Current Cursor Position",
+  AddTool(bar, "LangCharBtn", "chars", tr("Special characters"),
+          tr("Special Characters|Insert Special Characters at Current Cursor Position"),
           &TMainForm::LangCharBtnClick);
-  AddTool(bar, "MergeBtn", "merge", "Merge", "Merge|Merge New Word List into Displayed Word List",
-          &TMainForm::MergeBtnClick);
-  AddTool(bar, "WLHelpBtn", "help", "Help", "Word List Help", &TMainForm::WLHelpBtnClick);
+  AddTool(bar, "MergeBtn", "merge", tr("Merge"),
+          tr("Merge|Merge New Word List into Displayed Word List"), &TMainForm::MergeBtnClick);
+  AddTool(bar, "WLHelpBtn", "help", tr("Help"), tr("Word List Help"), &TMainForm::WLHelpBtnClick);
   // Grid shortcuts act inside the page only, so the boxes keep their own.
   const std::pair<QAction*, QKeySequence> keys[] = {
       {copy, QKeySequence::Copy},   {cut, QKeySequence::Cut},       {paste, QKeySequence::Paste},
@@ -105,9 +111,9 @@ void TMainForm::BuildWordListPage() {
   auto* spacer = new QWidget(bar);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
-  auto* goButton = new QPushButton("Go To Activities", bar);
+  auto* goButton = new QPushButton(tr("Go To Activities"), bar);
   goButton->setObjectName("GoToActBtn");
-  SetHint(goButton, "Create Activities from this word list");
+  SetHint(goButton, tr("Create Activities from this word list"));
   connect(goButton, &QPushButton::clicked, this, &TMainForm::GoToActBtnClick);
   bar->addWidget(goButton);
   layout->addWidget(bar);
@@ -117,9 +123,9 @@ void TMainForm::BuildWordListPage() {
   topicEdit_->setObjectName("TopicEdit");
   extraInfoEdit_ = new QLineEdit(editPage);
   extraInfoEdit_->setObjectName("ExtraInfoEdit");
-  auto* topicLabel = new QLabel("Topic:", editPage);
+  auto* topicLabel = new QLabel(tr("Topic:"), editPage);
   topicLabel->setBuddy(topicEdit_);
-  auto* extraLabel = new QLabel("Extra Info:", editPage);
+  auto* extraLabel = new QLabel(tr("Extra Info:"), editPage);
   extraLabel->setBuddy(extraInfoEdit_);
   info->addWidget(topicLabel);
   info->addWidget(topicEdit_, 1);
@@ -130,8 +136,8 @@ void TMainForm::BuildWordListPage() {
   spellLanguageBox_ = new QComboBox(editPage);
   spellLanguageBox_->setObjectName("SpellLanguageBox");
   spellLanguageBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  SetHint(spellLanguageBox_, "Language of the list: its spelling check and printed texts");
-  auto* spellLabel = new QLabel("&Language:", editPage);
+  SetHint(spellLanguageBox_, tr("Language of the list: its spelling check and printed texts"));
+  auto* spellLabel = new QLabel(tr("&Language:"), editPage);
   spellLabel->setBuddy(spellLanguageBox_);
   info->addWidget(spellLabel);
   info->addWidget(spellLanguageBox_);
@@ -172,19 +178,19 @@ void TMainForm::BuildWordListPage() {
   // grid's cells (GridView walks them).
   QWidget::setTabOrder(topicEdit_, extraInfoEdit_);
   QWidget::setTabOrder(extraInfoEdit_, wlTable_);
-  wlPages_->addTab(editPage, "Word List");
+  wlPages_->addTab(editPage, tr("Word List"));
 
   auto* printPage = new QWidget;
   printPage->setObjectName("WLPrintPg");
   auto* printLayout = new QVBoxLayout(printPage);
-  auto* placeholder = new QLabel("The word list print preview appears here.", printPage);
+  auto* placeholder = new QLabel(tr("The word list print preview appears here."), printPage);
   placeholder->setObjectName("WLPrintPlaceholder");
   placeholder->setAlignment(Qt::AlignCenter);
   printLayout->addWidget(placeholder);
-  wlPages_->addTab(printPage, "Print Preview");
+  wlPages_->addTab(printPage, tr("Print Preview"));
   connect(wlPages_, &QTabWidget::currentChanged, this, &TMainForm::WordListSubPageChanged);
 
-  pages_->addTab(page, "Word Lists");
+  pages_->addTab(page, tr("Word Lists"));
 }
 
 void TMainForm::RecordCurrentCell(const QModelIndex& index) {
@@ -301,7 +307,7 @@ void TMainForm::CopyBtnClick() {
 void TMainForm::CutBtnClick() {
   if (PageAt(pages_->currentIndex()) != Page::WordLists) return;
   CopyBtnClick();
-  undo_->beginMacro("Cut");
+  undo_->beginMacro(tr("Cut"));
   for (const QModelIndex& i : wlTable_->selectionModel()->selectedIndexes()) {
     if (i.column() != kCntColumn) wlModel_->setData(i, QString(), Qt::EditRole);
   }
@@ -321,7 +327,7 @@ void TMainForm::PasteBtnClick() {
   const QStringList lines = text.split('\n');
   // A copied range that includes the row numbers pastes without them.
   const int firstCol = std::max<int>(start.column(), kWordColumn);
-  undo_->beginMacro("Paste");
+  undo_->beginMacro(tr("Paste"));
   for (int r = 0; r < lines.size(); ++r) {
     QStringList cells = lines[r].split('\t');
     if (start.column() == kCntColumn && cells.size() > 1) cells.removeFirst();
@@ -340,8 +346,9 @@ bool TMainForm::FindNext(const SearchOptions& options) {
   GridSearch search(*wlModel_, 1);
   const QModelIndex found = search.FindNext(options, wlTable_->currentIndex());
   if (!found.isValid()) {
-    prompts_->Info(foundSinceDialog_ ? "No more occurences of text " + options.text.toStdString()
-                                     : std::string("Could not find text"));
+    prompts_->Info((foundSinceDialog_ ? tr("No more occurences of text %1").arg(options.text)
+                                      : tr("Could not find text"))
+                       .toStdString());
     return false;
   }
   foundSinceDialog_ = true;
@@ -360,29 +367,32 @@ bool TMainForm::ReplaceNext(const SearchOptions& options) {
   while (cell.isValid()) {
     foundSinceDialog_ = true;
     wlTable_->setCurrentIndex(cell);
-    if (!options.promptOnReplace || prompts_->Confirm("Replace this occurence ?")) {
+    if (!options.promptOnReplace ||
+        prompts_->Confirm(tr("Replace this occurence ?").toStdString())) {
       search.ReplaceInCell(options, cell);
       return true;
     }
     cell = search.FindNext(options, cell);
   }
-  prompts_->Info(foundSinceDialog_ ? "No more occurences of text " + options.text.toStdString()
-                                   : std::string("Could not find text"));
+  prompts_->Info((foundSinceDialog_ ? tr("No more occurences of text %1").arg(options.text)
+                                    : tr("Could not find text"))
+                     .toStdString());
   return false;
 }
 
 int TMainForm::ReplaceAll(const SearchOptions& options) {
   GridSearch search(*wlModel_, 1);
   int count = 0;
-  undo_->beginMacro("Replace all");
+  undo_->beginMacro(tr("Replace all"));
   for (QModelIndex cell = search.FindNext(options, QModelIndex()); cell.isValid();
        cell = search.FindNext(options, cell)) {
     wlTable_->setCurrentIndex(cell);
-    if (options.promptOnReplace && !prompts_->Confirm("Replace this occurence ?")) continue;
+    if (options.promptOnReplace && !prompts_->Confirm(tr("Replace this occurence ?").toStdString()))
+      continue;
     count += search.ReplaceInCell(options, cell);
   }
   undo_->endMacro();
-  if (count == 0) prompts_->Info("Could not find text");
+  if (count == 0) prompts_->Info(tr("Could not find text").toStdString());
   return count;
 }
 

@@ -1,6 +1,7 @@
 #include "app/manipulate_dialog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -14,12 +15,14 @@ namespace lexi {
 
 TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ManipulateDlg");
-  setWindowTitle(kManipulateDialogTitle);
+  setWindowTitle(QCoreApplication::translate("WordList", kManipulateDialogTitle));
   auto* box = new QGroupBox(this);
   auto* boxLayout = new QVBoxLayout(box);
   group_ = new QButtonGroup(this);
   for (int i = 0; i < 8; ++i) {
-    auto* radio = new QRadioButton(QString::fromUtf8(kManipulateChoiceTexts[static_cast<size_t>(i)]), box);
+    auto* radio = new QRadioButton(
+        QCoreApplication::translate("WordList", kManipulateChoiceTexts[static_cast<size_t>(i)]),
+        box);
     radio->setObjectName(QString("ManipItem%1").arg(i));
     group_->addButton(radio, i);
     boxLayout->addWidget(radio);
@@ -27,9 +30,9 @@ TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   group_->button(0)->setChecked(true);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText("OK");
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -119,31 +119,33 @@ OptionsPanelWidget::OptionsPanelWidget(Session& session, QWidget* parent)
   pageLabel_->setObjectName("ProgPgNumLbl");
   column->addWidget(pageLabel_);
 
-  auto* margins = new QGroupBox("Margins in Inches", this);
+  auto* margins = new QGroupBox(tr("Margins in Inches"), this);
   margins->setObjectName("MarginsGroup");
   auto* marginGrid = new QGridLayout(margins);
   marginGrid->setContentsMargins(6, 4, 6, 4);
   marginGrid->setSpacing(3);
-  left_ = AddInch(marginGrid, 0, 0, "ProgLMargin", "Left", 2, 0.01, &Session::ProgLMarginChange);
-  right_ = AddInch(marginGrid, 0, 2, "ProgRMargin", "Right", 2, 0.01, &Session::ProgRMarginChange);
-  top_ = AddInch(marginGrid, 1, 0, "ProgTMargin", "Top", 2, 0.01, &Session::ProgTMarginChange);
+  left_ =
+      AddInch(marginGrid, 0, 0, "ProgLMargin", tr("Left"), 2, 0.01, &Session::ProgLMarginChange);
+  right_ =
+      AddInch(marginGrid, 0, 2, "ProgRMargin", tr("Right"), 2, 0.01, &Session::ProgRMarginChange);
+  top_ = AddInch(marginGrid, 1, 0, "ProgTMargin", tr("Top"), 2, 0.01, &Session::ProgTMarginChange);
   bottom_ =
-      AddInch(marginGrid, 1, 2, "ProgBMargin", "Bottom", 2, 0.01, &Session::ProgBMarginChange);
+      AddInch(marginGrid, 1, 2, "ProgBMargin", tr("Bottom"), 2, 0.01, &Session::ProgBMarginChange);
   column->addWidget(margins);
 
   auto* buttons = new QGridLayout;
   buttons->setSpacing(3);
-  auto* save = new QPushButton("Save Settings", this);
+  auto* save = new QPushButton(tr("Save Settings"), this);
   save->setObjectName("PrnActSaveSetBtn");
-  save->setStatusTip("Save all settings, the activity options among them");
+  save->setStatusTip(tr("Save all settings, the activity options among them"));
   connect(save, &QPushButton::clicked, this, [this] { session_.PrnActSaveSetBtnClick(); });
-  auto* help = new QPushButton("Help", this);
+  auto* help = new QPushButton(tr("Help"), this);
   help->setObjectName("PrnActHelpBtn");
-  help->setStatusTip("Help on the activity shown");
+  help->setStatusTip(tr("Help on the activity shown"));
   connect(help, &QPushButton::clicked, this, [this] { session_.ProgHelpBtnClick(); });
-  multiButton_ = new QPushButton("Multiple Forms", this);
+  multiButton_ = new QPushButton(tr("Multiple Forms"), this);
   multiButton_->setObjectName("ProgPrnMultiBtn");
-  multiButton_->setStatusTip("Print several newly made forms of the activity");
+  multiButton_->setStatusTip(tr("Print several newly made forms of the activity"));
   connect(multiButton_, &QPushButton::clicked, this, &OptionsPanelWidget::MultipleFormsClicked);
   buttons->addWidget(save, 0, 0);
   buttons->addWidget(help, 0, 1);
@@ -173,7 +175,7 @@ OptionsPanelWidget::OptionsPanelWidget(Session& session, QWidget* parent)
 }
 
 OptionsPanelWidget::Spin OptionsPanelWidget::AddSpin(QGridLayout* grid, int row, int column,
-                                                     const char* name, const char* caption,
+                                                     const char* name, const QString& caption,
                                                      void (Session::*handler)(int)) {
   Spin spin;
   QWidget* page = grid->parentWidget();
@@ -194,7 +196,7 @@ OptionsPanelWidget::Spin OptionsPanelWidget::AddSpin(QGridLayout* grid, int row,
 }
 
 OptionsPanelWidget::InchBox OptionsPanelWidget::AddInch(QGridLayout* grid, int row, int column,
-                                                        const char* name, const char* caption,
+                                                        const char* name, const QString& caption,
                                                         int decimals, double step,
                                                         void (Session::*handler)(double)) {
   InchBox inch;
@@ -221,7 +223,7 @@ OptionsPanelWidget::InchBox OptionsPanelWidget::AddInch(QGridLayout* grid, int r
   return inch;
 }
 
-QCheckBox* OptionsPanelWidget::AddCheck(QWidget* page, const char* name, const char* caption,
+QCheckBox* OptionsPanelWidget::AddCheck(QWidget* page, const char* name, const QString& caption,
                                         void (Session::*handler)(bool)) {
   auto* box = new QCheckBox(caption, page);
   box->setObjectName(name);
@@ -230,7 +232,7 @@ QCheckBox* OptionsPanelWidget::AddCheck(QWidget* page, const char* name, const c
   return box;
 }
 
-QRadioButton* OptionsPanelWidget::AddRadio(QWidget* page, const char* name, const char* caption,
+QRadioButton* OptionsPanelWidget::AddRadio(QWidget* page, const char* name, const QString& caption,
                                            void (Session::*handler)(bool)) {
   auto* button = new QRadioButton(caption, page);
   button->setObjectName(name);
@@ -245,19 +247,20 @@ QWidget* OptionsPanelWidget::BuildBingoPage() {
   QWidget* page = nullptr;
   QVBoxLayout* layout = NewOptionsPage(page, "BingoPg", 3);
 
-  QGroupBox* cards = FormGroup(page, "Cards per Page");
+  QGroupBox* cards = FormGroup(page, tr("Cards per Page"));
   cards->setObjectName("CardsPerPageGroup");
-  cards_[0] = AddRadio(cards, "OneCardRB", "One Card", &Session::OneCardRBClick);
-  cards_[1] = AddRadio(cards, "TwoCardRB", "Two Cards", &Session::TwoCardRBClick);
+  cards_[0] = AddRadio(cards, "OneCardRB", tr("One Card"), &Session::OneCardRBClick);
+  cards_[1] = AddRadio(cards, "TwoCardRB", tr("Two Cards"), &Session::TwoCardRBClick);
   for (QRadioButton* b : cards_) cards->layout()->addWidget(b);
   layout->addWidget(cards);
 
-  freeSpace_ = AddCheck(page, "FreeSpaceCBox", "Include Free Space", &Session::FreeSpaceCBoxClick);
+  freeSpace_ =
+      AddCheck(page, "FreeSpaceCBox", tr("Include Free Space"), &Session::FreeSpaceCBoxClick);
   layout->addWidget(freeSpace_);
 
   QGridLayout* grid = AddSpinGrid(page, layout);
-  bingoPages_ = AddSpin(grid, 0, 0, "PActBinSpinner", "Pages:", &Session::PActBinSpinnerChange);
-  bingoLine_ = AddSpin(grid, 1, 0, "BingoLineWidthSpinner", "Line Width",
+  bingoPages_ = AddSpin(grid, 0, 0, "PActBinSpinner", tr("Pages:"), &Session::PActBinSpinnerChange);
+  bingoLine_ = AddSpin(grid, 1, 0, "BingoLineWidthSpinner", tr("Line Width"),
                        &Session::BingoLineWidthSpinnerChange);
   layout->addStretch(1);
   return page;
@@ -269,22 +272,22 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
 
   QGroupBox* form = FormGroup(page, QString());
   form->setObjectName("PActFormGroup");
-  listForm_[0] = AddRadio(form, "PActStudentRB", "Student", &Session::PActStudentRBClick);
-  listForm_[1] = AddRadio(form, "PActTeacherRB", "Teacher", &Session::PActTeacherRBClick);
-  listForm_[2] = AddRadio(form, "PActBothRB", "Both Copies", &Session::PActBothRBClick);
+  listForm_[0] = AddRadio(form, "PActStudentRB", tr("Student"), &Session::PActStudentRBClick);
+  listForm_[1] = AddRadio(form, "PActTeacherRB", tr("Teacher"), &Session::PActTeacherRBClick);
+  listForm_[2] = AddRadio(form, "PActBothRB", tr("Both Copies"), &Session::PActBothRBClick);
   for (QRadioButton* b : listForm_) form->layout()->addWidget(b);
   layout->addWidget(form);
 
   listOptimize_ =
-      AddCheck(page, "PActOptimizeCBox", "Shrink to 1 Page", &Session::PActOptimizeCBoxClick);
+      AddCheck(page, "PActOptimizeCBox", tr("Shrink to 1 Page"), &Session::PActOptimizeCBoxClick);
   listHeadSpacing_ =
-      AddCheck(page, "PActHSpacerCBox", "Full Head Spacing", &Session::PActHSpacerCBoxClick);
+      AddCheck(page, "PActHSpacerCBox", tr("Full Head Spacing"), &Session::PActHSpacerCBoxClick);
   listRemoveDirections_ =
-      AddCheck(page, "PActRemDirCBox", "Remove Directions", &Session::PActRemDirCBoxClick);
+      AddCheck(page, "PActRemDirCBox", tr("Remove Directions"), &Session::PActRemDirCBoxClick);
   bodySpacing_ =
-      AddCheck(page, "PActBSpacerCBox", "Full Body Spacing", &Session::PActBSpacerCBoxClick);
-  juggleClues_ =
-      AddCheck(page, "PActJuggleCluesCBox", "Use with Clues", &Session::PActJuggleCluesCBoxClick);
+      AddCheck(page, "PActBSpacerCBox", tr("Full Body Spacing"), &Session::PActBSpacerCBoxClick);
+  juggleClues_ = AddCheck(page, "PActJuggleCluesCBox", tr("Use with Clues"),
+                          &Session::PActJuggleCluesCBoxClick);
   for (QCheckBox* box :
        {listOptimize_, listHeadSpacing_, listRemoveDirections_, bodySpacing_, juggleClues_}) {
     layout->addWidget(box);
@@ -300,19 +303,20 @@ QWidget* OptionsPanelWidget::BuildCryptPage() {
     grid->addWidget(label, row, 0, 1, 2);
     return label;
   };
-  maxWords_ = AddSpin(grid, 0, 0, "PActMaxWords", "Max Words", &Session::PActMaxWordsChange);
+  maxWords_ = AddSpin(grid, 0, 0, "PActMaxWords", tr("Max Words"), &Session::PActMaxWordsChange);
   wordsUsed_ = usedLabel("PActWordsUsedLbl", 1);
-  listGutter_ =
-      AddInch(grid, 2, 0, "PActColGutter", "Gutter Width", 1, 0.1, &Session::PActColGutterChange);
+  listGutter_ = AddInch(grid, 2, 0, "PActColGutter", tr("Gutter Width"), 1, 0.1,
+                        &Session::PActColGutterChange);
   // "Help Letters" and "Extra Clues" are never shown together (the matching
   // quiz has no help letters): they share a row.
   helpLetters_ =
-      AddSpin(grid, 3, 0, "PActHelpSpinner", "Help Letters", &Session::PActHelpSpinnerChange);
+      AddSpin(grid, 3, 0, "PActHelpSpinner", tr("Help Letters"), &Session::PActHelpSpinnerChange);
   extraClues_ =
-      AddSpin(grid, 3, 0, "PActExtraSpinner", "Extra Clues", &Session::PActExtraSpinnerChange);
+      AddSpin(grid, 3, 0, "PActExtraSpinner", tr("Extra Clues"), &Session::PActExtraSpinnerChange);
   extraUsed_ = usedLabel("PActExtraUsedLbl", 4);
-  clueColumns_ = AddSpin(grid, 5, 0, "PActClueCol", "Clue Columns", &Session::PActClueColChange);
-  listLine_ = AddSpin(grid, 6, 0, "PActLineWidthSpinner", "Line Width",
+  clueColumns_ =
+      AddSpin(grid, 5, 0, "PActClueCol", tr("Clue Columns"), &Session::PActClueColChange);
+  listLine_ = AddSpin(grid, 6, 0, "PActLineWidthSpinner", tr("Line Width"),
                       &Session::PActLineWidthSpinnerChange);
   layout->addStretch(1);
   return page;
@@ -322,25 +326,27 @@ QWidget* OptionsPanelWidget::BuildFlashPage() {
   QWidget* page = nullptr;
   QVBoxLayout* layout = NewOptionsPage(page, "FlashPg", 3);
 
-  QGroupBox* kinds = FormGroup(page, "Print Options");
+  QGroupBox* kinds = FormGroup(page, tr("Print Options"));
   kinds->setObjectName("PrintOptionsGroup");
-  flashType_[0] = AddRadio(kinds, "PActWordClueRB", "Words/Clues", &Session::PActWordClueRBClick);
-  flashType_[1] = AddRadio(kinds, "PActWordRB", "Words", &Session::PActWordRBClick);
-  flashType_[2] = AddRadio(kinds, "PActClueRB", "Clues", &Session::PActClueRBClick);
-  flashType_[3] = AddRadio(kinds, "PActDuplexRB", "Duplex", &Session::PActDuplexRBClick);
+  flashType_[0] =
+      AddRadio(kinds, "PActWordClueRB", tr("Words/Clues"), &Session::PActWordClueRBClick);
+  flashType_[1] = AddRadio(kinds, "PActWordRB", tr("Words"), &Session::PActWordRBClick);
+  flashType_[2] = AddRadio(kinds, "PActClueRB", tr("Clues"), &Session::PActClueRBClick);
+  flashType_[3] = AddRadio(kinds, "PActDuplexRB", tr("Duplex"), &Session::PActDuplexRBClick);
   for (QRadioButton* b : flashType_) kinds->layout()->addWidget(b);
   layout->addWidget(kinds);
 
   flashRemoveLines_ =
-      AddCheck(page, "PActRemLineCBox", "Remove Lines", &Session::PActRemLineCBoxClick);
+      AddCheck(page, "PActRemLineCBox", tr("Remove Lines"), &Session::PActRemLineCBoxClick);
   flashClear_ =
-      AddCheck(page, "PActRemFlashCBox", "Remove Extra Info", &Session::PActRemFlashCBoxClick);
+      AddCheck(page, "PActRemFlashCBox", tr("Remove Extra Info"), &Session::PActRemFlashCBoxClick);
   layout->addWidget(flashRemoveLines_);
   layout->addWidget(flashClear_);
 
   QGridLayout* grid = AddSpinGrid(page, layout);
-  flashRows_ = AddSpin(grid, 0, 0, "FlashRowsSpin", "Flash Rows", &Session::FlashRowsSpinChange);
-  flashLine_ = AddSpin(grid, 1, 0, "FlashLineWidthSpinner", "Line Width",
+  flashRows_ =
+      AddSpin(grid, 0, 0, "FlashRowsSpin", tr("Flash Rows"), &Session::FlashRowsSpinChange);
+  flashLine_ = AddSpin(grid, 1, 0, "FlashLineWidthSpinner", tr("Line Width"),
                        &Session::FlashLineWidthSpinnerChange);
   layout->addStretch(1);
   return page;
@@ -352,16 +358,16 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
 
   QGroupBox* form = FormGroup(page, QString());
   form->setObjectName("SeaFormGroup");
-  searchForm_[0] = AddRadio(form, "SeaStudentRB", "Student", &Session::SeaStudentRBClick);
-  searchForm_[1] = AddRadio(form, "SeaTeacherRB", "Teacher", &Session::SeaTeacherRBClick);
-  searchForm_[2] = AddRadio(form, "SeaBothRB", "Both Copies", &Session::SeaBothRBClick);
+  searchForm_[0] = AddRadio(form, "SeaStudentRB", tr("Student"), &Session::SeaStudentRBClick);
+  searchForm_[1] = AddRadio(form, "SeaTeacherRB", tr("Teacher"), &Session::SeaTeacherRBClick);
+  searchForm_[2] = AddRadio(form, "SeaBothRB", tr("Both Copies"), &Session::SeaBothRBClick);
   for (QRadioButton* b : searchForm_) form->layout()->addWidget(b);
   // "Forms:" beside the form buttons keeps the longest page short.
   auto* formsHolder = new QWidget(page);
   auto* formsGrid = new QGridLayout(formsHolder);
   formsGrid->setContentsMargins(0, 0, 0, 0);
   formsGrid->setSpacing(3);
-  forms_ = AddSpin(formsGrid, 1, 0, "SeaNumSpinner", "Forms:", &Session::SeaNumSpinnerChange);
+  forms_ = AddSpin(formsGrid, 1, 0, "SeaNumSpinner", tr("Forms:"), &Session::SeaNumSpinnerChange);
   formsGrid->removeWidget(forms_.label);
   formsGrid->addWidget(forms_.label, 0, 0);
   formsGrid->setRowStretch(2, 1);
@@ -372,14 +378,15 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
   layout->addLayout(top);
 
   searchOptimize_ =
-      AddCheck(page, "SeaOptimizeCBox", "Shrink to 1 Page", &Session::SeaOptimizeCBoxClick);
+      AddCheck(page, "SeaOptimizeCBox", tr("Shrink to 1 Page"), &Session::SeaOptimizeCBoxClick);
   searchHeadSpacing_ =
-      AddCheck(page, "SeaFullHeadCBox", "Full Head Spacing", &Session::SeaFullHeadCBoxClick);
+      AddCheck(page, "SeaFullHeadCBox", tr("Full Head Spacing"), &Session::SeaFullHeadCBoxClick);
   searchRemoveDirections_ =
-      AddCheck(page, "SeaRemDirCBox", "Remove Directions", &Session::SeaRemDirCBoxClick);
+      AddCheck(page, "SeaRemDirCBox", tr("Remove Directions"), &Session::SeaRemDirCBoxClick);
   searchRemoveLines_ =
-      AddCheck(page, "SeaRemLinesCBox", "Remove Lines", &Session::SeaRemLinesCBoxClick);
-  reverse_ = AddCheck(page, "SeaReverseCBox", "Reverse Spelling", &Session::SeaReverseCBoxClick);
+      AddCheck(page, "SeaRemLinesCBox", tr("Remove Lines"), &Session::SeaRemLinesCBoxClick);
+  reverse_ =
+      AddCheck(page, "SeaReverseCBox", tr("Reverse Spelling"), &Session::SeaReverseCBoxClick);
   for (QCheckBox* box : {searchOptimize_, searchHeadSpacing_, searchRemoveDirections_,
                          searchRemoveLines_, reverse_}) {
     layout->addWidget(box);
@@ -387,25 +394,25 @@ QWidget* OptionsPanelWidget::BuildSearchPage() {
 
   QGridLayout* grid = AddSpinGrid(page, layout);
   gridFont_ =
-      AddSpin(grid, 0, 0, "SeaGridFontSize", "Grid Font Size", &Session::SeaGridFontSizeChange);
+      AddSpin(grid, 0, 0, "SeaGridFontSize", tr("Grid Font Size"), &Session::SeaGridFontSizeChange);
   searchGutter_ =
-      AddInch(grid, 1, 0, "SeaColGutter", "Gutter Width", 1, 0.1, &Session::SeaColGutterChange);
+      AddInch(grid, 1, 0, "SeaColGutter", tr("Gutter Width"), 1, 0.1, &Session::SeaColGutterChange);
   searchClues_ =
-      AddSpin(grid, 2, 0, "SeaClueSpinner", "Clue Columns", &Session::SeaClueSpinnerChange);
+      AddSpin(grid, 2, 0, "SeaClueSpinner", tr("Clue Columns"), &Session::SeaClueSpinnerChange);
   totalColumns_ =
-      AddSpin(grid, 3, 0, "SeaTotalColumns", "Tot.Columns", &Session::SeaTotalColumnsChange);
-  totalRows_ = AddSpin(grid, 4, 0, "SeaTotalRows", "Total Rows", &Session::SeaTotalRowsChange);
+      AddSpin(grid, 3, 0, "SeaTotalColumns", tr("Tot.Columns"), &Session::SeaTotalColumnsChange);
+  totalRows_ = AddSpin(grid, 4, 0, "SeaTotalRows", tr("Total Rows"), &Session::SeaTotalRowsChange);
   for (QSpinBox* box : {totalColumns_.box, totalRows_.box}) {
     connect(box, &QSpinBox::valueChanged, this, &OptionsPanelWidget::SearchGridChanged);
   }
-  searchLine_ =
-      AddSpin(grid, 5, 0, "SeaLineWidthSpinner", "Line Width", &Session::SeaLineWidthSpinnerChange);
+  searchLine_ = AddSpin(grid, 5, 0, "SeaLineWidthSpinner", tr("Line Width"),
+                        &Session::SeaLineWidthSpinnerChange);
 
-  auto* hiddenLabel = new QLabel("Hidden Phrase", page);
+  auto* hiddenLabel = new QLabel(tr("Hidden Phrase"), page);
   hiddenLabel->setObjectName("HiddenEditLbl");
   hidden_ = new QLineEdit(page);
   hidden_->setObjectName("HiddenEdit");
-  hidden_->setStatusTip("A phrase hidden in the grid at the next build");
+  hidden_->setStatusTip(tr("A phrase hidden in the grid at the next build"));
   hidden_->setValidator(new LengthValidator(kHiddenPhraseMaxLength, hidden_));
   hiddenLabel->setBuddy(hidden_);
   connect(hidden_, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -51,13 +51,13 @@ class OptionsPanelWidget : public QWidget {
     QLabel* label = nullptr;
   };
 
-  Spin AddSpin(QGridLayout* grid, int row, int column, const char* name, const char* caption,
+  Spin AddSpin(QGridLayout* grid, int row, int column, const char* name, const QString& caption,
                void (Session::*handler)(int));
-  InchBox AddInch(QGridLayout* grid, int row, int column, const char* name, const char* caption,
+  InchBox AddInch(QGridLayout* grid, int row, int column, const char* name, const QString& caption,
                   int decimals, double step, void (Session::*handler)(double));
-  QCheckBox* AddCheck(QWidget* page, const char* name, const char* caption,
+  QCheckBox* AddCheck(QWidget* page, const char* name, const QString& caption,
                       void (Session::*handler)(bool));
-  QRadioButton* AddRadio(QWidget* page, const char* name, const char* caption,
+  QRadioButton* AddRadio(QWidget* page, const char* name, const QString& caption,
                          void (Session::*handler)(bool));
   QWidget* BuildBingoPage();
   QWidget* BuildCryptPage();

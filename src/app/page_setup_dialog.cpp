@@ -14,7 +14,7 @@ namespace lexi {
 PageSetupDialog::PageSetupDialog(QPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
   setObjectName("PageSetupDialog");
-  setWindowTitle("Print SetUp");
+  setWindowTitle(tr("Print SetUp"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   printers_ = new QComboBox(this);
@@ -25,11 +25,11 @@ PageSetupDialog::PageSetupDialog(QPrinter& printer, QWidget* parent)
   }
   papers_ = new QComboBox(this);
   papers_->setObjectName("PaperSizeBox");
-  form->addRow("&Printer:", printers_);
-  form->addRow("Paper &size:", papers_);
+  form->addRow(tr("&Printer:"), printers_);
+  form->addRow(tr("Paper &size:"), papers_);
   layout->addLayout(form);
   auto* note =
-      new QLabel("Margins are set on the activities page, under \"Margins in Inches\".", this);
+      new QLabel(tr("Margins are set on the activities page, under \"Margins in Inches\"."), this);
   note->setObjectName("MarginsNote");
   note->setWordWrap(true);
   layout->addWidget(note);

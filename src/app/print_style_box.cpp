@@ -16,16 +16,17 @@ PrintStyleBox::PrintStyleBox(Session& session, const QString& namePrefix, QWidge
     : QWidget(parent), session_(session) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);
-  auto* label = new QLabel("Print style", this);
+  auto* label = new QLabel(tr("Print style"), this);
   style_ = new QComboBox(this);
   style_->setObjectName(namePrefix + "PrintStyle");
   // In the order of the stored values 0, 1, 2.
-  style_->addItems({"Standard", "Large print", "Dyslexia-friendly"});
-  style_->setToolTip("How the activity pages are printed, exported and previewed");
+  style_->addItems({tr("Standard"), tr("Large print"), tr("Dyslexia-friendly")});
+  style_->setToolTip(tr("How the activity pages are printed, exported and previewed"));
   label->setBuddy(style_);
-  lowerCase_ = new QCheckBox("Lower-case letters", this);
+  lowerCase_ = new QCheckBox(tr("Lower-case letters"), this);
   lowerCase_->setObjectName(namePrefix + "LowerCaseLetters");
-  lowerCase_->setToolTip("Word search grids, juggled letters, crypto and first letters in lower case");
+  lowerCase_->setToolTip(
+      tr("Word search grids, juggled letters, crypto and first letters in lower case"));
   layout->addWidget(label);
   layout->addWidget(style_);
   layout->addWidget(lowerCase_);

@@ -75,9 +75,9 @@ Answer QtPrompts::AskYesNoCancel(const std::string& text) {
 RestoreAnswer QtPrompts::OfferCrashCopy(const std::string& text) {
   QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), MessageText(text),
                   QMessageBox::NoButton, parent_);
-  QPushButton* restore = box.addButton("Restore", QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
-  QPushButton* later = box.addButton("Later", QMessageBox::RejectRole);
+  QPushButton* restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
   box.setDefaultButton(restore);
   box.setEscapeButton(later);  // Escape keeps the copy for the next start
   box.exec();

@@ -3,6 +3,7 @@
 // spell dialogue.
 #pragma once
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "session/prompts.h"
@@ -16,6 +17,8 @@ namespace lexi {
 struct Settings;
 
 class QtPrompts : public Prompts {
+  Q_DECLARE_TR_FUNCTIONS(QtPrompts)
+
  public:
   explicit QtPrompts(QWidget* parent);
   // Where the special-character window's position is kept (FLangTop,

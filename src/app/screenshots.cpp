@@ -63,7 +63,7 @@ int SaveScreenshots(TMainForm& window, const QString& folder) {
   grab(replace, "11-replace");
   SpellDialog spell(SpellQuery{"recieve", "We recieve letters.", {"receive", "relieve"}}, &window);
   grab(spell, "12-spell");
-  TipDialog tips("LEXIFORGE Helpful Tips", true, 0, &window);
+  TipDialog tips(TMainForm::tr("%1 Helpful Tips").arg("LEXIFORGE"), true, 0, &window);
   grab(tips, "13-tips");
   HelpWindow help(&window);
   help.ShowTopic(3010);

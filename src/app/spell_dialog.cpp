@@ -11,8 +11,8 @@ namespace lexi {
 
 SpellDialog::SpellDialog(const SpellQuery& query, QWidget* parent) : QDialog(parent) {
   setObjectName("SpellDlg");
-  setWindowTitle("Spell Check");
-  auto* notFound = new QLabel("Not in Dictionary:", this);
+  setWindowTitle(tr("Spell Check"));
+  auto* notFound = new QLabel(tr("Not in Dictionary:"), this);
   auto* word = new QLabel(QString::fromUtf8(query.word), this);
   word->setObjectName("SpellWord");
   QFont bold = word->font();
@@ -21,7 +21,7 @@ SpellDialog::SpellDialog(const SpellQuery& query, QWidget* parent) : QDialog(par
   auto* context = new QLabel(QString::fromUtf8(query.context), this);
   context->setObjectName("SpellContext");
   context->setWordWrap(true);
-  auto* changeLabel = new QLabel("Change To:", this);
+  auto* changeLabel = new QLabel(tr("Change To:"), this);
   changeTo_ = new QLineEdit(this);
   changeTo_->setObjectName("SpellChangeTo");
   suggestions_ = new QListWidget(this);
@@ -32,7 +32,7 @@ SpellDialog::SpellDialog(const SpellQuery& query, QWidget* parent) : QDialog(par
   if (!query.suggestions.empty()) suggestions_->setCurrentRow(0);
   connect(suggestions_, &QListWidget::currentTextChanged, changeTo_, &QLineEdit::setText);
 
-  auto addButton = [this](const char* text, SpellAction action, const char* name) {
+  auto addButton = [this](const QString& text, SpellAction action, const char* name) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     button->setAutoDefault(false);
@@ -40,15 +40,15 @@ SpellDialog::SpellDialog(const SpellQuery& query, QWidget* parent) : QDialog(par
     return button;
   };
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(addButton("&Ignore", SpellAction::Ignore, "SpellIgnoreBtn"));
-  buttons->addWidget(addButton("I&gnore All", SpellAction::IgnoreAll, "SpellIgnoreAllBtn"));
-  auto* change = addButton("&Change", SpellAction::Change, "SpellChangeBtn");
+  buttons->addWidget(addButton(tr("&Ignore"), SpellAction::Ignore, "SpellIgnoreBtn"));
+  buttons->addWidget(addButton(tr("I&gnore All"), SpellAction::IgnoreAll, "SpellIgnoreAllBtn"));
+  auto* change = addButton(tr("&Change"), SpellAction::Change, "SpellChangeBtn");
   change->setDefault(true);
   buttons->addWidget(change);
-  buttons->addWidget(addButton("Change A&ll", SpellAction::ChangeAll, "SpellChangeAllBtn"));
-  buttons->addWidget(addButton("&Add", SpellAction::Add, "SpellAddBtn"));
+  buttons->addWidget(addButton(tr("Change A&ll"), SpellAction::ChangeAll, "SpellChangeAllBtn"));
+  buttons->addWidget(addButton(tr("&Add"), SpellAction::Add, "SpellAddBtn"));
   buttons->addStretch();
-  buttons->addWidget(addButton("Cancel", SpellAction::Cancel, "SpellCancelBtn"));
+  buttons->addWidget(addButton(tr("Cancel"), SpellAction::Cancel, "SpellCancelBtn"));
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(notFound, 0, 0);
@@ -56,7 +56,7 @@ SpellDialog::SpellDialog(const SpellQuery& query, QWidget* parent) : QDialog(par
   grid->addWidget(context, 1, 0, 1, 2);
   grid->addWidget(changeLabel, 2, 0);
   grid->addWidget(changeTo_, 2, 1);
-  grid->addWidget(new QLabel("Suggestions:", this), 3, 0, Qt::AlignTop);
+  grid->addWidget(new QLabel(tr("Suggestions:"), this), 3, 0, Qt::AlignTop);
   grid->addWidget(suggestions_, 3, 1);
   grid->addLayout(buttons, 0, 2, 4, 1);
 }

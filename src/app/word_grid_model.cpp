@@ -1,6 +1,7 @@
 #include "app/word_grid_model.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -16,7 +17,7 @@ class CellEdit : public QUndoCommand {
  public:
   CellEdit(WordGridModel& model, int gridRow, int col, QString before, QString after)
       : model_(model), row_(gridRow), col_(col), before_(std::move(before)), after_(std::move(after)) {
-    setText("Edit cell");
+    setText(WordGridModel::tr("Edit cell"));
   }
   void undo() override { model_.SetCellQuietly(row_, col_, before_); }
   void redo() override { model_.SetCellQuietly(row_, col_, after_); }
@@ -63,9 +64,12 @@ QVariant WordGridModel::headerData(int section, Qt::Orientation orientation, int
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   switch (section) {
-    case kCntColumn: return QString(kCntHeading);
-    case kWordColumn: return QString(kWordHeading);
-    case kClueColumn: return QString(kClueHeading);
+    case kCntColumn:
+      return QCoreApplication::translate("WordList", kCntHeading);
+    case kWordColumn:
+      return QCoreApplication::translate("WordList", kWordHeading);
+    case kClueColumn:
+      return QCoreApplication::translate("WordList", kClueHeading);
     default: return {};
   }
 }

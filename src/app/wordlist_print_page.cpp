@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMetaObject>
@@ -39,36 +40,36 @@ WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWid
 
   bar_ = new QToolBar(this);
   bar_->setObjectName("WLPrintBar");
-  bar_->setWindowTitle("Word List Printing");
-  bar_->setAccessibleName("Word List Printing");
+  bar_->setWindowTitle(tr("Word List Printing"));
+  bar_->setAccessibleName(tr("Word List Printing"));
   bar_->setIconSize(QSize(20, 20));
   QStyle* style = QApplication::style();
-  AddTool(bar_, "WLPrintBtn", ToolIcon("print"), "Print Page", "Print Page",
+  AddTool(bar_, "WLPrintBtn", ToolIcon("print"), tr("Print Page"), tr("Print Page"),
           &WordListPrintPage::WLPrintBtnClick);
   abortAction_ =
-      AddTool(bar_, "WLCancelPrnBtn", style->standardIcon(QStyle::SP_BrowserStop), "Abort Printing",
-              "Abort Printing", &WordListPrintPage::WLCancelPrnBtnClick);
-  AddTool(bar_, "WLPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton), "Preview Width",
-          "Preview Width", &WordListPrintPage::WLPreviewBtnClick);
+      AddTool(bar_, "WLCancelPrnBtn", style->standardIcon(QStyle::SP_BrowserStop),
+              tr("Abort Printing"), tr("Abort Printing"), &WordListPrintPage::WLCancelPrnBtnClick);
+  AddTool(bar_, "WLPreviewBtn", style->standardIcon(QStyle::SP_TitleBarMaxButton),
+          tr("Preview Width"), tr("Preview Width"), &WordListPrintPage::WLPreviewBtnClick);
   bar_->addSeparator();
   prevAction_ =
-      AddTool(bar_, "WLPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), "Previous Page",
-              "Previous Page|Display previous page", &WordListPrintPage::WLPrevPageBtnClick);
+      AddTool(bar_, "WLPrevPageBtn", style->standardIcon(QStyle::SP_ArrowLeft), tr("Previous Page"),
+              tr("Previous Page|Display previous page"), &WordListPrintPage::WLPrevPageBtnClick);
   nextAction_ =
-      AddTool(bar_, "WLNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), "Next Page",
-              "Next Page|Display next page", &WordListPrintPage::WLNextPageBtnClick);
+      AddTool(bar_, "WLNextPageBtn", style->standardIcon(QStyle::SP_ArrowRight), tr("Next Page"),
+              tr("Next Page|Display next page"), &WordListPrintPage::WLNextPageBtnClick);
   bar_->addSeparator();
 
   fontName_ = new QFontComboBox(bar_);
   fontName_->setObjectName("ListFontName");
   fontName_->setEditable(true);
   fontName_->setMaximumWidth(170);
-  SetHint(fontName_, "Font Name|Activity font name - for clues");
+  SetHint(fontName_, tr("Font Name|Activity font name - for clues"));
   connect(fontName_, &QComboBox::textActivated, this, [this](const QString& name) {
     if (!printing_ && !name.trimmed().isEmpty()) session_.ListFontNameChange(FromQString(name));
   });
   bar_->addWidget(fontName_);
-  auto* sizeLabel = new QLabel("Size:", bar_);
+  auto* sizeLabel = new QLabel(tr("Size:"), bar_);
   sizeLabel->setObjectName("WLFontSizeLbl");
   sizeLabel->setContentsMargins(8, 0, 3, 0);
   bar_->addWidget(sizeLabel);
@@ -76,16 +77,16 @@ WordListPrintPage::WordListPrintPage(Session& session, AppPrinter& printer, QWid
   fontSize_->setObjectName("WLFontSize");
   fontSize_->setRange(8, 24);
   fontSize_->setKeyboardTracking(false);
-  SetHint(fontSize_, "Font Size|Activity font size");
+  SetHint(fontSize_, tr("Font Size|Activity font size"));
   sizeLabel->setBuddy(fontSize_);
   connect(fontSize_, &QSpinBox::valueChanged, this, [this](int value) {
     if (!printing_) session_.WLFontSizeChange(value);
   });
   bar_->addWidget(fontSize_);
   bar_->addSeparator();
-  AddTool(bar_, "EditWLBtn", QIcon(), "Edit Word List", "Edit Word List",
+  AddTool(bar_, "EditWLBtn", QIcon(), tr("Edit Word List"), tr("Edit Word List"),
           &WordListPrintPage::EditWLBtnClick);
-  AddTool(bar_, "RzToolbarButton24", ToolIcon("help"), "Help", "Help",
+  AddTool(bar_, "RzToolbarButton24", ToolIcon("help"), tr("Help"), tr("Help"),
           &WordListPrintPage::ProgHelpBtnClick);
   NameToolButtons(bar_);
   layout->addWidget(bar_);
@@ -172,7 +173,8 @@ void WordListPrintPage::WLPrintBtnClick() {
   // An empty list is refused by the session; a printer is asked for only
   // when there is something to print.
   if (session_.list.WordCount > 0 && !printer_.Refresh()) {
-    session_.prompts().Error(kNoPrinterWordListMessage);
+    session_.prompts().Error(
+        QCoreApplication::translate("Printing", kNoPrinterWordListMessage).toStdString());
     return;
   }
   SetPrinting(true);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "text/text_direction.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -58,7 +59,8 @@ LayoutOutcome PageCanvas::Outcome() const {
 void PageCanvas::Report(const char* what) {
   if (!RangeError) {
     RangeError = true;
-    ErrorMessage = std::string("The page could not be drawn completely: ") + what;
+    ErrorMessage = Translate("Layout", "The page could not be drawn completely:") + " " +
+                   Translate("Layout", what);
   }
 }
 
@@ -66,7 +68,7 @@ bool PageCanvas::ToDevice(double x, double y, int& deviceX, int& deviceY) {
   const double dx = RoundHalfEven(PixelsPerInchX * x);
   const double dy = RoundHalfEven(PixelsPerInchY * y);
   if (!(dx >= kIntMin && dx <= kIntMax && dy >= kIntMin && dy <= kIntMax)) {
-    Report("a position lies outside the drawable range.");
+    Report(QT_TRANSLATE_NOOP("Layout", "a position lies outside the drawable range."));
     return false;
   }
   deviceX = static_cast<int>(dx);

@@ -11,6 +11,7 @@
 #include "settings/printed_texts.h"
 #include "text/text.h"
 #include "text/text_direction.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -288,7 +289,8 @@ LayoutOutcome DrawActivityPage(LayoutContext& ctx, Surface& surface, int pixelsP
   const ActivityState& state = ctx.state;
   if (state.BuildStatus != kBuildReady || state.WordsUsed < 1) return {};
   if (pixelsPerInchX <= 0 || pixelsPerInchY <= 0) {
-    return {false, "The page could not be drawn: the surface has no usable scale."};
+    return {false,
+            Translate("Layout", "The page could not be drawn: the surface has no usable scale.")};
   }
 
   canvas.ClearPage();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "layout/page_canvas.h"
+#include "text/translate.h"
 
 namespace lexi {
 
@@ -17,7 +18,7 @@ PrinterReadings A4PrinterReadings() {
 }
 
 LayoutOutcome TPrintObject::ReadPrinterMetrics() {
-  if (printer_ == nullptr) return {false, "No printer is available."};
+  if (printer_ == nullptr) return {false, Translate("Layout", "No printer is available.")};
   const int ppiY = printer_->ResolutionY();
   const int ppiX = printer_->ResolutionX();
   const int offsetX = printer_->OffsetX();
@@ -27,7 +28,7 @@ LayoutOutcome TPrintObject::ReadPrinterMetrics() {
   const int printWidth = printer_->PrintableWidth();
   const int printHeight = printer_->PrintableHeight();
   if (ppiX <= 0 || ppiY <= 0 || physWidth <= 0 || physHeight <= 0) {
-    return {false, "The printer reports no usable resolution or paper size."};
+    return {false, Translate("Layout", "The printer reports no usable resolution or paper size.")};
   }
   // The edges are computed wide and checked, so odd readings cannot overflow.
   const int64_t right = int64_t{physWidth} - offsetX - printWidth;
@@ -35,7 +36,7 @@ LayoutOutcome TPrintObject::ReadPrinterMetrics() {
   constexpr int64_t lo = std::numeric_limits<int32_t>::min();
   constexpr int64_t hi = std::numeric_limits<int32_t>::max();
   if (right < lo || right > hi || bottom < lo || bottom > hi) {
-    return {false, "The printer reports page edges out of range."};
+    return {false, Translate("Layout", "The printer reports page edges out of range.")};
   }
   PixelsPerInchY = ppiY;
   PixelsPerInchX = ppiX;

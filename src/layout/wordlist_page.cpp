@@ -7,6 +7,7 @@
 #include "layout/page_frame.h"
 #include "layout/page_items.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -44,7 +45,8 @@ LayoutOutcome DrawWordListPage(WordListPageState& page, const WordListPageInputs
   const int n = RowCount(in.list);
   if (n < 1) return {};
   if (pixelsPerInchX <= 0 || pixelsPerInchY <= 0) {
-    return {false, "The word list could not be drawn: the surface has no usable scale."};
+    return {false, Translate("Layout",
+                             "The word list could not be drawn: the surface has no usable scale.")};
   }
   canvas.ClearPage();
 

@@ -4,6 +4,7 @@
 
 #include "activities/activity_state.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -105,13 +106,13 @@ ExportTargetOutcome SplitExportName(const std::filesystem::path& chosen) {
   } else if (extension == ".html") {
     out.target.format = ExportFormat::Html;
   } else {
-    out.message = "Unrecognized file type extension.";
+    out.message = Translate("WordList", "Unrecognized file type extension.");
     return out;
   }
   out.target.base = chosen.stem().string();
   if (out.target.base.empty()) {
     // A folder alone (no file name) would give files named only by their codes.
-    out.message = "Please enter a file name.";
+    out.message = Translate("Output", "Please enter a file name.");
     return out;
   }
   out.target.folder = chosen.parent_path();

@@ -6,6 +6,7 @@
 #include "activities/catalogue.h"
 #include "activities/generators.h"
 #include "layout/page_frame.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -63,7 +64,8 @@ class Job {
 
   bool Fail(const std::string& message) {
     out_.status = Status::Failed;
-    out_.message = message.empty() ? "The pages could not be written." : message;
+    out_.message =
+        message.empty() ? Translate("Output", "The pages could not be written.") : message;
     return false;
   }
 

@@ -2,18 +2,23 @@
 
 #include "output/text_form.h"
 #include "text/file_text.h"
+#include "text/translate.h"
 
 namespace lexi {
 
 std::string TextSaveRefusal(int activityType) {
-  if (activityType == kBingo) return "Bingo Cards can not be saved as a text file.";
-  if (activityType == kFlashCards) return "Flash Cards can not be saved as a text file.";
+  if (activityType == kBingo)
+    return Translate("Output", "Bingo Cards can not be saved as a text file.");
+  if (activityType == kFlashCards)
+    return Translate("Output", "Flash Cards can not be saved as a text file.");
   return "";
 }
 
 std::string TextCopyRefusal(int activityType) {
-  if (activityType == kBingo) return "Bingo Cards can not be copied to the clipboard.";
-  if (activityType == kFlashCards) return "Flash Cards can not be copied to the clipboard.";
+  if (activityType == kBingo)
+    return Translate("Output", "Bingo Cards can not be copied to the clipboard.");
+  if (activityType == kFlashCards)
+    return Translate("Output", "Flash Cards can not be copied to the clipboard.");
   return "";
 }
 

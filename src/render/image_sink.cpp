@@ -1,17 +1,17 @@
 #include <QBuffer>
 #include <QImageWriter>
-
 #include <algorithm>
 
 #include "render/page_sinks.h"
 #include "render/preview.h"
+#include "text/translate.h"
 
 namespace lexi {
 
 namespace {
 
 // A failed page set keeps every old file: the message says so.
-constexpr const char* kNoPageSaved = "No page was saved: ";
+constexpr const char* kNoPageSaved = QT_TRANSLATE_NOOP("Printer", "No page was saved:");
 
 std::string_view View(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
@@ -33,7 +33,8 @@ bool EncodeImage(const QImage& image, ExportFormat format, int jpegQuality, QByt
                           ? image
                           : image.convertToFormat(QImage::Format_RGB32);
   if (!writer.write(rgb)) {
-    error = "the image could not be encoded (" + writer.errorString().toStdString() + ")";
+    error = Arg(Translate("Printer", "the image could not be encoded (%1)"),
+                writer.errorString().toStdString());
     return false;
   }
   buffer.close();
@@ -58,7 +59,7 @@ bool ImageSink::Begin() {
   error_.clear();
   if (options_.width <= 0 || options_.height <= 0 || options_.pixelsPerInchX <= 0 ||
       options_.pixelsPerInchY <= 0) {
-    error_ = "The page image has no size.";
+    error_ = Translate("Printer", "The page image has no size.");
     return false;
   }
   probe_ = MakePageBitmap(1, 1, options_.pixelsPerInchX, options_.pixelsPerInchY);
@@ -69,7 +70,7 @@ bool ImageSink::Begin() {
 Surface* ImageSink::StartPage(const std::string& pageName) {
   if (surface_ && !EndPage()) return nullptr;
   if (options_.width <= 0 || options_.height <= 0) {
-    error_ = "The page image has no size.";
+    error_ = Translate("Printer", "The page image has no size.");
     return nullptr;
   }
   pageName_ = pageName;
@@ -78,7 +79,7 @@ Surface* ImageSink::StartPage(const std::string& pageName) {
   surface_ = std::make_unique<QtSurface>(image_, std::max(options_.screenPixelsPerInch, 1));
   if (!surface_->IsActive()) {
     surface_.reset();
-    error_ = "The page image could not be drawn on.";
+    error_ = Translate("Printer", "The page image could not be drawn on.");
     return nullptr;
   }
   ++pages_;
@@ -91,13 +92,13 @@ bool ImageSink::EndPage() {
   QByteArray bytes;
   std::string reason;
   if (!EncodeImage(image_, options_.format, options_.jpegQuality, bytes, reason)) {
-    error_ = kNoPageSaved + pageName_ + ": " + reason + ".";
+    error_ = Translate("Printer", kNoPageSaved) + " " + pageName_ + ": " + reason + ".";
     files_.Discard();
     return false;
   }
   const FileOutcome staged = files_.Stage(pageName_, View(bytes));
   if (!staged.ok) {
-    error_ = kNoPageSaved + staged.error;
+    error_ = Translate("Printer", kNoPageSaved) + " " + staged.error;
     files_.Discard();
     return false;
   }
@@ -122,7 +123,7 @@ bool ImageSink::End() {
   if (files_.StagedCount() == 0) return true;
   const FileOutcome committed = files_.Commit();
   if (!committed.ok) {
-    error_ = kNoPageSaved + committed.error;
+    error_ = Translate("Printer", kNoPageSaved) + " " + committed.error;
     return false;
   }
   committed_ = true;

@@ -3,6 +3,7 @@
 #include <QPdfWriter>
 
 #include "render/page_sinks.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -41,13 +42,14 @@ bool PdfSink::Fail(std::string message) {
 bool PdfSink::Begin() {
   if (begun_) return !failed_;
   begun_ = true;
-  if (resolution_ <= 0) return Fail("The PDF resolution must be positive.");
+  if (resolution_ <= 0) return Fail(Translate("Printer", "The PDF resolution must be positive."));
   // Checked before any page is drawn, so a long export does not fail only
   // at the end.
   if (FileOutcome problem = CheckWritable(target_); !problem.ok) {
     return Fail(std::move(problem.error));
   }
-  if (!buffer_.open(QIODevice::WriteOnly)) return Fail("The PDF document could not be started.");
+  if (!buffer_.open(QIODevice::WriteOnly))
+    return Fail(Translate("Printer", "The PDF document could not be started."));
   writer_ = std::make_unique<QPdfWriter>(&buffer_);
   writer_->setResolution(resolution_);
   writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
@@ -60,20 +62,20 @@ bool PdfSink::Begin() {
 
 Surface* PdfSink::StartPage(const std::string&) {
   if (!begun_ || failed_ || ended_) {
-    Fail("The PDF document is not open.");
+    Fail(Translate("Printer", "The PDF document is not open."));
     return nullptr;
   }
   if (pages_ == 0) {
     // The painter starts the document with its first page.
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(writer_.get())) {
-      Fail("The PDF document could not be started.");
+      Fail(Translate("Printer", "The PDF document could not be started."));
       return nullptr;
     }
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     surface_ = std::make_unique<QtSurface>(*painter_, resolution_);
   } else if (!writer_->newPage()) {
-    Fail("A new PDF page could not be started.");
+    Fail(Translate("Printer", "A new PDF page could not be started."));
     return nullptr;
   }
   ++pages_;
@@ -88,9 +90,10 @@ bool PdfSink::End() {
   surface_.reset();
   measure_.reset();
   if (painter_ && painter_->isActive() && !painter_->end()) {
-    Fail("The PDF document could not be finished.");
+    Fail(Translate("Printer", "The PDF document could not be finished."));
   }
-  if (!failed_ && pages_ == 0) Fail("The PDF document has no pages; nothing was written.");
+  if (!failed_ && pages_ == 0)
+    Fail(Translate("Printer", "The PDF document has no pages; nothing was written."));
   if (discarded_) return endResult_ = false;  // a failed loop keeps the old file
   if (!failed_) {
     buffer_.close();

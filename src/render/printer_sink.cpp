@@ -4,6 +4,7 @@
 #include "layout/print_object.h"
 #include "render/page_sinks.h"
 #include "render/qt_printer.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -29,23 +30,23 @@ PrinterSink::~PrinterSink() { End(); }
 bool PrinterSink::Begin() {
   error_.clear();
   if (painter_) {
-    error_ = "The print job has already been started.";
+    error_ = Translate("Printer", "The print job has already been started.");
     return false;
   }
   if (printer_->outputFormat() == QPrinter::NativeFormat) {
     const QString name = printer_->printerName();
     if (name.isEmpty()) {
-      error_ = "No printer is installed.";
+      error_ = Translate("Printer", "No printer is installed.");
       return false;
     }
     if (QPrinterInfo::printerInfo(name).isNull()) {
-      error_ = "The printer " + Quoted(name) + " is not available.";
+      error_ = Arg(Translate("Printer", "The printer %1 is not available."), Quoted(name));
       return false;
     }
   } else if (printer_->outputFileName().isEmpty()) {
     // Qt falls back to PDF output when a queue is unknown; with no file
     // that would print nothing and still look like success.
-    error_ = "No printer is selected.";
+    error_ = Translate("Printer", "No printer is selected.");
     return false;
   }
   printer_->setPageOrientation(QPageLayout::Portrait);
@@ -57,7 +58,7 @@ bool PrinterSink::Begin() {
     const QString where = printer_->outputFormat() == QPrinter::NativeFormat
                               ? printer_->printerName()
                               : printer_->outputFileName();
-    error_ = "The print job could not be started on " + Quoted(where) + ".";
+    error_ = Arg(Translate("Printer", "The print job could not be started on %1."), Quoted(where));
     return false;
   }
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -67,14 +68,14 @@ bool PrinterSink::Begin() {
 
 Surface* PrinterSink::StartPage(const std::string&) {
   if (!painter_ || !painter_->isActive() || ended_) {
-    error_ = "The print job is not running.";
+    error_ = Translate("Printer", "The print job is not running.");
     return nullptr;
   }
   if (pages_ == 0) {
     surface_ = std::make_unique<QtSurface>(*painter_);
   } else if (!printer_->newPage()) {
     // A page break only between pages, never after the last.
-    error_ = "The printer could not start a new page.";
+    error_ = Translate("Printer", "The printer could not start a new page.");
     return nullptr;
   }
   ++pages_;
@@ -94,10 +95,11 @@ bool PrinterSink::End() {
   surface_.reset();
   measure_.reset();
   if (painter_->isActive() && !painter_->end() && error_.empty()) {
-    error_ = "The print job could not be finished.";
+    error_ = Translate("Printer", "The print job could not be finished.");
   }
   if (printer_->printerState() == QPrinter::Error && error_.empty()) {
-    error_ = "The printer reported an error; the pages may not have been printed.";
+    error_ =
+        Translate("Printer", "The printer reported an error; the pages may not have been printed.");
   }
   printer_->setDocName(QString());
   endResult_ = error_.empty();

@@ -14,6 +14,7 @@
 #include "layout/surface.h"
 #include "output/export_names.h"
 #include "output/page_sink.h"
+#include "text/translate.h"
 
 namespace lexi {
 
@@ -86,7 +87,8 @@ class SinkFactory {
 };
 
 // The activity export's save dialogue (filter in Qt's syntax).
-inline constexpr const char* kExportDialogTitle = "Save Activity as PDF file";
+inline constexpr const char* kExportDialogTitle =
+    QT_TRANSLATE_NOOP("Session", "Save Activity as PDF file");
 // The export dialogue's title for one of its filters ("JPG files (*.jpg)":
 // "Save Activity as JPG file"; "All files (*)": "Save Activity").
 std::string ExportDialogTitleFor(const std::string& filter);
@@ -95,8 +97,10 @@ inline constexpr const char* kExportFilterQt =
     "Moodle XML quiz (*.xml);;GIFT quiz (*.gift.txt);;Web page (HTML) (*.html);;All files (*)";
 
 // Printing or exporting before an activity has been built.
-inline constexpr const char* kNothingToPrintMessage = "There is no activity to print.";
-inline constexpr const char* kNothingToSaveMessage = "There is no activity to save.";
+inline constexpr const char* kNothingToPrintMessage =
+    QT_TRANSLATE_NOOP("Session", "There is no activity to print.");
+inline constexpr const char* kNothingToSaveMessage =
+    QT_TRANSLATE_NOOP("Session", "There is no activity to save.");
 
 // What an export wrote, or why it wrote nothing (UTF-8 message).
 struct ExportOutcome {

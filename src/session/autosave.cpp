@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <random>
 
+#include "text/translate.h"
+
 namespace lexi {
 namespace fs = std::filesystem;
 
@@ -214,7 +216,8 @@ void Autosave::RemoveStaleLocks() {
 }
 
 FileOutcome Autosave::Write(const WordList& list) {
-  if (lockFd_ < 0) return {false, "The copy of unsaved work has no place to go."};
+  if (lockFd_ < 0)
+    return {false, Translate("Session", "The copy of unsaved work has no place to go.")};
   std::string text = FormatCrashCopy(list);
   if (text == lastWritten_) return {};
   FileOutcome out = WriteFileAtomically(copy_, text);

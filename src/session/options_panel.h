@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "text/translate.h"
+
 namespace lexi {
 
 // A spin box of whole numbers.
@@ -77,7 +79,8 @@ struct OptionsPanel {
   Button ProgNextPageBtn{true, false};
   std::string ProgFontName = "Arial";
   CheckBox PActBoldCBox;         // "Bold"
-  Label FontSizeLbl{"Size:", true, 504};
+  // In the program's language from the start, before any activity sets it.
+  Label FontSizeLbl{Translate("Session", "Size:"), true, 504};
   IntSpin ProgFontSize{14, 8, 24};
   // The Edit menu's "&Copy", "Cu&t " and "&Paste", off on the activities page.
   bool EditCommandsEnabled = true;

@@ -35,6 +35,7 @@
 #include "settings/program_state.h"
 #include "settings/settings_folders.h"
 #include "settings/settings_values.h"
+#include "text/translate.h"
 #include "wordlist/word_grid.h"
 #include "wordlist/word_list.h"
 
@@ -51,10 +52,9 @@ std::string MultipleFormsSummary(const ActivityState& activity, const Settings& 
 // The status bar's word on what an export wrote ("Saved unit4-MA.pdf").
 std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files);
 
-inline constexpr const char* kNoWordListMessage = "No Word List in Memory";
-inline constexpr const char* kAboutTitleSuffix = " from ORVANE Computing";
-inline constexpr const char* kPreferencesTitleSuffix = " - Preferences";
-inline constexpr const char* kInstructionsTitleSuffix = " - Instructions";
+// The English source texts; the window shows Translate("Session", ...) of them.
+inline constexpr const char* kNoWordListMessage =
+    QT_TRANSLATE_NOOP("Session", "No Word List in Memory");
 
 // Qt-syntax filters of the word list dialogues.
 inline constexpr const char* kOpenFilterQt =
@@ -64,7 +64,13 @@ inline constexpr const char* kSaveFilterQt =
     "HTML Word List (*.htm);;Sudoku Files (*.sud)";
 inline constexpr const char* kImportFilterQt =
     "Comma Separated Values (*.csv);;Text Files(*.txt);;All Files (*)";
-inline constexpr const char* kSaveDialogTitle = "Save Word List";
+inline constexpr const char* kSaveDialogTitle = QT_TRANSLATE_NOOP("Session", "Save Word List");
+
+// The same filters in the program's language; the patterns stay as they are.
+std::string OpenWordListFilter();
+std::string SaveWordListFilter();
+std::string ImportWordListFilter();
+std::string ExportActivityFilter();
 
 // A .wlc or .wl file (the extension in any letter case): what Open reads.
 bool IsWordListFile(const std::filesystem::path& file);

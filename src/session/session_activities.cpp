@@ -6,6 +6,7 @@
 #include "activities/list_build.h"
 #include "activities/word_search.h"
 #include "session/session.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kWordsUsedPane = 3;
 // "12 of 20 wanted" when a build used fewer than the teacher asked for.
 void ShowUsedOfWanted(Label& label, int used, int wanted) {
   label.Visible = used != wanted;
-  label.Caption = label.Visible ? std::to_string(used) + " of " + std::to_string(wanted) + " wanted"
+  label.Caption = label.Visible ? Arg(Arg(Translate("Session", "%1 of %2 wanted"), used), wanted)
                                 : std::string();
 }
 
@@ -26,21 +27,24 @@ void Session::ChooseActivity(int type) {
   if (!info) return;
   if (!EnsureWordListReady()) return;
 
+  // The print job and the PDF keep the English title; the window shows it translated.
   activityCaption_ = std::string(kProgramTitle) + std::string(info->TitlePart) + list.WLName1;
+  const std::string shownTitle =
+      std::string(kProgramTitle) + Translate("Activities", info->TitlePart.data()) + list.WLName1;
   if (IsListBuildType(type)) {
     activity.ActivityType = type;
-    view_.SetWindowTitle(activityCaption_);
+    view_.SetWindowTitle(shownTitle);
     activity.PanelReady = false;
     SetUpOptionsPanel();
     RunListBuild();
     activity.LastBuiltType = type;
   } else if (IsWordSearchType(type)) {
-    view_.SetWindowTitle(activityCaption_);
+    view_.SetWindowTitle(shownTitle);
     activity.ActivityType = type;
     if (IsWordSearchType(activity.LastBuiltType) && activity.LastBuiltType != type &&
         !searchRebuildPending_) {
       // The three word searches share one grid; only the clue list differs.
-      panel.ProgTypeLbl.Caption = std::string(info->Name);
+      panel.ProgTypeLbl.Caption = Translate("Activities", info->Name.data());
       BuildSearchClueList(activity);
       RedrawActivityPreview();
     } else {
@@ -178,11 +182,11 @@ void Session::DrawBuildFailure() {
 
 void Session::SeaNotPlacedLblClick() {
   if (activity.NotPlaced.empty()) return;
-  std::string text = std::to_string(activity.WordsUsed) + " of " +
-                     std::to_string(activity.WordsUsed +
-                                    static_cast<int>(activity.NotPlaced.size())) +
-                     " words placed. Not placed:";
-  for (const UnplacedWord& u : activity.NotPlaced) text += "\r" + u.Word + " (" + u.Reason + ")";
+  const int total = activity.WordsUsed + static_cast<int>(activity.NotPlaced.size());
+  std::string text = Arg(Translate("Session", "%1 of %n words placed. Not placed:", nullptr, total),
+                         activity.WordsUsed);
+  for (const UnplacedWord& u : activity.NotPlaced)
+    text += "\r" + u.Word + " (" + ShownReason(u.Reason) + ")";
   prompts_.Info(text);
 }
 

@@ -7,6 +7,7 @@
 #include "session/autosave.h"
 #include "session/list_marker.h"
 #include "session/session.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -20,13 +21,22 @@ std::string LocalTime(std::time_t time) {
 
 std::string CrashCopyQuestion(const CrashCopy& copy) {
   const WordList& l = copy.list;
-  const std::string name =
-      l.WLName1.empty() ? std::string("a word list without a name")
-                        : "the word list \"" + l.WLName1 + l.WordListExt + "\"";
-  const std::string rows = l.WordCount == 1 ? "1 row" : std::to_string(l.WordCount) + " rows";
-  return "Lexiforge did not close properly last time. Unsaved work on " + name +
-         " was kept: " + rows + ", last changed " + LocalTime(copy.time) +
-         ".\r\rRestore it, or discard it?";
+  if (l.WLName1.empty()) {
+    return Arg(Translate("Session",
+                         "Lexiforge did not close properly last time. Unsaved work on a word list "
+                         "without a name was kept: %n row(s), last changed %1.\r\r"
+                         "Restore it, or discard it?",
+                         nullptr, l.WordCount),
+               LocalTime(copy.time));
+  }
+  // The name goes in last, so a "%" in it is not taken for a marker.
+  return Arg(Arg(Translate("Session",
+                           "Lexiforge did not close properly last time. Unsaved work on the word "
+                           "list \"%2\" was kept: %n row(s), last changed %1.\r\r"
+                           "Restore it, or discard it?",
+                           nullptr, l.WordCount),
+                 LocalTime(copy.time)),
+             l.WLName1 + l.WordListExt);
 }
 
 bool SameContent(const WordList& a, const WordList& b) {
@@ -86,8 +96,9 @@ void Session::AutosaveIfUnsaved() {
   const FileOutcome written = autosave_->Write(snapshot);
   if (!written.ok && !autosaveErrorShown_) {
     autosaveErrorShown_ = true;  // once: the work itself is still in the window
-    prompts_.Error("A safety copy of the unsaved word list could not be written:\r" +
-                   written.error);
+    prompts_.Error(
+        Translate("Session", "A safety copy of the unsaved word list could not be written:") +
+        "\r" + written.error);
   }
 }
 

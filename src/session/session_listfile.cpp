@@ -25,10 +25,11 @@ void Session::TrackListFile(const std::optional<std::filesystem::path>& file, bo
   listFileSize_ = std::filesystem::file_size(*file, ec);
   FollowListLanguage(*file, replaced);
   if (marker_ && marker_->Mark(*file)) {
-    prompts_.Info("\"" + FileName(*file) +
-                  "\" is also open in another Lexiforge window.\r\r"
-                  "Whichever window saves last replaces what the other saved; "
-                  "Save asks before it replaces changes made elsewhere.");
+    prompts_.Info(Arg(Translate("Session",
+                                "\"%1\" is also open in another Lexiforge window.\r\r"
+                                "Whichever window saves last replaces what the other saved; "
+                                "Save asks before it replaces changes made elsewhere."),
+                      FileName(*file)));
   }
 }
 

@@ -71,13 +71,10 @@ bool HasActivity(const ActivityState& state) {
          FindActivity(state.ActivityType) != nullptr;
 }
 
-std::string FormsToPrint(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 std::string CopiesToPrint(int whichForm) {
-  if (whichForm == 3) return "student and teacher copies";
-  return whichForm == 2 ? "teacher copies" : "student copies";
+  if (whichForm == 3) return Translate("Session", "student and teacher copies");
+  return whichForm == 2 ? Translate("Session", "teacher copies")
+                        : Translate("Session", "student copies");
 }
 
 // The window asks before an export replaces files; the command line, as
@@ -90,7 +87,8 @@ bool ConfirmReplacing(Prompts& prompts, const std::vector<std::filesystem::path>
   }
   if (existing.empty()) return true;
   if (existing.size() == 1) {
-    return prompts.Confirm("\"" + existing[0] + "\" already exists.\r\rReplace it?");
+    return prompts.Confirm(
+        Arg(Translate("Session", "\"%1\" already exists.\r\rReplace it?"), existing[0]));
   }
   std::string names;
   constexpr size_t kNamed = 3;
@@ -98,36 +96,26 @@ bool ConfirmReplacing(Prompts& prompts, const std::vector<std::filesystem::path>
     names += (i ? ", " : "") + existing[i];
   }
   if (existing.size() > kNamed) names += ", ...";
-  return prompts.Confirm(std::to_string(existing.size()) + " of the files to be saved already exist (" +
-                         names + ").\r\rReplace them?");
+  const int count = static_cast<int>(existing.size());
+  return prompts.Confirm(
+      Arg(Translate("Session", "%n of the files to be saved already exist (%1).\r\rReplace them?",
+                    nullptr, count),
+          names));
 }
 
 }  // namespace
-
-std::string ExportDialogTitleFor(const std::string& filter) {
-  std::string kind = filter.substr(0, filter.find(" ("));
-  for (const char* plural : {" files", " file"}) {
-    const std::string tail(plural);
-    if (kind.size() > tail.size() && kind.compare(kind.size() - tail.size(), tail.size(), tail) == 0) {
-      kind.erase(kind.size() - tail.size());
-      break;
-    }
-  }
-  if (kind.empty() || AsciiLowerCase(kind) == "all") return "Save Activity";
-  return "Save Activity as " + kind + " file";
-}
 
 std::string MultipleFormsSummary(const ActivityState& activity, const Settings& settings) {
   if (activity.ActivityType == kBingo) {
     const int pages = std::max(settings.BingoForms, 1);
     const int cards = pages * (settings.BingoPage == 2 ? 2 : 1);
-    return FormsToPrint(pages, "page", "pages") + " of bingo cards will print (" +
-           FormsToPrint(cards, "card", "cards") + ").";
+    return Arg(Translate("Session", "%n page(s) of bingo cards will print (%1).", nullptr, pages),
+               Translate("Session", "%n card(s)", nullptr, cards));
   }
   if (IsWordSearchType(activity.ActivityType)) {
     const int forms = std::max(settings.WSForms, 1);
-    return FormsToPrint(forms, "form", "forms") + " will print (" +
-           CopiesToPrint(settings.WhichForm) + ").";
+    return Arg(Translate("Session", "%n form(s) will print (%1).", nullptr, forms),
+               CopiesToPrint(settings.WhichForm));
   }
   return std::string();
 }
@@ -163,17 +151,19 @@ LoopOutcome Session::PrintActivityTo(PageSink& printer, bool multipleForms) {
   if (!HasActivity(activity)) {
     LoopOutcome refused;
     refused.status = LoopOutcome::Status::Failed;
-    refused.message = kNothingToPrintMessage;
+    refused.message = Translate("Session", kNothingToPrintMessage);
     return refused;
   }
-  const std::string name(ActivityTypeName(activity.ActivityType));
+  const std::string_view typeName = ActivityTypeName(activity.ActivityType);
+  const std::string name =
+      typeName.empty() ? std::string() : Translate("Activities", typeName.data());
   if (multipleForms) {
     const std::string summary = MultipleFormsSummary(activity, settings);
-    BeginPrintRequest("Print Multiple Forms - " + name, summary, 0);
+    BeginPrintRequest(Arg(Translate("Session", "Print Multiple Forms - %1"), name), summary, 0);
     if (!summary.empty()) view_.SetStatusText(4, summary);
   } else {
     // Bingo prints the one page shown.
-    BeginPrintRequest("Print - " + name, std::string(),
+    BeginPrintRequest(Arg(Translate("Session", "Print - %1"), name), std::string(),
                       activity.ActivityType == kBingo ? 0 : canvas.PageCount);
   }
   // A set of forms is a new job: the print dialogue always opens, with one
@@ -194,7 +184,7 @@ LoopOutcome Session::PrintActivityTo(PageSink& printer, bool multipleForms) {
 
 void Session::ProgPrnSingleBtnClick() {
   if (!HasActivity(activity)) {
-    prompts_.Error(kNothingToPrintMessage);
+    prompts_.Error(Translate("Session", kNothingToPrintMessage));
     return;
   }
   if (!sinks_) return;
@@ -205,7 +195,7 @@ void Session::ProgPrnSingleBtnClick() {
 
 void Session::ProgPrnMultiBtnClick() {
   if (!HasActivity(activity)) {
-    prompts_.Error(kNothingToPrintMessage);
+    prompts_.Error(Translate("Session", kNothingToPrintMessage));
     return;
   }
   if (!sinks_) return;
@@ -230,7 +220,7 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
   if (target.format == ExportFormat::MoodleXml || target.format == ExportFormat::Gift) {
     const std::string refusal = quiz::QuizRefusal(type, target.format);
     if (refusal.empty() && !HasActivity(activity)) {
-      out.message = kNothingToSaveMessage;
+      out.message = Translate("Session", kNothingToSaveMessage);
       return out;
     }
     LayoutContext ctx{activity, settings, texts, list, geometry, canvas, printObject};
@@ -243,7 +233,7 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
     return out;
   }
   if (!HasActivity(activity)) {
-    out.message = kNothingToSaveMessage;
+    out.message = Translate("Session", kNothingToSaveMessage);
     return out;
   }
   if (target.format == ExportFormat::Html) {
@@ -260,11 +250,11 @@ ExportOutcome Session::ExportActivity(const ExportTarget& target) {
     return out;
   }
   if (!sinks_) {
-    out.message = "Pages cannot be saved here.";
+    out.message = Translate("Session", "Pages cannot be saved here.");
     return out;
   }
   if (!SetUpActivityPageMetrics()) {
-    out.message = "The printer's page size could not be read.";
+    out.message = Translate("Session", "The printer's page size could not be read.");
     return out;
   }
 
@@ -315,16 +305,23 @@ std::string Session::DescribeExport(const std::filesystem::path& chosen) {
                                split.target.format == ExportFormat::Gift)) {
     return quizRefusal;
   }
-  if (!HasActivity(activity)) return kNothingToSaveMessage;
+  if (!HasActivity(activity)) return Translate("Session", kNothingToSaveMessage);
   const std::vector<std::filesystem::path> files = ExportFilesFor(split.target);
   constexpr size_t kShown = 8;
-  std::string text = files.size() == 1 ? "Will write:" : "Will write " + std::to_string(files.size()) + " files:";
+  const int count = static_cast<int>(files.size());
+  std::string text = count == 1 ? Translate("Session", "Will write:")
+                                : Translate("Session", "Will write %n files:", nullptr, count);
   for (size_t i = 0; i < files.size() && i < kShown; ++i) {
     std::error_code ec;
-    text += "\n" + files[i].filename().string();
-    if (std::filesystem::exists(files[i], ec)) text += " (replaces the file there)";
+    const std::string name = files[i].filename().string();
+    text += "\n" + (std::filesystem::exists(files[i], ec)
+                        ? Arg(Translate("Session", "%1 (replaces the file there)"), name)
+                        : name);
   }
-  if (files.size() > kShown) text += "\n... and " + std::to_string(files.size() - kShown) + " more";
+  if (files.size() > kShown) {
+    const int more = static_cast<int>(files.size() - kShown);
+    text += "\n" + Translate("Session", "... and %n more", nullptr, more);
+  }
   return text;
 }
 
@@ -333,7 +330,8 @@ void Session::ProgSaveActBtnClick() {
       ExportDialogDefaults(list.WLName1, list.WLDrive, folders.DefaultWordListFolder);
   // The dialogue keeps the last name given when the word list has none.
   if (!start.fileName.empty()) exportFileName_ = start.fileName;
-  FileRequest request{kExportDialogTitle, kExportFilterQt, start.folder, exportFileName_};
+  FileRequest request{Translate("Session", kExportDialogTitle), ExportActivityFilter(),
+                      start.folder, exportFileName_};
   request.describe = [this](const std::filesystem::path& chosen) { return DescribeExport(chosen); };
   request.titleFor = ExportDialogTitleFor;
   const std::optional<std::filesystem::path> chosen = prompts_.ChooseExportFile(request);
@@ -366,15 +364,17 @@ void Session::ProgSaveActBtnClick() {
 
 std::string SavedFilesNotice(const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return std::string();
-  if (files.size() == 1) return "Saved " + files.front().filename().string();
-  std::string text = "Saved " + std::to_string(files.size()) + " files: ";
+  if (files.size() == 1)
+    return Arg(Translate("Session", "Saved %1"), files.front().filename().string());
+  std::string names;
   constexpr size_t kNamed = 3;
   for (size_t i = 0; i < files.size() && i < kNamed; ++i) {
-    if (i > 0) text += ", ";
-    text += files[i].filename().string();
+    if (i > 0) names += ", ";
+    names += files[i].filename().string();
   }
-  if (files.size() > kNamed) text += ", ...";
-  return text;
+  if (files.size() > kNamed) names += ", ...";
+  const int count = static_cast<int>(files.size());
+  return Arg(Translate("Session", "Saved %n files: %1", nullptr, count), names);
 }
 
 void Session::ProgCopyBmpBtnClick() {

@@ -1,6 +1,7 @@
 // Page changes, the settings pages and their saving.
 #include "session/session.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 
@@ -20,19 +21,19 @@ void Session::LeavePage(Page page) {
 
 void Session::ShowPreferences() {
   view_.ShowPage(Page::Preferences);
-  view_.SetWindowTitle(std::string(kProgramTitle) + kPreferencesTitleSuffix);
+  view_.SetWindowTitle(Arg(Translate("Session", "%1 - Preferences"), kProgramTitle));
   activity.ActivityType = kNoActivity;
 }
 
 void Session::ShowInstructions() {
   view_.ShowPage(Page::Instructions);
-  view_.SetWindowTitle(std::string(kProgramTitle) + kInstructionsTitleSuffix);
+  view_.SetWindowTitle(Arg(Translate("Session", "%1 - Instructions"), kProgramTitle));
   activity.ActivityType = kNoActivity;
 }
 
 void Session::ShowAbout() {
   view_.ShowPage(Page::Welcome);
-  view_.SetWindowTitle(std::string(kProgramTitle) + kAboutTitleSuffix);
+  view_.SetWindowTitle(Arg(Translate("Session", "%1 from ORVANE Computing"), kProgramTitle));
 }
 
 bool Session::SaveInstructions() {

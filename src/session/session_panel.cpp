@@ -6,6 +6,7 @@
 #include "activities/catalogue.h"
 #include "activities/word_search.h"
 #include "session/session.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -75,7 +76,7 @@ void Session::SetUpOptionsPanel() {
   p.PActBSpacerCBox.Visible = true;
   p.PActBoldCBox.Visible = true;
   p.FontSizeLbl.Left = kSizeLabelLeft;
-  p.FontSizeLbl.Caption = "Size:";
+  p.FontSizeLbl.Caption = Translate("Session", "Size:");
   p.PActJuggleCluesCBox.Top = kJuggleCluesTop;
 
   SyncMarginBoxes();
@@ -92,7 +93,9 @@ void Session::SetUpOptionsPanel() {
   p.PActRemDirCBox.Checked = p.SeaRemDirCBox.Checked = s.WSRemDir == 1;
   p.PActRemLineCBox.Checked = p.SeaRemLinesCBox.Checked = s.WSRemLines == 1;
 
-  p.ProgTypeLbl.Caption = std::string(ActivityTypeName(activity.ActivityType));
+  const std::string_view typeName = ActivityTypeName(activity.ActivityType);
+  p.ProgTypeLbl.Caption =
+      typeName.empty() ? std::string() : Translate("Activities", typeName.data());
   if (activity.ActivityType == kNoActivity) {
     activity.ActivityType = FindActivity(s.FLastAct) ? s.FLastAct : kBingo;
     activity.LastBuiltType = kNoActivity;
@@ -158,7 +161,7 @@ void Session::SetUpOptionsPanel() {
     p.PrnActSetNBook = OptionsPage::SearchPg;
     p.PActBoldCBox.Visible = false;
     p.FontSizeLbl.Left = kSearchSizeLabelLeft;
-    p.FontSizeLbl.Caption = "Clue Font Size:";
+    p.FontSizeLbl.Caption = Translate("Session", "Clue Font Size:");
     p.SeaForm.Checked = std::clamp(s.WhichForm, 1, 3);
     Show(p.SeaNumSpinner, s.WSForms);
     Show(p.SeaGridFontSize, s.WSFontSize);

@@ -102,10 +102,10 @@ void Session::DrawPreviewPage() {
                            geometry.ActivityPreview.PixelsPerInchX,
                            geometry.ActivityPreview.PixelsPerInchY, kMarginGuideAllowed);
   }
-  panel.ProgPgNumLbl.Caption = activity.WordsUsed > 0
-                                   ? "Page " + std::to_string(canvas.ShowPage) + " of " +
-                                         std::to_string(canvas.PageCount)
-                                   : std::string();
+  panel.ProgPgNumLbl.Caption =
+      activity.WordsUsed > 0
+          ? Arg(Arg(Translate("Session", "Page %1 of %2"), canvas.ShowPage), canvas.PageCount)
+          : std::string();
   if (activityView_) {
     activityView_->PreviewChanged(geometry.ActivityPreview.PaintBoxWidth,
                                   geometry.ActivityPreview.PaintBoxHeight);

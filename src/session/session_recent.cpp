@@ -35,8 +35,10 @@ void Session::RememberRecentFile(const std::filesystem::path& file) {
 bool Session::OpenRecentWordList(const std::filesystem::path& file) {
   std::error_code ec;
   if (std::filesystem::is_regular_file(file, ec)) return OpenWordList(file);
-  if (prompts_.Confirm("The word list \"" + file.string() +
-                       "\" can no longer be found.\rRemove it from the recent files?")) {
+  if (prompts_.Confirm(Arg(Translate("Session",
+                                     "The word list \"%1\" can no longer be found.\r"
+                                     "Remove it from the recent files?"),
+                           file.string()))) {
     ForgetRecentFile(file);
   }
   return false;

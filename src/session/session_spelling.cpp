@@ -9,7 +9,8 @@
 
 namespace lexi {
 
-inline constexpr const char* kSpellCheckDone = "Spell check complete.";
+inline constexpr const char* kSpellCheckDone =
+    QT_TRANSLATE_NOOP("Spelling", "Spell check complete.");
 
 namespace {
 
@@ -90,9 +91,10 @@ SpellChecker* Session::Speller() {
     speller_ = std::make_unique<SpellChecker>(dictionaryFolders, SpellLanguage(), user);
   }
   if (!speller_->IsAvailable()) {
-    prompts_.Error(speller_->Problem().empty()
-                       ? std::string("Spell checking needs a dictionary, and none is installed.")
-                       : speller_->Problem());
+    prompts_.Error(
+        speller_->Problem().empty()
+            ? Translate("Spelling", "Spell checking needs a dictionary, and none is installed.")
+            : speller_->Problem());
     return nullptr;
   }
   return speller_.get();
@@ -166,7 +168,7 @@ void Session::SpellCheckWordList() {
   const auto done = [this](bool finished) {
     view_.GridChanged();
     changeAll_.clear();
-    if (finished) prompts_.Info(kSpellCheckDone);
+    if (finished) prompts_.Info(Translate("Spelling", kSpellCheckDone));
   };
   for (std::string* box : {&grid.TopicBox, &grid.ExtraInfoBox}) {
     if (!SpellCheckText(*box, [this] { view_.GridChanged(); })) return done(false);
@@ -198,7 +200,7 @@ void Session::SpellCheckInstructions() {
                               [this, row] { view_.FocusInstructionCell(row); });
   }
   changeAll_.clear();
-  if (finished) prompts_.Info(kSpellCheckDone);
+  if (finished) prompts_.Info(Translate("Spelling", kSpellCheckDone));
 }
 
 }  // namespace lexi

@@ -94,7 +94,7 @@ bool Session::OpenWordList(std::optional<std::filesystem::path> file) {
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return false;
   if (!file) {
-    FileRequest request{kOpenDialogTitle, kOpenFilterQt,
+    FileRequest request{Translate("WordList", kOpenDialogTitle), OpenWordListFilter(),
                         DialogStartFolder(list, folders.DefaultWordListFolder), ""};
     file = prompts_.ChooseOpenWordList(request);
     if (!file) return false;
@@ -113,7 +113,7 @@ bool Session::OpenWordList(std::optional<std::filesystem::path> file) {
 
 bool Session::RunSave(bool proposeName) {
   view_.FlushPendingEdits();
-  FileRequest request{kSaveDialogTitle, kSaveFilterQt,
+  FileRequest request{Translate("Session", kSaveDialogTitle), SaveWordListFilter(),
                       DialogStartFolder(list, folders.DefaultWordListFolder),
                       proposeName ? ProposedSaveName(list) : std::string()};
   const auto chosen = prompts_.ChooseSaveWordList(request);
@@ -125,9 +125,10 @@ bool Session::WriteList(const std::filesystem::path& chosen) {
   std::error_code ec;
   if (listFile_ && std::filesystem::equivalent(chosen, *listFile_, ec) &&
       ListFileChangedElsewhere() &&
-      !prompts_.Confirm("\"" + chosen.filename().string() +
-                        "\" was changed by another program since it was opened here.\r\r"
-                        "Replace it with the word list shown here?")) {
+      !prompts_.Confirm(Arg(Translate("Session",
+                                      "\"%1\" was changed by another program since it was opened "
+                                      "here.\r\rReplace it with the word list shown here?"),
+                            chosen.filename().string()))) {
     return false;
   }
   const FileCommandOutcome outcome =
@@ -155,7 +156,7 @@ bool Session::ImportWordList(std::optional<std::filesystem::path> file) {
   CommitGridEdits();
   if (!ConfirmSaveChanges()) return false;
   if (!file) {
-    FileRequest request{kImportDialogTitle, kImportFilterQt,
+    FileRequest request{Translate("WordList", kImportDialogTitle), ImportWordListFilter(),
                         DialogStartFolder(list, folders.DefaultWordListFolder), ""};
     file = prompts_.ChooseImportWordList(request);
     if (!file) return false;
@@ -181,7 +182,7 @@ bool Session::OpenDroppedFile(const std::filesystem::path& file) {
 }
 
 bool Session::MergeWordList() {
-  FileRequest request{kOpenDialogTitle, kOpenFilterQt,
+  FileRequest request{Translate("WordList", kOpenDialogTitle), OpenWordListFilter(),
                       DialogStartFolder(list, folders.DefaultWordListFolder), ""};
   const auto chosen = prompts_.ChooseOpenWordList(request);
   if (!chosen) return false;
@@ -213,7 +214,8 @@ void Session::ShowListTitle() {
   const ActivityInfo* info = FindActivity(activity.ActivityType);
   if (CurrentPage == Page::PrintAct && activity.PanelReady && info) {
     activityCaption_ = std::string(kProgramTitle) + std::string(info->TitlePart) + list.WLName1;
-    view_.SetWindowTitle(activityCaption_);
+    view_.SetWindowTitle(std::string(kProgramTitle) +
+                         Translate("Activities", info->TitlePart.data()) + list.WLName1);
     return;
   }
   view_.SetWindowTitle(list.WLName1.empty() ? std::string(kProgramTitle)
@@ -251,7 +253,7 @@ void Session::PrintWordList() {
   // Rows typed but not yet taken in count as a list.
   CommitGridEdits();
   if (list.WordCount == 0) {
-    prompts_.Error(kNoWordListMessage);
+    prompts_.Error(Translate("Session", kNoWordListMessage));
     return;
   }
   if (!EnsureWordListReady()) return;
@@ -264,7 +266,7 @@ void Session::PrintWordList() {
 void Session::PrinterSetUp() {
   CommitGridEdits();
   if (list.WordCount == 0) {
-    prompts_.Error(kNoWordListMessage);
+    prompts_.Error(Translate("Session", kNoWordListMessage));
     return;
   }
   prompts_.PrinterSetup();
@@ -303,7 +305,7 @@ void Session::Manipulate() {
 
 std::optional<int> Session::InsertSpecialCharacter(std::optional<int> caret) {
   if (!grid.CellChosen) {
-    prompts_.Error(kNoInsertPositionMessage);
+    prompts_.Error(Translate("WordList", kNoInsertPositionMessage));
     return std::nullopt;
   }
   const int code = prompts_.ChooseSpecialCharacter();
@@ -316,7 +318,7 @@ std::optional<int> Session::InsertSpecialCharacter(std::optional<int> caret) {
 
 std::optional<int> Session::InsertInstructionCharacter(std::optional<int> caret) {
   if (!instGrid.CellChosen) {
-    prompts_.Error(kNoInsertPositionMessage);
+    prompts_.Error(Translate("WordList", kNoInsertPositionMessage));
     return std::nullopt;
   }
   const int code = prompts_.ChooseSpecialCharacter();

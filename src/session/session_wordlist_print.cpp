@@ -129,12 +129,13 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
   LoopOutcome out;
   if (list.WordCount == 0) {
     out.status = Status::Failed;
-    out.message = kNoWordListMessage;
+    out.message = Translate("Session", kNoWordListMessage);
     return out;
   }
   // The pages of the last preview count; a list never previewed is counted now.
   if (wordListPage.WLPageCount < 1) CountWordListPages();
-  BeginPrintRequest("Print - Word List", std::string(), wordListPage.WLPageCount);
+  BeginPrintRequest(Translate("Session", "Print - Word List"), std::string(),
+                    wordListPage.WLPageCount);
   if (!ReviewPrinterSetup()) {
     EndPrintRequest();
     out.status = Status::Cancelled;
@@ -144,7 +145,7 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
   PrintAbortRequested = false;
   if (!SetUpPageMetrics(printObject, settings, geometry, previewInputs).ok) {
     out.status = Status::Failed;
-    out.message = "The printer's page size could not be read.";
+    out.message = Translate("Session", "The printer's page size could not be read.");
     return out;
   }
   if (!printer.Begin()) {
@@ -203,7 +204,7 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
       out.message = printer.LastError();
     }
     if (out.status == Status::Failed && out.message.empty()) {
-      out.message = "The word list could not be printed.";
+      out.message = Translate("Session", "The word list could not be printed.");
     }
   }
   PrintAbortRequested = false;
@@ -214,7 +215,7 @@ LoopOutcome Session::PrintWordListTo(PageSink& printer) {
 
 void Session::WLPrintBtnClick() {
   if (list.WordCount == 0) {
-    prompts_.Error(kNoWordListMessage);
+    prompts_.Error(Translate("Session", kNoWordListMessage));
     return;
   }
   if (!sinks_) return;

@@ -6,6 +6,7 @@
 #include "settings/ini_file.h"
 #include "text/file_io.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -66,7 +67,7 @@ ProgramState ProgramStateFromText(std::string_view bytes) {
     state.SpellLanguage = value;
     state.SpellLanguageChosen = true;
   }
-  for (const char* key : {"HtmlShowSolution", "HtmlIgnoreAccents"}) {
+  for (const char* key : {"HtmlShowSolution", "HtmlIgnoreAccents", "ProgramLanguage"}) {
     std::string ignored;
     if (doc.Get(kProgramStateSection, key, value)) SetProgramStateByKey(state, key, value, ignored);
   }
@@ -107,7 +108,7 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   std::error_code ec;
   if (std::filesystem::exists(file, ec) && !ReadWholeFile(file, old, error)) {
     outcome.ok = false;
-    outcome.message = "Cannot save the recent files: " + error;
+    outcome.message = Translate("Settings", "Cannot save the recent files:") + " " + error;
     return outcome;
   }
   IniDocument doc(old);
@@ -121,6 +122,12 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   if (state.SpellLanguageChosen) doc.Set(kProgramStateSection, "SpellLanguage", state.SpellLanguage);
   doc.Set(kProgramStateSection, "HtmlShowSolution", std::to_string(state.HtmlShowSolution));
   doc.Set(kProgramStateSection, "HtmlIgnoreAccents", std::to_string(state.HtmlIgnoreAccents));
+  // Written once chosen; a file whose owner never chose keeps its bytes.
+  std::string language;
+  if (!state.ProgramLanguage.empty() ||
+      doc.Get(kProgramStateSection, "ProgramLanguage", language)) {
+    doc.Set(kProgramStateSection, "ProgramLanguage", state.ProgramLanguage);
+  }
   // A file that never had a print style chosen keeps its bytes.
   for (const StyleKey& k : kStyleKeys) {
     std::string present;
@@ -142,7 +149,7 @@ SettingsOutcome WriteProgramState(const std::filesystem::path& file, const Progr
   const FileOutcome written = WriteFileAtomically(file, doc.Bytes());
   if (!written.ok) {
     outcome.ok = false;
-    outcome.message = "Cannot save the recent files: " + written.error;
+    outcome.message = Translate("Settings", "Cannot save the recent files:") + " " + written.error;
   }
   return outcome;
 }
@@ -157,9 +164,23 @@ int* WebPageFlag(ProgramState& state, const std::string& key) {
 
 }  // namespace
 
+bool IsLanguageCode(std::string_view code) {
+  if (code.empty()) return true;
+  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const size_t bar = code.find('_');
+  const std::string_view language = code.substr(0, bar);
+  if (language.size() < 2 || language.size() > 3 ||
+      !std::all_of(language.begin(), language.end(), lower))
+    return false;
+  if (bar == std::string_view::npos) return true;
+  const std::string_view region = code.substr(bar + 1);
+  return region.size() == 2 && std::all_of(region.begin(), region.end(), upper);
+}
+
 bool IsProgramStateKey(const std::string& key) {
   ProgramState probe;
-  return key == "SpellLanguage" || WebPageFlag(probe, key) != nullptr ||
+  return key == "SpellLanguage" || key == "ProgramLanguage" || WebPageFlag(probe, key) != nullptr ||
          FindStyleKey(key) != nullptr;
 }
 
@@ -172,6 +193,14 @@ bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std
     }
     state.SpellLanguage = value;
     state.SpellLanguageChosen = true;
+    return true;
+  }
+  if (key == "ProgramLanguage") {
+    if (!IsLanguageCode(value)) {
+      error = "ProgramLanguage takes a language code such as fr, or nothing for the system's.";
+      return false;
+    }
+    state.ProgramLanguage = value;
     return true;
   }
   if (int* flag = WebPageFlag(state, key)) {

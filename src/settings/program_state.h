@@ -55,6 +55,10 @@ struct ProgramState {
   // The language chosen for each word list file, the most recent first, at
   // most kListLanguageCount, one entry a file.
   std::vector<ListLanguage> ListLanguages;
+  // The language of the window's texts, as a language code (fr, de, he...);
+  // empty for the system's language. Read at start: a change counts from
+  // the next start.
+  std::string ProgramLanguage;
 };
 
 inline constexpr int kStandardPrint = 0;
@@ -62,7 +66,8 @@ inline constexpr int kLargePrint = 1;
 inline constexpr int kDyslexiaPrint = 2;
 
 // The keys of the section that the command line may set (PrintStyle,
-// LowerCaseLetters, KeyOnOwnPage), matched without regard to case.
+// LowerCaseLetters, KeyOnOwnPage matched without regard to case; SpellLanguage,
+// HtmlShowSolution, HtmlIgnoreAccents, ProgramLanguage).
 bool IsProgramStateKey(const std::string& key);
 // Sets one of them from its text; false, with a message, for a value out of
 // the key's range or not a whole number.
@@ -75,7 +80,7 @@ ProgramState ProgramStateFromText(std::string_view settingsBytes);
 ProgramState ReadProgramState(const std::filesystem::path& file);
 
 // Sets one of the section's plain settings (HtmlShowSolution,
-// HtmlIgnoreAccents, SpellLanguage) from its text as the file holds it;
+// HtmlIgnoreAccents, SpellLanguage, ProgramLanguage) from its text as the file holds it;
 // false with the reason for an unknown key or a bad value.
 bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
                           std::string& error);
@@ -83,6 +88,10 @@ bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std
 // Writes the section's keys into the file (created when missing), leaving
 // every other line as it is. Atomic; on failure the old file is intact and
 // the outcome carries the reason.
+// A language code as ProgramLanguage holds it: two or three lower-case ASCII
+// letters, with an optional region ("pt_BR"); empty means the system's.
+bool IsLanguageCode(std::string_view code);
+
 SettingsOutcome WriteProgramState(const std::filesystem::path& file, const ProgramState& state);
 
 // Puts a file first in the list (moving it up when it is there already),

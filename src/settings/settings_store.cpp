@@ -11,8 +11,9 @@
 #include "settings/printed_texts.h"
 #include "text/file_io.h"
 #include "text/file_text.h"
-#include "text/unicode_text.h"
 #include "text/text.h"
+#include "text/translate.h"
+#include "text/unicode_text.h"
 
 namespace lexi {
 namespace {
@@ -406,12 +407,18 @@ SettingsOutcome ReadSettings(const fs::path& file, Settings& settings, Instructi
     if (!ReadWholeFile(file, bytes, error)) {
       bytes.clear();
       outcome.ok = false;
-      outcome.message = "Cannot read the settings file, so the default settings are used: " + error;
+      outcome.message =
+          Translate("Settings",
+                    "Cannot read the settings file, so the default settings are used:") +
+          " " + error;
     }
   } else if (ec) {
     outcome.ok = false;
-    outcome.message = "Cannot read the settings file \"" + file.string() +
-                      "\", so the default settings are used: " + ec.message();
+    outcome.message = Arg(Translate("Settings",
+                                    "Cannot read the settings file \"%1\", so the default "
+                                    "settings are used:"),
+                          file.string()) +
+                      " " + ec.message();
   }
   ReadSettingsFromText(bytes, settings, texts);
   return outcome;
@@ -512,18 +519,19 @@ SettingsOutcome WriteSettings(const fs::path& file, Settings& settings,
     std::string error;
     if (!ReadWholeFile(file, old, error)) {
       outcome.ok = false;
-      outcome.message = "Cannot save the settings: " + error;
+      outcome.message = Translate("Settings", "Cannot save the settings:") + " " + error;
       return outcome;
     }
   } else if (ec) {
     outcome.ok = false;
-    outcome.message = "Cannot save the settings: " + file.string() + ": " + ec.message();
+    outcome.message = Translate("Settings", "Cannot save the settings:") + " " + file.string() +
+                      ": " + ec.message();
     return outcome;
   }
   const FileOutcome written = WriteFileAtomically(file, SettingsFileText(old, settings, texts, otherLanguage));
   if (!written.ok) {
     outcome.ok = false;
-    outcome.message = "Cannot save the settings: " + written.error;
+    outcome.message = Translate("Settings", "Cannot save the settings:") + " " + written.error;
     return outcome;
   }
   ApplyMemoryWriteAdjustments(settings);

@@ -1,12 +1,12 @@
 #include "spelling/spell_checker.h"
 
 #include <algorithm>
-
 #include <hunspell.hxx>
 #include <system_error>
 
 #include "text/file_io.h"
 #include "text/text.h"
+#include "text/translate.h"
 #include "text/unicode_text.h"
 
 namespace lexi {
@@ -134,8 +134,14 @@ SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,
     for (const fs::path& folder : dictionaryFolders) {
       where += (where.empty() ? "" : ", ") + folder.string();
     }
-    problem_ = "Spell checking is not available: no " + language + " dictionary was found" +
-               (where.empty() ? "." : " in " + where + ".");
+    problem_ =
+        where.empty()
+            ? Arg(Translate("Spelling",
+                            "Spell checking is not available: no %1 dictionary was found."),
+                  language)
+            : Args(Translate("Spelling",
+                             "Spell checking is not available: no %1 dictionary was found in %2."),
+                   {language, where});
     return;
   }
   charset_ = hunspell_->get_dict_encoding();
@@ -144,7 +150,7 @@ SpellChecker::SpellChecker(const std::vector<fs::path>& dictionaryFolders,
   if (userDictionary_.empty() || !fs::exists(userDictionary_, ec)) return;
   std::string bytes, error;
   if (!ReadWholeFile(userDictionary_, bytes, error)) {
-    problem_ = "The user dictionary could not be read: " + error;
+    problem_ = Translate("Spelling", "The user dictionary could not be read:") + " " + error;
     return;
   }
   size_t start = 0;
@@ -205,21 +211,25 @@ SpellOutcome SpellChecker::Add(std::string_view word) {
     return outcome;
   };
   if (!hunspell_) return fail(problem_);
-  if (word.empty()) return fail("There is no word to add to the dictionary.");
+  if (word.empty())
+    return fail(Translate("Spelling", "There is no word to add to the dictionary."));
   for (unsigned char c : word) {
-    if (c <= ' ' || c == 0x7F) return fail("Only a single word can be added to the dictionary.");
+    if (c <= ' ' || c == 0x7F)
+      return fail(Translate("Spelling", "Only a single word can be added to the dictionary."));
   }
   std::string entry;
   if (!ToDictionary(word, entry)) {
-    return fail("\"" + std::string(word) + "\" has letters the dictionary cannot hold.");
+    return fail(Arg(Translate("Spelling", "\"%1\" has letters the dictionary cannot hold."), word));
   }
-  if (userDictionary_.empty()) return fail("There is no user dictionary to add the word to.");
+  if (userDictionary_.empty())
+    return fail(Translate("Spelling", "There is no user dictionary to add the word to."));
 
   // Append to the file as it is now, so no word that is already there is lost.
   std::string bytes, error;
   std::error_code ec;
   if (fs::exists(userDictionary_, ec) && !ReadWholeFile(userDictionary_, bytes, error)) {
-    return fail("The word could not be added to the user dictionary: " + error);
+    return fail(Translate("Spelling", "The word could not be added to the user dictionary:") + " " +
+                error);
   }
   const std::string line(word);
   bool listed = false;
@@ -234,7 +244,8 @@ SpellOutcome SpellChecker::Add(std::string_view word) {
     bytes += line + "\n";
     const FileOutcome written = WriteFileAtomically(userDictionary_, bytes);
     if (!written.ok) {
-      return fail("The word could not be added to the user dictionary: " + written.error);
+      return fail(Translate("Spelling", "The word could not be added to the user dictionary:") +
+                  " " + written.error);
     }
   }
   hunspell_->add(entry);

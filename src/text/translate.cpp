@@ -78,6 +78,28 @@ std::string Arg(std::string_view text, std::string_view value) {
   return result;
 }
 
+std::string Args(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      size_t number = static_cast<size_t>(text[i + 1] - '0');
+      size_t width = 2;
+      if (i + 2 < text.size() && text[i + 2] >= '0' && text[i + 2] <= '9') {
+        number = number * 10 + static_cast<size_t>(text[i + 2] - '0');
+        width = 3;
+      }
+      if (number <= values.size()) {
+        result.append(values.begin()[number - 1]);
+        i += width - 1;
+        continue;
+      }
+    }
+    result.push_back(text[i]);
+  }
+  return result;
+}
+
 std::string Arg(std::string_view text, long long value) {
   return Arg(text, std::string_view(std::to_string(value)));
 }

@@ -13,8 +13,16 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+// Marks a literal for lupdate where it is defined (tables of names,
+// message constants); Translate(context, name) is called where it is shown.
+// Spelled exactly as Qt's own, so a file that sees both compiles cleanly.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace lexi {
 
@@ -36,5 +44,9 @@ std::string Translate(const char* context, const char* source,
 // QString::arg does, so translators may reorder the markers.
 std::string Arg(std::string_view text, std::string_view value);
 std::string Arg(std::string_view text, long long value);
+
+// Fills %1, %2, ... with values[0], values[1], ... in one pass, so a value
+// holding a "%2" of its own (a file name, a typed word) stays as it is.
+std::string Args(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace lexi

@@ -10,7 +10,7 @@ namespace lexi {
 bool DeleteCurrentRow(WordList& list, WordGrid& grid, WordListUi& ui) {
   const int row = grid.CurrentCellRow;
   if (list.WordCount == 0 || row < 1 || row >= grid.RowCount()) return false;
-  if (!ui.Confirm(kDeleteRowQuestion)) return false;
+  if (!ui.Confirm(Translate("WordList", kDeleteRowQuestion))) return false;
   grid.SetWord(row, {});
   grid.SetClue(row, {});
 
@@ -98,7 +98,7 @@ ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
       break;
     case kRandomizeOrder:
       if (list.WordCount > kRandomizeMaxRows) {
-        out.messages.push_back(kRandomizeLimitMessage);
+        out.messages.push_back(Translate("WordList", kRandomizeLimitMessage));
         return out;
       }
       if (shuffle) shuffle(w, v);

@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/word_grid.h"
 #include "wordlist/word_list.h"
 
 namespace lexi {
 
-inline constexpr const char* kDeleteRowQuestion = "Delete selected word and clue from list?";
-inline constexpr const char* kRandomizeLimitMessage = "Maximum 200 words can be randomized.";
+inline constexpr const char* kDeleteRowQuestion =
+    QT_TRANSLATE_NOOP("WordList", "Delete selected word and clue from list?");
+inline constexpr const char* kRandomizeLimitMessage =
+    QT_TRANSLATE_NOOP("WordList", "Maximum 200 words can be randomized.");
 inline constexpr const char* kNoInsertPositionMessage =
-    "Table position to insert character not selected.";
+    QT_TRANSLATE_NOOP("WordList", "Table position to insert character not selected.");
 inline constexpr int kRandomizeMaxRows = 200;
 
 // Delete: after a Yes to kDeleteRowQuestion, empties the current row and
@@ -37,15 +40,17 @@ enum ManipulateChoice : int {
   kRandomizeOrder = 7,
 };
 
-inline constexpr const char* kManipulateDialogTitle = "Manipulate Word List";
-inline const std::array<const char*, 8> kManipulateChoiceTexts = {"No Change",
-                                                                  "Clues - to Lower Case",
-                                                                  "Clues - to Upper Case",
-                                                                  "Words - to Lower Case",
-                                                                  "Words - to Upper Case",
-                                                                  "Sort Words by Length",
-                                                                  "Alphabetize Words",
-                                                                  "Randomize Word Order"};
+inline constexpr const char* kManipulateDialogTitle =
+    QT_TRANSLATE_NOOP("WordList", "Manipulate Word List");
+inline const std::array<const char*, 8> kManipulateChoiceTexts = {
+    QT_TRANSLATE_NOOP("WordList", "No Change"),
+    QT_TRANSLATE_NOOP("WordList", "Clues - to Lower Case"),
+    QT_TRANSLATE_NOOP("WordList", "Clues - to Upper Case"),
+    QT_TRANSLATE_NOOP("WordList", "Words - to Lower Case"),
+    QT_TRANSLATE_NOOP("WordList", "Words - to Upper Case"),
+    QT_TRANSLATE_NOOP("WordList", "Sort Words by Length"),
+    QT_TRANSLATE_NOOP("WordList", "Alphabetize Words"),
+    QT_TRANSLATE_NOOP("WordList", "Randomize Word Order")};
 
 // Puts rows 1..n of the two parallel lists (entry 0 empty) into a uniformly
 // random order, each word keeping its clue. The caller supplies it from the
@@ -68,7 +73,8 @@ ManipulateOutcome ManipulateWordList(WordList& list, WordGrid& grid, int choice,
 inline constexpr int kSpecialCharRows = 9;
 inline constexpr int kSpecialCharCols = 10;
 extern const std::array<unsigned char, 90> kSpecialCharacters;
-inline constexpr const char* kSpecialCharDialogTitle = "Click Character to Insert";
+inline constexpr const char* kSpecialCharDialogTitle =
+    QT_TRANSLATE_NOOP("WordList", "Click Character to Insert");
 
 // The character of a code, as the button shows it and the cell gets it (UTF-8).
 std::string SpecialCharacterCaption(unsigned char code);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/text.h"
+#include "text/translate.h"
 #include "wordlist/word_list_files.h"
 
 namespace lexi {
@@ -57,8 +58,8 @@ std::string MissingReason(const fs::path& path) {
 
 std::string ReadErrorMessage(const std::string& reason) {
   // The legacy format's own complaint stands alone, as it always did.
-  if (reason == kCorruptWordListMessage) return reason;
-  return std::string(kWordListReadError) + "\r" + reason;
+  if (reason == kCorruptWordListMessage) return Translate("WordList", kCorruptWordListMessage);
+  return Translate("WordList", kWordListReadError) + "\r" + reason;
 }
 
 fs::path DialogStartFolder(const WordList& list, const fs::path& defaultFolder) {
@@ -88,7 +89,7 @@ FileCommandOutcome OpenWordList(WordList& list, WordGrid& grid, WordListUi& ui,
   if (ext != ".wlc" && ext != ".wl") {
     // Nothing to load; the current list and its identity stay as they are.
     out.ok = false;
-    AddMessage(out, UserMessage::Kind::Error, kUnrecognizedExtensionMessage);
+    AddMessage(out, UserMessage::Kind::Error, Translate("WordList", kUnrecognizedExtensionMessage));
     return out;
   }
   // Read into a fresh list: a failed read keeps the current one, its name
@@ -134,7 +135,7 @@ FileCommandOutcome SaveWordList(WordList& list, WordGrid& grid, WordListUi& ui,
   NormaliseForSaving(saved);
   if (saved.WordCount == 0) {
     out.ok = false;
-    AddMessage(out, UserMessage::Kind::Error, kNoWordsToSaveMessage);
+    AddMessage(out, UserMessage::Kind::Error, Translate("WordList", kNoWordsToSaveMessage));
     UpdateWordListStatus(list, ui);
     return out;
   }
@@ -211,7 +212,7 @@ FileCommandOutcome MergeWordList(WordList& list, WordGrid& grid, const fs::path&
     read = MergeLegacyWlFile(list, chosen);
   } else {
     out.ok = false;
-    AddMessage(out, UserMessage::Kind::Error, kUnrecognizedExtensionMessage);
+    AddMessage(out, UserMessage::Kind::Error, Translate("WordList", kUnrecognizedExtensionMessage));
     return out;
   }
   if (!read.ok) {

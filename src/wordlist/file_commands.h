@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/word_grid.h"
 #include "wordlist/word_list.h"
 
 namespace lexi {
 
-inline constexpr const char* kNoWordsToSaveMessage = "No words. Can not save Word List";
-inline constexpr const char* kUnrecognizedExtensionMessage = "Unrecognized file type extension.";
+inline constexpr const char* kNoWordsToSaveMessage =
+    QT_TRANSLATE_NOOP("WordList", "No words. Can not save Word List");
+inline constexpr const char* kUnrecognizedExtensionMessage =
+    QT_TRANSLATE_NOOP("WordList", "Unrecognized file type extension.");
 
 // Dialogue filters and titles.
-inline constexpr const char* kOpenDialogTitle = "Open Word List";
-inline constexpr const char* kImportDialogTitle = "Import Word List";
+inline constexpr const char* kOpenDialogTitle = QT_TRANSLATE_NOOP("WordList", "Open Word List");
+inline constexpr const char* kImportDialogTitle = QT_TRANSLATE_NOOP("WordList", "Import Word List");
 inline constexpr const char* kOpenFilter =
     "Word List Files (*.wlc)|*.wl?|Comma Separated Values (*.csv)|*.csv|Sudoku Files (*.sud)|*.sud";
 inline constexpr const char* kSaveFilter =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -28,20 +29,30 @@ struct LongEntry {
 // as it always read, several as their count and the first few rows.
 std::string LengthComplaint(const std::vector<LongEntry>& entries, bool clues) {
   if (entries.empty()) return {};
-  const char* limit = clues ? "Maximum clue length is 120 characters"
-                            : "Maximum word length is 30 characters";
+  const std::string limit = clues ? Translate("WordList", "Maximum clue length is 120 characters")
+                                  : Translate("WordList", "Maximum word length is 30 characters");
   if (entries.size() == 1) {
     const LongEntry& e = entries.front();
     if (!clues) return Shown(e.text) + "\r" + limit;
-    return std::to_string(CharCount(e.text)) + " Characters\r" + Shown(e.text) + "\r" + limit;
+    return Translate("WordList", "%n Characters", nullptr, CharCount(e.text)) + "\r" +
+           Shown(e.text) + "\r" + limit;
   }
-  std::string text = std::to_string(entries.size()) + (clues ? " clues are" : " words are") +
-                     " too long" + (entries.size() > kNamedRows ? ", among them:" : ":");
+  const int count = static_cast<int>(entries.size());
+  const bool some = entries.size() > kNamedRows;
+  std::string text =
+      clues ? (some ? Translate("WordList", "%n clues are too long, among them:", nullptr, count)
+                    : Translate("WordList", "%n clues are too long:", nullptr, count))
+            : (some ? Translate("WordList", "%n words are too long, among them:", nullptr, count)
+                    : Translate("WordList", "%n words are too long:", nullptr, count));
   for (size_t i = 0; i < entries.size() && i < kNamedRows; ++i) {
     const LongEntry& e = entries[i];
-    text += "\rRow " + std::to_string(e.row);
-    if (clues) text += " (" + std::to_string(CharCount(e.text)) + " Characters)";
-    text += ": " + Shown(e.text);
+    const std::string row = std::to_string(e.row);
+    text += "\r";
+    text +=
+        clues
+            ? Args(Translate("WordList", "Row %1 (%n Characters): %2", nullptr, CharCount(e.text)),
+                   {row, Shown(e.text)})
+            : Args(Translate("WordList", "Row %1: %2"), {row, Shown(e.text)});
   }
   return text + "\r" + limit;
 }
@@ -170,7 +181,7 @@ std::vector<std::string> CommitGridEdits(WordList& list, WordGrid& grid) {
 
 bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool()>& save) {
   if (!list.Modified) return true;
-  switch (ui.AskYesNoCancel(kSaveChangesQuestion)) {
+  switch (ui.AskYesNoCancel(Translate("WordList", kSaveChangesQuestion))) {
     case Answer::Cancel:
       return false;
     case Answer::No:
@@ -185,16 +196,16 @@ bool ConfirmSaveChanges(WordList& list, WordListUi& ui, const std::function<bool
 }
 
 std::string WordsAvailableText(int count) {
-  return std::to_string(count) + (count == 1 ? " Word Available" : " Words Available");
+  return Translate("WordList", "%n Word(s) Available", nullptr, count);
 }
 
 void UpdateWordListStatus(WordList& list, WordListUi& ui) {
   if (list.WordCount != 0) {
-    ui.SetStatusPane(1,
-                     list.WLName1.empty() ? kUnsavedListStatus : list.WLName1 + list.WordListExt);
+    ui.SetStatusPane(1, list.WLName1.empty() ? Translate("WordList", kUnsavedListStatus)
+                                             : list.WLName1 + list.WordListExt);
   } else {
     list.WLName1.clear();
-    ui.SetStatusPane(1, kNoListStatus);
+    ui.SetStatusPane(1, Translate("WordList", kNoListStatus));
   }
   ui.SetStatusPane(2, WordsAvailableText(list.WordCount));
 }

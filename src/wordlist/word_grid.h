@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/answer.h"
 #include "wordlist/word_list.h"
 
@@ -21,9 +22,9 @@ inline constexpr int kGridDefaultRows = 201;
 enum WordGridColumn : int { kCntColumn = 0, kWordColumn = 1, kClueColumn = 2 };
 
 // Column headings of row 0.
-inline constexpr const char* kCntHeading = "Cnt";
-inline constexpr const char* kWordHeading = "Word";
-inline constexpr const char* kClueHeading = "Clue - Definition";
+inline constexpr const char* kCntHeading = QT_TRANSLATE_NOOP("WordList", "Cnt");
+inline constexpr const char* kWordHeading = QT_TRANSLATE_NOOP("WordList", "Word");
+inline constexpr const char* kClueHeading = QT_TRANSLATE_NOOP("WordList", "Clue - Definition");
 
 class WordGrid {
  public:
@@ -104,10 +105,13 @@ class WordListUi {
   virtual void SetStatusPane(int pane, const std::string& text) = 0;
 };
 
-inline constexpr const char* kSaveChangesQuestion = "Save Word List changes before proceeding?";
-inline constexpr const char* kNoListStatus = "Word List not opened yet.";
+inline constexpr const char* kSaveChangesQuestion =
+    QT_TRANSLATE_NOOP("WordList", "Save Word List changes before proceeding?");
+inline constexpr const char* kNoListStatus =
+    QT_TRANSLATE_NOOP("WordList", "Word List not opened yet.");
 // Pane one for a list with rows but no file yet (typed after New).
-inline constexpr const char* kUnsavedListStatus = "Word List not saved yet.";
+inline constexpr const char* kUnsavedListStatus =
+    QT_TRANSLATE_NOOP("WordList", "Word List not saved yet.");
 
 // When Modified is set, asks whether to save (Yes, No, Cancel) and on Yes
 // runs save, which returns true when the list was saved. Returns whether the

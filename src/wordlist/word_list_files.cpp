@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 #include "text/file_io.h"
 #include "text/file_text.h"
 #include "text/text.h"
+#include "text/translate.h"
 #include "text/unicode_text.h"
 #include "wordlist/csv_field.h"
 
@@ -67,8 +69,8 @@ WriteOutcome WriteText(const fs::path& path, std::string_view bytes) {
 }
 
 // A file the readers would refuse as not text is not written.
-constexpr const char* kTooManyControls =
-    "The list holds control characters that a word list file cannot hold.";
+constexpr const char* kTooManyControls = QT_TRANSLATE_NOOP(
+    "WordList", "The list holds control characters that a word list file cannot hold.");
 
 WriteOutcome Refused(const fs::path& path, std::string message) {
   WriteOutcome out;
@@ -84,7 +86,7 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 std::string RowLabel(int row, std::string_view word) {
   std::string shown(FirstGraphemes(word, 40));
   if (shown.size() < word.size()) shown += "...";
-  return "row " + std::to_string(row) + " (" + shown + ")";
+  return Args(Translate("WordList", "row %1 (%2)"), {std::to_string(row), shown});
 }
 
 // "row 3 (a"b), row 9 (x) and 4 more": the first few rows named.
@@ -92,10 +94,18 @@ std::string RowList(const std::vector<std::string>& labels) {
   constexpr size_t kNamed = 3;
   std::string text;
   for (size_t i = 0; i < labels.size() && i < kNamed; ++i) {
-    if (i > 0) text += i + 1 == labels.size() ? " and " : ", ";
-    text += labels[i];
+    if (i == 0) {
+      text = labels[i];
+    } else if (i + 1 == labels.size()) {
+      text = Args(Translate("WordList", "%1 and %2"), {text, labels[i]});
+    } else {
+      text = Args(Translate("WordList", "%1, %2"), {text, labels[i]});
+    }
   }
-  if (labels.size() > kNamed) text += " and " + std::to_string(labels.size() - kNamed) + " more";
+  if (labels.size() > kNamed) {
+    const int more = static_cast<int>(labels.size() - kNamed);
+    text = Args(Translate("WordList", "%1 and %n more", nullptr, more), {text});
+  }
   return text;
 }
 
@@ -218,10 +228,14 @@ std::string LegacyMisfit(const WordList& list) {
   auto named = [](const Cp1252Encoding& e, const std::string& where) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(e.firstMisfitCodePoint));
-    return "The character \"" + e.firstMisfit + "\" (" + code + ") in " + where +
-           " does not fit: the format holds only Western European letters (Windows-1252).";
+    return Args(Translate("WordList",
+                          "The character \"%1\" (%2) in %3 does not fit: the format "
+                          "holds only Western European letters (Windows-1252)."),
+                {e.firstMisfit, code, where});
   };
-  if (const Cp1252Encoding e = EncodeCp1252(list.Topic); !e.fits()) return named(e, "the topic");
+  if (const Cp1252Encoding e = EncodeCp1252(list.Topic); !e.fits()) {
+    return named(e, Translate("WordList", "the topic"));
+  }
   const int rows = RowsToWrite(list);
   for (int i = 1; i <= rows; ++i) {
     const auto& word = list.Words[static_cast<size_t>(i)];
@@ -240,24 +254,28 @@ std::string LegacyMisfit(const WordList& list) {
 std::string UnmappableNotice(int unmappable) {
   if (unmappable <= 0) return {};
   if (unmappable == 1) {
-    return "1 character that was not valid UTF-8 was replaced by \"\uFFFD\".";
+    return Translate("WordList", "1 character that was not valid UTF-8 was replaced by \"�\".");
   }
-  return std::to_string(unmappable) +
-         " characters that were not valid UTF-8 were replaced by \"\uFFFD\".";
+  return Translate("WordList", "%n characters that were not valid UTF-8 were replaced by \"�\".",
+                   nullptr, unmappable);
 }
 
 std::string NotTextReason(std::string_view bytes) {
   if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
                             (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
-    return "the file is UTF-16 text, which a word list cannot be (save it as UTF-8)";
+    return Translate("WordList",
+                     "the file is UTF-16 text, which a word list cannot be (save it as UTF-8)");
   }
-  if (bytes.find('\0') != bytes.npos) return "the file is not text (it holds NUL bytes)";
+  if (bytes.find('\0') != bytes.npos)
+    return Translate("WordList", "the file is not text (it holds NUL bytes)");
   size_t end = bytes.size();
   while (end > 0 && bytes[end - 1] == '\x1A') --end;  // the end-of-file mark
   size_t controls = 0;
   for (size_t i = 0; i < end; ++i) controls += IsStrayControl(static_cast<unsigned char>(bytes[i]));
   if (controls > static_cast<size_t>(kStrayControlAllowance) && controls * 100 > bytes.size()) {
-    return "the file is not text (it holds " + std::to_string(controls) + " control characters)";
+    const int count = static_cast<int>(std::min<size_t>(controls, INT_MAX));
+    return Translate("WordList", "the file is not text (it holds %n control characters)", nullptr,
+                     count);
   }
   return {};
 }
@@ -347,7 +365,8 @@ void NormaliseForSaving(WordList& list) {
 
 std::string WlcProblem(const WordList& list) {
   std::vector<std::string> broken;
-  if (HasLineBreak(list.Topic) || HasLineBreak(list.ExtraInfo)) broken.push_back("the topic line");
+  if (HasLineBreak(list.Topic) || HasLineBreak(list.ExtraInfo))
+    broken.push_back(Translate("WordList", "the topic line"));
   const int rows = RowsToWrite(list);
   for (int i = 1; i <= rows; ++i) {
     const auto& word = list.Words[static_cast<size_t>(i)];
@@ -356,7 +375,9 @@ std::string WlcProblem(const WordList& list) {
     }
   }
   if (!broken.empty()) {
-    return "A word list file cannot hold a line break inside an entry: " + RowList(broken) + ".";
+    return Arg(
+        Translate("WordList", "A word list file cannot hold a line break inside an entry: %1."),
+        RowList(broken));
   }
   return {};
 }
@@ -365,8 +386,9 @@ std::string LegacyProblem(const WordList& list) {
   std::vector<std::string> problems;
   const int rows = RowsToWrite(list);
   if (rows > kLegacyMaxRows) {
-    problems.push_back("It has " + std::to_string(rows) + " rows; the format holds at most " +
-                       std::to_string(kLegacyMaxRows) + ".");
+    problems.push_back(
+        Arg(Translate("WordList", "It has %n rows; the format holds at most %1.", nullptr, rows),
+            kLegacyMaxRows));
   }
   std::vector<std::string> quoted;
   for (int i = 1; i <= rows; ++i) {
@@ -377,15 +399,18 @@ std::string LegacyProblem(const WordList& list) {
     }
   }
   if (!quoted.empty()) {
-    problems.push_back("A double quote in a word or clue does not fit: " + RowList(quoted) + ".");
+    problems.push_back(
+        Arg(Translate("WordList", "A double quote in a word or clue does not fit: %1."),
+            RowList(quoted)));
   }
-  if (!list.ExtraInfo.empty()) problems.push_back("The format has no place for the Extra Info.");
+  if (!list.ExtraInfo.empty())
+    problems.push_back(Translate("WordList", "The format has no place for the Extra Info."));
   if (std::string misfit = LegacyMisfit(list); !misfit.empty()) problems.push_back(misfit);
   if (const std::string wlc = WlcProblem(list); !wlc.empty()) problems.push_back(wlc);
   if (problems.empty()) return {};
-  std::string text = "This list cannot be saved in the older .WL format:";
+  std::string text = Translate("WordList", "This list cannot be saved in the older .WL format:");
   for (const auto& p : problems) text += "\r" + p;
-  text += "\rNothing was saved. Save it as a .wlc word list instead.";
+  text += "\r" + Translate("WordList", "Nothing was saved. Save it as a .wlc word list instead.");
   return text;
 }
 
@@ -407,7 +432,7 @@ ReadOutcome ReadWlcFile(WordList& list, const fs::path& defaultFolder) {
   }
   if (SplitLines(text).empty()) {
     out.ok = false;
-    out.message = path.string() + ": the file is empty";
+    out.message = Arg(Translate("WordList", "%1: the file is empty"), path.string());
     return out;
   }
   ParseWlcText(list, text);
@@ -422,7 +447,7 @@ WriteOutcome WriteWlcFile(WordList& list, const fs::path& defaultFolder) {
   const fs::path path = WordListPath(list, defaultFolder, list.WordListExt);
   if (std::string problem = WlcProblem(saved); !problem.empty()) return Refused(path, problem);
   const std::string bytes = WlcFileBytes(saved);
-  if (!NotTextReason(bytes).empty()) return Refused(path, kTooManyControls);
+  if (!NotTextReason(bytes).empty()) return Refused(path, Translate("WordList", kTooManyControls));
   WriteOutcome out = WriteText(path, bytes);
   if (out.ok) {
     list = std::move(saved);
@@ -515,7 +540,7 @@ WriteOutcome WriteLegacyWlFile(WordList& list, const fs::path& defaultFolder) {
   }
   // LegacyProblem has made sure every character fits.
   const std::string bytes = EncodeCp1252(text).bytes;
-  if (!NotTextReason(bytes).empty()) return Refused(path, kTooManyControls);
+  if (!NotTextReason(bytes).empty()) return Refused(path, Translate("WordList", kTooManyControls));
   WriteOutcome out = WriteText(path, bytes);
   if (out.ok) {
     list = std::move(saved);

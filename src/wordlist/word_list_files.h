@@ -26,12 +26,15 @@
 #include <string_view>
 #include <vector>
 
+#include "text/translate.h"
 #include "wordlist/word_list.h"
 
 namespace lexi {
 
-inline constexpr const char* kCorruptWordListMessage = "Error - Corrupt Word List File";
-inline constexpr const char* kWordListReadError = "Word List Read Error";
+inline constexpr const char* kCorruptWordListMessage =
+    QT_TRANSLATE_NOOP("WordList", "Error - Corrupt Word List File");
+inline constexpr const char* kWordListReadError =
+    QT_TRANSLATE_NOOP("WordList", "Word List Read Error");
 // Rows read from a legacy file at most; the writer refuses more.
 inline constexpr int kLegacyMaxRows = 202;
 // A text may hold this many stray control characters whatever its length.

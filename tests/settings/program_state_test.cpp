@@ -163,5 +163,46 @@ TEST(ProgramState, WebPageOptionsAreReadWrittenAndSetByKey) {
   EXPECT_EQ(state.SpellLanguage, "he_IL");
 }
 
+// The window's language: written once chosen, read back, set by --set, and a
+// value that is no language code (a path, a script) reads as the system's.
+TEST(ProgramState, TheProgramLanguageIsAKeptLanguageCode) {
+  const fs::path dir = fs::temp_directory_path() / ("lexi_lang_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path ini = dir / "ORVANE.INI";
+  ProgramState state;
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_EQ(Read(ini).find("ProgramLanguage"), std::string::npos) << "unchosen: not written";
+
+  std::string error;
+  const struct {
+    const char* value;
+    bool ok;
+  } cases[] = {{"fr", true},     {"he", true},      {"pt_BR", true}, {"", true},
+               {"FR", false},    {"french", false}, {"f", false},    {"fr-FR", false},
+               {"fr_br", false}, {"../x", false},   {"fr\n", false}};
+  for (const auto& c : cases) {
+    error.clear();
+    ProgramState probe;
+    probe.ProgramLanguage = "de";
+    EXPECT_EQ(SetProgramStateByKey(probe, "ProgramLanguage", c.value, error), c.ok) << c.value;
+    EXPECT_EQ(probe.ProgramLanguage, c.ok ? c.value : "de") << c.value;
+    EXPECT_EQ(error.empty(), c.ok) << c.value;
+  }
+  EXPECT_TRUE(IsProgramStateKey("ProgramLanguage"));
+
+  ASSERT_TRUE(SetProgramStateByKey(state, "ProgramLanguage", "ar", error));
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_EQ(ReadProgramState(ini).ProgramLanguage, "ar");
+  // Back to the system's: the key stays, empty.
+  state.ProgramLanguage.clear();
+  ASSERT_TRUE(WriteProgramState(ini, state).ok);
+  EXPECT_NE(Read(ini).find("ProgramLanguage="), std::string::npos);
+  EXPECT_EQ(Read(ini).find("ProgramLanguage=ar"), std::string::npos);
+  EXPECT_EQ(ReadProgramState(ini).ProgramLanguage, "");
+  fs::remove_all(dir);
+
+  EXPECT_EQ(ProgramStateFromText("[Lexiforge]\nProgramLanguage=../../etc\n").ProgramLanguage, "");
+}
+
 }  // namespace
 }  // namespace lexi

@@ -42,5 +42,19 @@ TEST(Translate, ArgFillsTheLowestMarkerSoTranslationsMayReorder) {
   EXPECT_EQ(Arg("%1 words", 12LL), "12 words");
 }
 
+// Values are filled in one pass: a name holding a marker of its own stays
+// as typed, and the translator may put the markers in any order.
+TEST(TranslateArgs, FillsEveryMarkerOnceInAnyOrder) {
+  struct Case {
+    const char* text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"%1 and %2", "a%2 and b"},        {"%2 before %1", "b before a%2"}, {"%1, %1", "a%2, a%2"},
+      {"%3 stays: %1", "%3 stays: a%2"}, {"100% %1", "100% a%2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Args(c.text, {"a%2", "b"}), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace lexi

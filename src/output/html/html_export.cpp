@@ -4,6 +4,7 @@
 
 #include "activities/catalogue.h"
 #include "text/file_io.h"
+#include "text/translate.h"
 
 namespace lexi::html {
 namespace {
@@ -74,7 +75,7 @@ HtmlExportOutcome ExportActivityHtml(const ExportTarget& target, LayoutContext& 
   Settings& o = ctx.settings;
   const int type = ctx.state.ActivityType;
   if (!FindActivity(type) || ctx.state.WordsUsed < 1) {
-    out.message = "There is no activity to save.";
+    out.message = Translate("Session", "There is no activity to save.");
     return out;
   }
   std::vector<Page> pages;

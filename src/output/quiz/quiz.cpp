@@ -10,6 +10,7 @@
 #include "text/file_io.h"
 #include "text/letters.h"
 #include "text/text.h"
+#include "text/translate.h"
 #include "text/unicode_text.h"
 
 namespace lexi::quiz {
@@ -64,8 +65,11 @@ int RowOf(const WordList& list, std::string_view word, std::string_view clue) {
   return 0;
 }
 
-std::string NotEnoughWords(const std::string& why) { return "Error - Not Enough Words\r" + why; }
+std::string NotEnoughWords(const std::string& why) {
+  return Translate("Activities", "Error - Not Enough Words") + "\r" + why;
+}
 
+// For the file's own comments, which stay English.
 std::string Counted(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -166,17 +170,21 @@ std::string TooShortForMoodle(const Question& q) {
   if (q.kind == QuestionKind::Matching) {
     const size_t answers = q.pairs.size() + q.extraClues.size();
     if (q.pairs.size() < kMatchingSubquestions || answers < kMatchingAnswers) {
-      return NotEnoughWords("A matching question needs at least " +
-                            std::to_string(kMatchingSubquestions) + " words and " +
-                            std::to_string(kMatchingAnswers) +
-                            " clues in all (extra clues count); this one has " +
-                            Counted(q.pairs.size(), "word", "words") + " and " +
-                            Counted(answers, "clue", "clues") + ".");
+      const int words = static_cast<int>(q.pairs.size());
+      const int clues = static_cast<int>(answers);
+      return NotEnoughWords(Args(
+          Translate("Quiz",
+                    "A matching question needs at least %1 words and %2 clues in all (extra clues "
+                    "count); this one has %3 and %4."),
+          {std::to_string(kMatchingSubquestions), std::to_string(kMatchingAnswers),
+           Translate("Quiz", "%n word(s)", nullptr, words),
+           Translate("Quiz", "%n clue(s)", nullptr, clues)}));
     }
   }
   if (q.kind == QuestionKind::MultipleChoice && q.choices.size() < kMultipleChoiceChoices) {
-    return NotEnoughWords("A multiple-choice question needs at least " +
-                          std::to_string(kMultipleChoiceChoices) + " choices.");
+    return NotEnoughWords(
+        Arg(Translate("Quiz", "A multiple-choice question needs at least %1 choices."),
+            std::to_string(kMultipleChoiceChoices)));
   }
   return std::string();
 }
@@ -237,8 +245,8 @@ std::string GiftFeedback(const Quiz& quiz, const Question& q) {
 }
 
 std::string RowName(const MatchPair& pair, int item) {
-  if (pair.row > 0) return "Row " + std::to_string(pair.row);
-  return "Item " + std::to_string(item);
+  if (pair.row > 0) return Arg(Translate("Quiz", "Row %1"), pair.row);
+  return Arg(Translate("Quiz", "Item %1"), item);
 }
 
 }  // namespace
@@ -246,11 +254,19 @@ std::string RowName(const MatchPair& pair, int item) {
 std::string QuizRefusal(int activityType, ExportFormat format) {
   if (HasQuizForm(activityType)) return std::string();
   const ActivityInfo* info = FindActivity(activityType);
-  const std::string name = info ? std::string(info->ToolHint) : "This activity";
-  return name + " can not be saved as a " +
-         (format == ExportFormat::Gift ? "GIFT" : "Moodle XML") +
-         " quiz: only matching, multiple choice, fill-in-the-blanks, juggle letters, "
-         "crypto lists and flash cards become quiz questions.";
+  const char* text =
+      format == ExportFormat::Gift
+          ? QT_TRANSLATE_NOOP("Quiz",
+                              "%1 can not be saved as a GIFT quiz: only matching, multiple choice, "
+                              "fill-in-the-blanks, juggle letters, crypto lists and flash cards "
+                              "become quiz questions.")
+          : QT_TRANSLATE_NOOP("Quiz",
+                              "%1 can not be saved as a Moodle XML quiz: only matching, multiple "
+                              "choice, fill-in-the-blanks, juggle letters, crypto lists and flash "
+                              "cards become quiz questions.");
+  const std::string name =
+      info ? Translate("Activities", info->ToolHint.data()) : Translate("Quiz", "This activity");
+  return Arg(Translate("Quiz", text), name);
 }
 
 QuizOutcome BuildQuiz(const ActivityState& s, const Settings& settings, const WordList& list,
@@ -263,7 +279,7 @@ QuizOutcome BuildQuiz(const ActivityState& s, const Settings& settings, const Wo
     return out;
   }
   if (s.BuildStatus != kBuildReady || s.WordsUsed < 1) {
-    out.message = "There is no activity to save.";
+    out.message = Translate("Session", "There is no activity to save.");
     return out;
   }
   std::string topic = PlainLetters(Trim(UnifiedBreaks(list.Topic)));
@@ -438,10 +454,11 @@ FileText Gift(const Quiz& quiz) {
           ++item;
           for (const std::string* text : {&pair.word, &pair.clue}) {
             if (text->find("->") != std::string::npos) {
-              file.message = RowName(pair, item) + " (\"" + pair.word + "\", \"" + pair.clue +
-                             "\") holds \"->\", which GIFT reads as the arrow between a word "
-                             "and its clue, so the quiz would change. Save it as Moodle XML "
-                             "(.xml) instead.";
+              file.message = Args(Translate("Quiz",
+                                            "%1 (\"%2\", \"%3\") holds \"->\", which GIFT reads as "
+                                            "the arrow between a word and its clue, so the quiz "
+                                            "would change. Save it as Moodle XML (.xml) instead."),
+                                  {RowName(pair, item), pair.word, pair.clue});
               return file;
             }
           }
@@ -449,10 +466,11 @@ FileText Gift(const Quiz& quiz) {
                  GiftEscape(PlainLetters(pair.clue)) + "\n";
         }
         if (q.pairs.size() < kMatchingAnswers) {
-          file.message = NotEnoughWords(
-              "GIFT has no place for extra clues, so a matching question needs at least " +
-              std::to_string(kMatchingAnswers) + " words there; this one has " +
-              std::to_string(q.pairs.size()) + ". Save it as Moodle XML (.xml) instead.");
+          file.message = NotEnoughWords(Args(
+              Translate("Quiz",
+                        "GIFT has no place for extra clues, so a matching question needs at least "
+                        "%1 words there; this one has %2. Save it as Moodle XML (.xml) instead."),
+              {std::to_string(kMatchingAnswers), std::to_string(q.pairs.size())}));
           return file;
         }
         break;
@@ -466,10 +484,12 @@ FileText Gift(const Quiz& quiz) {
       case QuestionKind::ShortAnswer:
         // Only matching answers hold an arrow: GIFT would read a matching question.
         if (q.answer.find("->") != std::string::npos) {
-          file.message = "Question " + std::to_string(q.number) + " (answer \"" + q.answer +
-                         "\") holds \"->\", which GIFT reads as the arrow of a matching "
-                         "question, so the quiz would change. Save it as Moodle XML (.xml) "
-                         "instead.";
+          file.message =
+              Args(Translate("Quiz",
+                             "Question %1 (answer \"%2\") holds \"->\", which GIFT reads "
+                             "as the arrow of a matching question, so the quiz would "
+                             "change. Save it as Moodle XML (.xml) instead."),
+                   {std::to_string(q.number), q.answer});
           return file;
         }
         out += "\t=" + GiftEscape(ShortAnswerText(q.answer)) + "\n";
