@@ -5,318 +5,319 @@
     <name>Activities</name>
     <message>
         <source>Choose Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε δραστηριότητα</translation>
     </message>
     <message>
         <source>Bingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπίνγκο</translation>
     </message>
     <message>
         <source>Crypto List</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτογραφημένες λέξεις</translation>
     </message>
     <message>
         <source>Fill-In-Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπλήρωση κενών</translation>
     </message>
     <message>
         <source>Flash Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτες μελέτης</translation>
     </message>
     <message>
         <source>Juggle Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακατεμένα γράμματα</translation>
     </message>
     <message>
         <source>Magic Squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαγικά τετράγωνα</translation>
     </message>
     <message>
         <source>Matching Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστοίχιση</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολλαπλή επιλογή</translation>
     </message>
     <message>
         <source>Word Search With Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με ενδείξεις</translation>
     </message>
     <message>
         <source>Word Search First Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με πρώτα γράμματα</translation>
     </message>
     <message>
         <source>Word Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο</translation>
     </message>
     <message>
         <source>Kriss Kross With Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρις-κρος με ενδείξεις</translation>
     </message>
     <message>
         <source>Kriss Kross First Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρις-κρος με πρώτα γράμματα</translation>
     </message>
     <message>
         <source>Kriss Kross - Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρις-κρος - λέξεις</translation>
     </message>
     <message>
         <source>Crossword Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταυρόλεξο</translation>
     </message>
     <message>
         <source>Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Σουντόκου</translation>
     </message>
     <message>
         <source>&amp;Bingo Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτες &amp;μπίνγκο</translation>
     </message>
     <message>
         <source>Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπιν</translation>
     </message>
     <message>
         <source>Bingo Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτες μπίνγκο</translation>
     </message>
     <message>
         <source> - Bingo - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Μπίνγκο - </translation>
     </message>
     <message>
         <source>&amp;Crypto Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτογραφημένες λέ&amp;ξεις</translation>
     </message>
     <message>
         <source>Cry</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπ</translation>
     </message>
     <message>
         <source>Crypto Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτογραφημένες λέξεις</translation>
     </message>
     <message>
         <source> - Crypto List - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Κρυπτογραφημένες λέξεις - </translation>
     </message>
     <message>
         <source>&amp;Fill-in-the-Blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Συμπλήρωση κενών</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Κενά</translation>
     </message>
     <message>
         <source>Fill-in-the-Blank Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουίζ συμπλήρωσης κενών</translation>
     </message>
     <message>
         <source> - Fill-in-the-Blank - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Συμπλήρωση κενών - </translation>
     </message>
     <message>
         <source>Flas&amp;h Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρ&amp;τες μελέτης</translation>
     </message>
     <message>
         <source>Fla</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτ</translation>
     </message>
     <message>
         <source> - Flash Cards - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Κάρτες μελέτης - </translation>
     </message>
     <message>
         <source>&amp;Juggle Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ανακατεμένα γράμματα</translation>
     </message>
     <message>
         <source>Jug</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακ</translation>
     </message>
     <message>
         <source> - Juggle Letters - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Ανακατεμένα γράμματα - </translation>
     </message>
     <message>
         <source>&amp;Magic Squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Μα&amp;γικά τετράγωνα</translation>
     </message>
     <message>
         <source>Mag</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαγ</translation>
     </message>
     <message>
         <source> - Magic Square - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Μαγικό τετράγωνο - </translation>
     </message>
     <message>
         <source>M&amp;atching Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστοί&amp;χιση</translation>
     </message>
     <message>
         <source>Mat</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντ</translation>
     </message>
     <message>
         <source> - Matching Quiz - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Αντιστοίχιση - </translation>
     </message>
     <message>
         <source>M&amp;ultiple Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πολλαπλή επιλογή</translation>
     </message>
     <message>
         <source>Mult</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολ</translation>
     </message>
     <message>
         <source>Multiple Choice Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουίζ πολλαπλής επιλογής</translation>
     </message>
     <message>
         <source> - Multiple Choice Quiz - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Κουίζ πολλαπλής επιλογής - </translation>
     </message>
     <message>
         <source>&amp;Search / Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο / &amp;ενδείξεις</translation>
     </message>
     <message>
         <source>Wsc</source>
-        <translation type="unfinished"></translation>
+        <translation>ΚρΕ</translation>
     </message>
     <message>
         <source>Words Search with Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με ενδείξεις</translation>
     </message>
     <message>
         <source> - Search With Clues - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Κρυπτόλεξο με ενδείξεις - </translation>
     </message>
     <message>
         <source>Search / First &amp;Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο / πρώτο γ&amp;ράμμα</translation>
     </message>
     <message>
         <source>Wsf</source>
-        <translation type="unfinished"></translation>
+        <translation>ΚρΠ</translation>
     </message>
     <message>
         <source>Word Search - First Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο - πρώτο γράμμα</translation>
     </message>
     <message>
         <source> - Search First Letter - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Κρυπτόλεξο με πρώτα γράμματα - </translation>
     </message>
     <message>
         <source>Search / &amp;Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο / &amp;λέξεις</translation>
     </message>
     <message>
         <source>Wsw</source>
-        <translation type="unfinished"></translation>
+        <translation>ΚρΛ</translation>
     </message>
     <message>
         <source>Word Search with Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με λέξεις</translation>
     </message>
     <message>
         <source> - Word Search - </source>
-        <translation type="unfinished"></translation>
+        <translation> - Κρυπτόλεξο - </translation>
     </message>
     <message numerus="yes">
         <source>%n Words Used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Χρησιμοποιήθηκε %n λέξη</numerusform>
+            <numerusform>Χρησιμοποιήθηκαν %n λέξεις</numerusform>
         </translation>
     </message>
     <message>
         <source>Error - No Letters to Code<byte value="xd"/>A crypto list codes the letters of its words; these words hold none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα - Δεν υπάρχουν γράμματα για κρυπτογράφηση
+Οι κρυπτογραφημένες λέξεις κωδικοποιούν τα γράμματα των λέξεών τους· αυτές οι λέξεις δεν έχουν κανένα γράμμα.</translation>
     </message>
     <message>
         <source>Error - No Words in Wordlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα - Δεν υπάρχουν λέξεις στη λίστα λέξεων</translation>
     </message>
     <message>
         <source>Error - Not Enough Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα - Δεν υπάρχουν αρκετές λέξεις</translation>
     </message>
     <message>
         <source>Error - All Words Must Have Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα - Όλες οι λέξεις πρέπει να έχουν ενδείξεις</translation>
     </message>
     <message numerus="yes">
         <source>%1 needs at least %n words; the word list has %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Η δραστηριότητα «%1» χρειάζεται τουλάχιστον %n λέξη· η λίστα λέξεων έχει %2.</numerusform>
+            <numerusform>Η δραστηριότητα «%1» χρειάζεται τουλάχιστον %n λέξεις· η λίστα λέξεων έχει %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This activity needs at least %n words; the word list has %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αυτή η δραστηριότητα χρειάζεται τουλάχιστον %n λέξη· η λίστα λέξεων έχει %1.</numerusform>
+            <numerusform>Αυτή η δραστηριότητα χρειάζεται τουλάχιστον %n λέξεις· η λίστα λέξεων έχει %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>χωρίς γράμματα</translation>
     </message>
     <message>
         <source>a letter too long for a grid cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα γράμμα είναι πολύ μεγάλο για κελί του πλέγματος</translation>
     </message>
     <message>
         <source>a single letter</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα μόνο γράμμα</translation>
     </message>
     <message>
         <source>no room left</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει άλλος χώρος</translation>
     </message>
     <message numerus="yes">
         <source>longer than %n columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>μεγαλύτερη από %n στήλη</numerusform>
+            <numerusform>μεγαλύτερη από %n στήλες</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>longer than %n rows</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>μεγαλύτερη από %n γραμμή</numerusform>
+            <numerusform>μεγαλύτερη από %n γραμμές</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>πάνω από %n λέξη</numerusform>
+            <numerusform>πάνω από %n λέξεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n words placed — not placed: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Τοποθετήθηκαν %1 από %n λέξη — δεν τοποθετήθηκαν: %2</numerusform>
+            <numerusform>Τοποθετήθηκαν %1 από %n λέξεις — δεν τοποθετήθηκαν: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n λέξη</numerusform>
+            <numerusform>%n λέξεις</numerusform>
         </translation>
     </message>
 </context>
@@ -324,2065 +325,2088 @@
     <name>Layout</name>
     <message>
         <source>The page could not be drawn completely:</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σελίδα δεν σχεδιάστηκε πλήρως:</translation>
     </message>
     <message>
         <source>a position lies outside the drawable range.</source>
-        <translation type="unfinished"></translation>
+        <translation>μια θέση βρίσκεται εκτός της περιοχής σχεδίασης.</translation>
     </message>
     <message>
         <source>The page could not be drawn: the surface has no usable scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σελίδα δεν σχεδιάστηκε: η επιφάνεια δεν έχει χρησιμοποιήσιμη κλίμακα.</translation>
     </message>
     <message>
         <source>No printer is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμος εκτυπωτής.</translation>
     </message>
     <message>
         <source>The printer reports no usable resolution or paper size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εκτυπωτής δεν αναφέρει χρησιμοποιήσιμη ανάλυση ή μέγεθος χαρτιού.</translation>
     </message>
     <message>
         <source>The printer reports page edges out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εκτυπωτής αναφέρει όρια σελίδας εκτός εύρους.</translation>
     </message>
     <message>
         <source>The word list could not be drawn: the surface has no usable scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων δεν σχεδιάστηκε: η επιφάνεια δεν έχει χρησιμοποιήσιμη κλίμακα.</translation>
     </message>
 </context>
 <context>
     <name>Output</name>
     <message>
         <source>Please enter a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε ένα όνομα αρχείου.</translation>
     </message>
     <message>
         <source>The pages could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή των σελίδων.</translation>
     </message>
     <message>
         <source>Bingo Cards can not be saved as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κάρτες μπίνγκο δεν μπορούν να αποθηκευτούν ως αρχείο κειμένου.</translation>
     </message>
     <message>
         <source>Flash Cards can not be saved as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κάρτες μελέτης δεν μπορούν να αποθηκευτούν ως αρχείο κειμένου.</translation>
     </message>
     <message>
         <source>Bingo Cards can not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κάρτες μπίνγκο δεν μπορούν να αντιγραφούν στο πρόχειρο.</translation>
     </message>
     <message>
         <source>Flash Cards can not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κάρτες μελέτης δεν μπορούν να αντιγραφούν στο πρόχειρο.</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>No page was saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αποθηκεύτηκε καμία σελίδα:</translation>
     </message>
     <message>
         <source>the image could not be encoded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η κωδικοποίηση της εικόνας (%1)</translation>
     </message>
     <message>
         <source>The page image has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα της σελίδας δεν έχει μέγεθος.</translation>
     </message>
     <message>
         <source>The page image could not be drawn on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η σχεδίαση στην εικόνα της σελίδας.</translation>
     </message>
     <message>
         <source>The PDF resolution must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση του PDF πρέπει να είναι θετική.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η έναρξη του εγγράφου PDF.</translation>
     </message>
     <message>
         <source>The PDF document is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο PDF δεν είναι ανοιχτό.</translation>
     </message>
     <message>
         <source>A new PDF page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η έναρξη νέας σελίδας PDF.</translation>
     </message>
     <message>
         <source>The PDF document could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ολοκλήρωση του εγγράφου PDF.</translation>
     </message>
     <message>
         <source>The PDF document has no pages; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το έγγραφο PDF δεν έχει σελίδες· δεν γράφτηκε τίποτα.</translation>
     </message>
     <message>
         <source>The print job has already been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εργασία εκτύπωσης έχει ήδη ξεκινήσει.</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει εγκατασταθεί εκτυπωτής.</translation>
     </message>
     <message>
         <source>The printer %1 is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εκτυπωτής %1 δεν είναι διαθέσιμος.</translation>
     </message>
     <message>
         <source>No printer is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί εκτυπωτής.</translation>
     </message>
     <message>
         <source>The print job could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η έναρξη της εργασίας εκτύπωσης στον εκτυπωτή %1.</translation>
     </message>
     <message>
         <source>The print job is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εργασία εκτύπωσης δεν εκτελείται.</translation>
     </message>
     <message>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εκτυπωτής δεν μπόρεσε να ξεκινήσει νέα σελίδα.</translation>
     </message>
     <message>
         <source>The print job could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ολοκλήρωση της εργασίας εκτύπωσης.</translation>
     </message>
     <message>
         <source>The printer reported an error; the pages may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εκτυπωτής ανέφερε σφάλμα· οι σελίδες ίσως δεν εκτυπώθηκαν.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει εγκατασταθεί εκτυπωτής.</translation>
     </message>
     <message>
         <source>No printer is installed.
 
 Install a printer to print, or use &quot;Save&quot; to save the activity as a PDF file and print that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει εγκατασταθεί εκτυπωτής.
+
+Εγκαταστήστε έναν εκτυπωτή για να εκτυπώσετε ή χρησιμοποιήστε την «Αποθήκευση» για να αποθηκεύσετε τη δραστηριότητα ως αρχείο PDF και να το εκτυπώσετε.</translation>
     </message>
     <message>
         <source>No printer is installed.
 
 Install a printer to print the word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει εγκατασταθεί εκτυπωτής.
+
+Εγκαταστήστε έναν εκτυπωτή για να εκτυπώσετε τη λίστα λέξεων.</translation>
     </message>
 </context>
 <context>
     <name>QtPrompts</name>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργότερα</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>A matching question needs at least %1 words and %2 clues in all (extra clues count); this one has %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια ερώτηση αντιστοίχισης χρειάζεται συνολικά τουλάχιστον %1 λέξεις και %2 ενδείξεις (μετρούν και οι επιπλέον ενδείξεις)· αυτή έχει %3 και %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n word(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n λέξη</numerusform>
+            <numerusform>%n λέξεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ένδειξη</numerusform>
+            <numerusform>%n ενδείξεις</numerusform>
         </translation>
     </message>
     <message>
         <source>A multiple-choice question needs at least %1 choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια ερώτηση πολλαπλής επιλογής χρειάζεται τουλάχιστον %1 επιλογές.</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %1</translation>
     </message>
     <message>
         <source>Item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχείο %1</translation>
     </message>
     <message>
         <source>%1 can not be saved as a GIFT quiz: only matching, multiple choice, fill-in-the-blanks, juggle letters, crypto lists and flash cards become quiz questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: δεν είναι δυνατή η αποθήκευση ως κουίζ GIFT· ερωτήσεις κουίζ γίνονται μόνο η αντιστοίχιση, η πολλαπλή επιλογή, η συμπλήρωση κενών, τα ανακατεμένα γράμματα, οι κρυπτογραφημένες λέξεις και οι κάρτες μελέτης.</translation>
     </message>
     <message>
         <source>%1 can not be saved as a Moodle XML quiz: only matching, multiple choice, fill-in-the-blanks, juggle letters, crypto lists and flash cards become quiz questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: δεν είναι δυνατή η αποθήκευση ως κουίζ Moodle XML· ερωτήσεις κουίζ γίνονται μόνο η αντιστοίχιση, η πολλαπλή επιλογή, η συμπλήρωση κενών, τα ανακατεμένα γράμματα, οι κρυπτογραφημένες λέξεις και οι κάρτες μελέτης.</translation>
     </message>
     <message>
         <source>This activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η δραστηριότητα</translation>
     </message>
     <message>
         <source>%1 (&quot;%2&quot;, &quot;%3&quot;) holds &quot;-&gt;&quot;, which GIFT reads as the arrow between a word and its clue, so the quiz would change. Save it as Moodle XML (.xml) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 («%2», «%3»): περιέχει «-&gt;», που το GIFT το διαβάζει ως το βέλος ανάμεσα σε μια λέξη και την ένδειξή της, οπότε το κουίζ θα άλλαζε. Αποθηκεύστε καλύτερα τη δραστηριότητα ως Moodle XML (.xml).</translation>
     </message>
     <message>
         <source>GIFT has no place for extra clues, so a matching question needs at least %1 words there; this one has %2. Save it as Moodle XML (.xml) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το GIFT δεν έχει θέση για επιπλέον ενδείξεις, οπότε μια ερώτηση αντιστοίχισης χρειάζεται εκεί τουλάχιστον %1 λέξεις· αυτή έχει %2. Αποθηκεύστε καλύτερα τη δραστηριότητα ως Moodle XML (.xml).</translation>
     </message>
     <message>
         <source>Question %1 (answer &quot;%2&quot;) holds &quot;-&gt;&quot;, which GIFT reads as the arrow of a matching question, so the quiz would change. Save it as Moodle XML (.xml) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ερώτηση %1 (απάντηση «%2») περιέχει «-&gt;», που το GIFT το διαβάζει ως το βέλος μιας ερώτησης αντιστοίχισης, οπότε το κουίζ θα άλλαζε. Αποθηκεύστε καλύτερα τη δραστηριότητα ως Moodle XML (.xml).</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Save Activity as PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο PDF</translation>
     </message>
     <message>
         <source>There is no activity to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δραστηριότητα για εκτύπωση.</translation>
     </message>
     <message>
         <source>There is no activity to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δραστηριότητα για αποθήκευση.</translation>
     </message>
     <message>
         <source>The copy of unsaved work has no place to go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αντίγραφο της μη αποθηκευμένης εργασίας δεν έχει πού να γραφτεί.</translation>
     </message>
     <message>
         <source>No Word List in Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει λίστα λέξεων στη μνήμη</translation>
     </message>
     <message>
         <source>Save Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση λίστας λέξεων</translation>
     </message>
     <message>
         <source>%1 of %2 wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 από τις %2 που ζητήθηκαν</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n words placed. Not placed:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Τοποθετήθηκαν %1 από %n λέξη. Δεν τοποθετήθηκαν:</numerusform>
+            <numerusform>Τοποθετήθηκαν %1 από %n λέξεις. Δεν τοποθετήθηκαν:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lexiforge did not close properly last time. Unsaved work on a word list without a name was kept: %n row(s), last changed %1.<byte value="xd"/><byte value="xd"/>Restore it, or discard it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Το Lexiforge δεν έκλεισε σωστά την τελευταία φορά. Διατηρήθηκε μη αποθηκευμένη εργασία σε λίστα λέξεων χωρίς όνομα: %n γραμμή, τελευταία αλλαγή %1.
+
+Να γίνει επαναφορά ή απόρριψη;</numerusform>
+            <numerusform>Το Lexiforge δεν έκλεισε σωστά την τελευταία φορά. Διατηρήθηκε μη αποθηκευμένη εργασία σε λίστα λέξεων χωρίς όνομα: %n γραμμές, τελευταία αλλαγή %1.
+
+Να γίνει επαναφορά ή απόρριψη;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lexiforge did not close properly last time. Unsaved work on the word list &quot;%2&quot; was kept: %n row(s), last changed %1.<byte value="xd"/><byte value="xd"/>Restore it, or discard it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Το Lexiforge δεν έκλεισε σωστά την τελευταία φορά. Διατηρήθηκε μη αποθηκευμένη εργασία στη λίστα λέξεων «%2»: %n γραμμή, τελευταία αλλαγή %1.
+
+Να γίνει επαναφορά ή απόρριψη;</numerusform>
+            <numerusform>Το Lexiforge δεν έκλεισε σωστά την τελευταία φορά. Διατηρήθηκε μη αποθηκευμένη εργασία στη λίστα λέξεων «%2»: %n γραμμές, τελευταία αλλαγή %1.
+
+Να γίνει επαναφορά ή απόρριψη;</numerusform>
         </translation>
     </message>
     <message>
         <source>A safety copy of the unsaved word list could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή αντιγράφου ασφαλείας της μη αποθηκευμένης λίστας λέξεων:</translation>
     </message>
     <message>
         <source>Word List Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία λιστών λέξεων</translation>
     </message>
     <message>
         <source>Comma Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμές διαχωρισμένες με κόμμα</translation>
     </message>
     <message>
         <source>Sudoku Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία σουντόκου</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία PDF</translation>
     </message>
     <message>
         <source>BMP files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία BMP</translation>
     </message>
     <message>
         <source>Save Activity as BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο BMP</translation>
     </message>
     <message>
         <source>JPG files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία JPG</translation>
     </message>
     <message>
         <source>Save Activity as JPG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο JPG</translation>
     </message>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία κειμένου</translation>
     </message>
     <message>
         <source>Save Activity as Text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο κειμένου</translation>
     </message>
     <message>
         <source>Moodle XML quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουίζ Moodle XML</translation>
     </message>
     <message>
         <source>Save Activity as Moodle XML quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο κουίζ Moodle XML</translation>
     </message>
     <message>
         <source>GIFT quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουίζ GIFT</translation>
     </message>
     <message>
         <source>Save Activity as GIFT quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο κουίζ GIFT</translation>
     </message>
     <message>
         <source>Web page (HTML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστοσελίδα (HTML)</translation>
     </message>
     <message>
         <source>Save Activity as Web page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως ιστοσελίδα</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία</translation>
     </message>
     <message>
         <source>Save Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας</translation>
     </message>
     <message>
         <source>HTML Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα λέξεων HTML</translation>
     </message>
     <message>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία κειμένου</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία</translation>
     </message>
     <message>
         <source>Save Activity as %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση δραστηριότητας ως αρχείο %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is also open in another Lexiforge window.<byte value="xd"/><byte value="xd"/>Whichever window saves last replaces what the other saved; Save asks before it replaces changes made elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» είναι ανοιχτό και σε άλλο παράθυρο του Lexiforge.
+
+Όποιο παράθυρο αποθηκεύσει τελευταίο αντικαθιστά ό,τι αποθήκευσε το άλλο· η Αποθήκευση ρωτά πριν αντικαταστήσει αλλαγές που έγιναν αλλού.</translation>
     </message>
     <message>
         <source>student and teacher copies</source>
-        <translation type="unfinished"></translation>
+        <translation>αντίτυπα μαθητή και εκπαιδευτικού</translation>
     </message>
     <message>
         <source>teacher copies</source>
-        <translation type="unfinished"></translation>
+        <translation>αντίτυπα εκπαιδευτικού</translation>
     </message>
     <message>
         <source>student copies</source>
-        <translation type="unfinished"></translation>
+        <translation>αντίτυπα μαθητή</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.<byte value="xd"/><byte value="xd"/>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» υπάρχει ήδη.
+
+Να αντικατασταθεί;</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files to be saved already exist (%1).<byte value="xd"/><byte value="xd"/>Replace them?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n από τα αρχεία προς αποθήκευση υπάρχει ήδη (%1).
+
+Να αντικατασταθεί;</numerusform>
+            <numerusform>%n από τα αρχεία προς αποθήκευση υπάρχουν ήδη (%1).
+
+Να αντικατασταθούν;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s) of bingo cards will print (%1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Θα εκτυπωθεί %n σελίδα με κάρτες μπίνγκο (%1).</numerusform>
+            <numerusform>Θα εκτυπωθούν %n σελίδες με κάρτες μπίνγκο (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n κάρτα</numerusform>
+            <numerusform>%n κάρτες</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n form(s) will print (%1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Θα εκτυπωθεί %n παραλλαγή (%1).</numerusform>
+            <numerusform>Θα εκτυπωθούν %n παραλλαγές (%1).</numerusform>
         </translation>
     </message>
     <message>
         <source>Print Multiple Forms - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση πολλών παραλλαγών - %1</translation>
     </message>
     <message>
         <source>Print - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση - %1</translation>
     </message>
     <message>
         <source>Pages cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποθήκευση σελίδων εδώ.</translation>
     </message>
     <message>
         <source>The printer&apos;s page size could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του μεγέθους σελίδας του εκτυπωτή.</translation>
     </message>
     <message>
         <source>Will write:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα γραφτούν:</translation>
     </message>
     <message numerus="yes">
         <source>Will write %n files:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Θα γραφτεί %n αρχείο:</numerusform>
+            <numerusform>Θα γραφτούν %n αρχεία:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (replaces the file there)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (αντικαθιστά το υπάρχον αρχείο)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... και %n ακόμα</numerusform>
+            <numerusform>... και %n ακόμα</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε: %1</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αποθηκεύτηκε %n αρχείο: %1</numerusform>
+            <numerusform>Αποθηκεύτηκαν %n αρχεία: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Προτιμήσεις</translation>
     </message>
     <message>
         <source>%1 - Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Οδηγίες</translation>
     </message>
     <message>
         <source>%1 from ORVANE Computing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 από την ORVANE Computing</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος:</translation>
     </message>
     <message>
         <source>Clue Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος γραμματοσειράς ενδείξεων:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα %1 από %2</translation>
     </message>
     <message>
         <source>The word list &quot;%1&quot; can no longer be found.<byte value="xd"/>Remove it from the recent files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων «%1» δεν βρίσκεται πια.
+Να αφαιρεθεί από τα πρόσφατα αρχεία;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since it was opened here.<byte value="xd"/><byte value="xd"/>Replace it with the word list shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» άλλαξε από άλλο πρόγραμμα αφότου ανοίχτηκε εδώ.
+
+Να αντικατασταθεί με τη λίστα λέξεων που εμφανίζεται εδώ;</translation>
     </message>
     <message>
         <source>Print - Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση - Λίστα λέξεων</translation>
     </message>
     <message>
         <source>The word list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της λίστας λέξεων.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Cannot save the recent files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποθήκευση των πρόσφατων αρχείων:</translation>
     </message>
     <message>
         <source>Cannot create the folder &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου «%1»:</translation>
     </message>
     <message>
         <source>The documents folder is not known, so its &quot;%1&quot; folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος εγγράφων δεν είναι γνωστός, οπότε δεν μπορεί να δημιουργηθεί ο φάκελος «%1» μέσα σε αυτόν.</translation>
     </message>
     <message>
         <source>The configuration folder is not known, so its &quot;%1&quot; folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος ρυθμίσεων δεν είναι γνωστός, οπότε δεν μπορεί να δημιουργηθεί ο φάκελος «%1» μέσα σε αυτόν.</translation>
     </message>
     <message>
         <source>Cannot read the settings file, so the default settings are used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων, οπότε χρησιμοποιούνται οι προεπιλεγμένες ρυθμίσεις:</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;, so the default settings are used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων «%1», οπότε χρησιμοποιούνται οι προεπιλεγμένες ρυθμίσεις:</translation>
     </message>
     <message>
         <source>Cannot save the settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποθήκευση των ρυθμίσεων:</translation>
     </message>
 </context>
 <context>
     <name>Spelling</name>
     <message>
         <source>Spell check complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορθογραφικός έλεγχος ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Spell checking needs a dictionary, and none is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορθογραφικός έλεγχος χρειάζεται λεξικό, αλλά δεν έχει εγκατασταθεί κανένα.</translation>
     </message>
     <message>
         <source>Spell checking is not available: no %1 dictionary was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορθογραφικός έλεγχος δεν είναι διαθέσιμος: δεν βρέθηκε λεξικό %1.</translation>
     </message>
     <message>
         <source>Spell checking is not available: no %1 dictionary was found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορθογραφικός έλεγχος δεν είναι διαθέσιμος: δεν βρέθηκε λεξικό %1 στο %2.</translation>
     </message>
     <message>
         <source>The user dictionary could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του λεξικού χρήστη:</translation>
     </message>
     <message>
         <source>There is no word to add to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει λέξη για προσθήκη στο λεξικό.</translation>
     </message>
     <message>
         <source>Only a single word can be added to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο μία λέξη μπορεί να προστεθεί στο λεξικό.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has letters the dictionary cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» έχει γράμματα που το λεξικό δεν μπορεί να αποθηκεύσει.</translation>
     </message>
     <message>
         <source>There is no user dictionary to add the word to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει λεξικό χρήστη στο οποίο να προστεθεί η λέξη.</translation>
     </message>
     <message>
         <source>The word could not be added to the user dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προσθήκη της λέξης στο λεξικό χρήστη:</translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>Delete selected word and clue from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να διαγραφούν η επιλεγμένη λέξη και η ένδειξή της από τη λίστα;</translation>
     </message>
     <message>
         <source>Maximum 200 words can be randomized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορούν να ανακατευτούν έως 200 λέξεις.</translation>
     </message>
     <message>
         <source>Table position to insert character not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί θέση στον πίνακα για την εισαγωγή του χαρακτήρα.</translation>
     </message>
     <message>
         <source>Manipulate Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση λίστας λέξεων</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία αλλαγή</translation>
     </message>
     <message>
         <source>Clues - to Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενδείξεις - σε πεζά</translation>
     </message>
     <message>
         <source>Clues - to Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενδείξεις - σε κεφαλαία</translation>
     </message>
     <message>
         <source>Words - to Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξεις - σε πεζά</translation>
     </message>
     <message>
         <source>Words - to Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξεις - σε κεφαλαία</translation>
     </message>
     <message>
         <source>Sort Words by Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση λέξεων κατά μήκος</translation>
     </message>
     <message>
         <source>Alphabetize Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλφαβητική ταξινόμηση λέξεων</translation>
     </message>
     <message>
         <source>Randomize Word Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυχαία σειρά λέξεων</translation>
     </message>
     <message>
         <source>Click Character to Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάντε κλικ σε έναν χαρακτήρα για να τον εισαγάγετε</translation>
     </message>
     <message>
         <source>No words. Can not save Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν λέξεις. Δεν είναι δυνατή η αποθήκευση της λίστας λέξεων</translation>
     </message>
     <message>
         <source>Unrecognized file type extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναγνωρισμένη επέκταση τύπου αρχείου.</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα λίστας λέξεων</translation>
     </message>
     <message>
         <source>Import Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή λίστας λέξεων</translation>
     </message>
     <message>
         <source>Maximum clue length is 120 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγιστο μήκος ένδειξης είναι 120 χαρακτήρες</translation>
     </message>
     <message>
         <source>Maximum word length is 30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγιστο μήκος λέξης είναι 30 χαρακτήρες</translation>
     </message>
     <message numerus="yes">
         <source>%n Characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n χαρακτήρας</numerusform>
+            <numerusform>%n χαρακτήρες</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clues are too long, among them:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ένδειξη είναι πολύ μεγάλη, ανάμεσά τους:</numerusform>
+            <numerusform>%n ενδείξεις είναι πολύ μεγάλες, ανάμεσά τους:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clues are too long:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ένδειξη είναι πολύ μεγάλη:</numerusform>
+            <numerusform>%n ενδείξεις είναι πολύ μεγάλες:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n words are too long, among them:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n λέξη είναι πολύ μεγάλη, ανάμεσά τους:</numerusform>
+            <numerusform>%n λέξεις είναι πολύ μεγάλες, ανάμεσά τους:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n words are too long:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n λέξη είναι πολύ μεγάλη:</numerusform>
+            <numerusform>%n λέξεις είναι πολύ μεγάλες:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Row %1 (%n Characters): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Γραμμή %1 (%n χαρακτήρας): %2</numerusform>
+            <numerusform>Γραμμή %1 (%n χαρακτήρες): %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n Word(s) Available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n διαθέσιμη λέξη</numerusform>
+            <numerusform>%n διαθέσιμες λέξεις</numerusform>
         </translation>
     </message>
     <message>
         <source>Cnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξη</translation>
     </message>
     <message>
         <source>Clue - Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένδειξη - Ορισμός</translation>
     </message>
     <message>
         <source>Save Word List changes before proceeding?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να αποθηκευτούν οι αλλαγές της λίστας λέξεων πριν συνεχίσετε;</translation>
     </message>
     <message>
         <source>Word List not opened yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων δεν έχει ανοιχτεί ακόμα.</translation>
     </message>
     <message>
         <source>Word List not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων δεν έχει αποθηκευτεί ακόμα.</translation>
     </message>
     <message>
         <source>The list holds control characters that a word list file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα περιέχει χαρακτήρες ελέγχου που δεν χωρούν σε αρχείο λίστας λέξεων.</translation>
     </message>
     <message>
         <source>row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή %1 (%2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 και %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 και %n ακόμα</numerusform>
+            <numerusform>%1 και %n ακόμα</numerusform>
         </translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; (%2) in %3 does not fit: the format holds only Western European letters (Windows-1252).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χαρακτήρας «%1» (%2) δεν χωράει — %3: η μορφή δέχεται μόνο δυτικοευρωπαϊκά γράμματα (Windows-1252).</translation>
     </message>
     <message>
         <source>the topic</source>
-        <translation type="unfinished"></translation>
+        <translation>θέμα</translation>
     </message>
     <message>
         <source>1 character that was not valid UTF-8 was replaced by &quot;�&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 χαρακτήρας που δεν ήταν έγκυρο UTF-8 αντικαταστάθηκε με «�».</translation>
     </message>
     <message numerus="yes">
         <source>%n characters that were not valid UTF-8 were replaced by &quot;�&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n χαρακτήρας που δεν ήταν έγκυρο UTF-8 αντικαταστάθηκε με «�».</numerusform>
+            <numerusform>%n χαρακτήρες που δεν ήταν έγκυρο UTF-8 αντικαταστάθηκαν με «�».</numerusform>
         </translation>
     </message>
     <message>
         <source>the file is UTF-16 text, which a word list cannot be (save it as UTF-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο είναι κείμενο UTF-16, που δεν επιτρέπεται για λίστα λέξεων (αποθηκεύστε το ως UTF-8)</translation>
     </message>
     <message>
         <source>the file is not text (it holds NUL bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο δεν είναι κείμενο (περιέχει byte NUL)</translation>
     </message>
     <message numerus="yes">
         <source>the file is not text (it holds %n control characters)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>το αρχείο δεν είναι κείμενο (περιέχει %n χαρακτήρα ελέγχου)</numerusform>
+            <numerusform>το αρχείο δεν είναι κείμενο (περιέχει %n χαρακτήρες ελέγχου)</numerusform>
         </translation>
     </message>
     <message>
         <source>the topic line</source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή θέματος</translation>
     </message>
     <message>
         <source>A word list file cannot hold a line break inside an entry: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα αρχείο λίστας λέξεων δεν μπορεί να περιέχει αλλαγή γραμμής μέσα σε μια καταχώριση: %1.</translation>
     </message>
     <message numerus="yes">
         <source>It has %n rows; the format holds at most %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Έχει %n γραμμή· η μορφή δέχεται το πολύ %1.</numerusform>
+            <numerusform>Έχει %n γραμμές· η μορφή δέχεται το πολύ %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>A double quote in a word or clue does not fit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα διπλά εισαγωγικά σε λέξη ή ένδειξη δεν επιτρέπονται: %1.</translation>
     </message>
     <message>
         <source>The format has no place for the Extra Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή δεν έχει θέση για τις πρόσθετες πληροφορίες.</translation>
     </message>
     <message>
         <source>This list cannot be saved in the older .WL format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λίστα δεν μπορεί να αποθηκευτεί στην παλαιότερη μορφή .WL:</translation>
     </message>
     <message>
         <source>Nothing was saved. Save it as a .wlc word list instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αποθηκεύτηκε τίποτα. Αποθηκεύστε την καλύτερα ως λίστα λέξεων .wlc.</translation>
     </message>
     <message>
         <source>%1: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: το αρχείο είναι κενό</translation>
     </message>
     <message>
         <source>Error - Corrupt Word List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα - Κατεστραμμένο αρχείο λίστας λέξεων</translation>
     </message>
     <message>
         <source>Word List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα ανάγνωσης λίστας λέξεων</translation>
     </message>
 </context>
 <context>
     <name>lexi::ActivityPage</name>
     <message>
         <source>Bingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπίνγκο</translation>
     </message>
     <message>
         <source>Crypto List</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτογραφημένες λέξεις</translation>
     </message>
     <message>
         <source>Fill-in-the-Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπλήρωση κενών</translation>
     </message>
     <message>
         <source>Flash Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτες μελέτης</translation>
     </message>
     <message>
         <source>Juggle Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακατεμένα γράμματα</translation>
     </message>
     <message>
         <source>Magic Squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαγικά τετράγωνα</translation>
     </message>
     <message>
         <source>Matching Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστοίχιση</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολλαπλή επιλογή</translation>
     </message>
     <message>
         <source>Word Search with Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με ενδείξεις</translation>
     </message>
     <message>
         <source>Word Search First Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με πρώτα γράμματα</translation>
     </message>
     <message>
         <source>Word Search with Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτόλεξο με λέξεις</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα</translation>
     </message>
     <message>
         <source>New|New activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα|Νέα δραστηριότητα</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Save|Save displayed activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση|Αποθήκευση της δραστηριότητας που εμφανίζεται</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα</translation>
     </message>
     <message>
         <source>Copy displayed page to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή της σελίδας που εμφανίζεται στο πρόχειρο</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή εικόνας</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή κειμένου</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Δραστηριότητες</translation>
     </message>
     <message>
         <source>Preview and Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση και εκτύπωση</translation>
     </message>
     <message>
         <source>Font Name|Activity font name - for clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμματοσειρά|Γραμματοσειρά δραστηριότητας - για τις ενδείξεις</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Έντονα</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος:</translation>
     </message>
     <message>
         <source>Font Size|Activity font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος γραμματοσειράς|Μέγεθος γραμματοσειράς δραστηριότητας</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενη σελίδα</translation>
     </message>
     <message>
         <source>Previous Page|Display previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενη σελίδα|Εμφάνιση της προηγούμενης σελίδας</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενη σελίδα</translation>
     </message>
     <message>
         <source>Next Page|Display next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενη σελίδα|Εμφάνιση της επόμενης σελίδας</translation>
     </message>
     <message>
         <source>Change Preview Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή πλάτους προεπισκόπησης</translation>
     </message>
     <message>
         <source>Whole Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολόκληρη σελίδα</translation>
     </message>
     <message>
         <source>Whole Page|Show one whole page in the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολόκληρη σελίδα|Εμφάνιση μιας ολόκληρης σελίδας στην προεπισκόπηση</translation>
     </message>
     <message>
         <source>Print Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση σελίδας</translation>
     </message>
     <message>
         <source>Abort Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκτύπωσης</translation>
     </message>
     <message>
         <source>Print SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εκτύπωσης</translation>
     </message>
     <message>
         <source>&amp;New Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Νέα δραστηριότητα</translation>
     </message>
     <message>
         <source>S&amp;ave Activity...</source>
-        <translation type="unfinished"></translation>
+        <translation>Απο&amp;θήκευση δραστηριότητας...</translation>
     </message>
     <message>
         <source>Copy &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγρα&amp;φή εικόνας</translation>
     </message>
     <message>
         <source>Copy &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή κειμέν&amp;ου</translation>
     </message>
     <message>
         <source>Pre&amp;vious Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενη σελί&amp;δα</translation>
     </message>
     <message>
         <source>Ne&amp;xt Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμεν&amp;η σελίδα</translation>
     </message>
     <message>
         <source>Change Preview Wi&amp;dth</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή πλάτους προεπ&amp;ισκόπησης</translation>
     </message>
     <message>
         <source>&amp;Whole Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολό&amp;κληρη σελίδα</translation>
     </message>
     <message>
         <source>Print Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπ&amp;ωση σελίδας</translation>
     </message>
     <message>
         <source>Print Set&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρ&amp;υθμίσεις εκτύπωσης</translation>
     </message>
     <message>
         <source>Activity &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια για τη δραστηριότητα</translation>
     </message>
 </context>
 <context>
     <name>lexi::FindDialog</name>
     <message>
         <source>Replace text</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση κειμένου</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση κειμένου</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο για εύρεση</translation>
     </message>
     <message>
         <source>Text to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο αντικατάστασης</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατεύθυνση</translation>
     </message>
     <message>
         <source>Forward (top to bottom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς τα εμπρός (από πάνω προς τα κάτω)</translation>
     </message>
     <message>
         <source>Forward (left to right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς τα εμπρός (από αριστερά προς τα δεξιά)</translation>
     </message>
     <message>
         <source>Backward (bottom to top)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς τα πίσω (από κάτω προς τα πάνω)</translation>
     </message>
     <message>
         <source>Backward (right to left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς τα πίσω (από δεξιά προς τα αριστερά)</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμβέλεια</translation>
     </message>
     <message>
         <source>All cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα κελιά</translation>
     </message>
     <message>
         <source>Current row only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο η τρέχουσα γραμμή</translation>
     </message>
     <message>
         <source>Current column only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο η τρέχουσα στήλη</translation>
     </message>
     <message>
         <source>&amp;Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Διάκριση πεζών-κεφαλαίων</translation>
     </message>
     <message>
         <source>&amp;Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο &amp;ολόκληρες λέξεις</translation>
     </message>
     <message>
         <source>&amp;Match from first char</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταίριασμα από τον &amp;πρώτο χαρακτήρα</translation>
     </message>
     <message>
         <source>&amp;Ignore HTML tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράβλεψη &amp;ετικετών HTML</translation>
     </message>
     <message>
         <source>&amp;Find in fixed cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση σε &amp;σταθερά κελιά</translation>
     </message>
     <message>
         <source>Match with &amp;wildcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Με &amp;χαρακτήρες μπαλαντέρ</translation>
     </message>
     <message>
         <source>&amp;Prompt on replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Επι&amp;βεβαίωση κατά την αντικατάσταση</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντάξει</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση όλων</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>lexi::HelpWindow</name>
     <message>
         <source>Lexiforge Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια του Lexiforge</translation>
     </message>
 </context>
 <context>
     <name>lexi::InstructionModel</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>English Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Αγγλικός τίτλος</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Οδηγία</translation>
     </message>
 </context>
 <context>
     <name>lexi::OptionsPanelWidget</name>
     <message>
         <source>Margins in Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιθώρια σε ίντσες</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερά</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξιά</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάνω</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτω</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ρυθμίσεων</translation>
     </message>
     <message>
         <source>Save all settings, the activity options among them</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση όλων των ρυθμίσεων, μαζί με τις επιλογές των δραστηριοτήτων</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Help on the activity shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια για τη δραστηριότητα που εμφανίζεται</translation>
     </message>
     <message>
         <source>Multiple Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολλές παραλλαγές</translation>
     </message>
     <message>
         <source>Print several newly made forms of the activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση πολλών νέων παραλλαγών της δραστηριότητας</translation>
     </message>
     <message>
         <source>Cards per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτες ανά σελίδα</translation>
     </message>
     <message>
         <source>One Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία κάρτα</translation>
     </message>
     <message>
         <source>Two Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Δύο κάρτες</translation>
     </message>
     <message>
         <source>Include Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Με ελεύθερο τετράγωνο</translation>
     </message>
     <message>
         <source>Pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδες:</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάχος γραμμών</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαθητή</translation>
     </message>
     <message>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπαιδευτικού</translation>
     </message>
     <message>
         <source>Both Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Και τα δύο αντίτυπα</translation>
     </message>
     <message>
         <source>Shrink to 1 Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Σμίκρυνση σε 1 σελίδα</translation>
     </message>
     <message>
         <source>Full Head Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρη διάστιχα επικεφαλίδας</translation>
     </message>
     <message>
         <source>Remove Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς οδηγίες</translation>
     </message>
     <message>
         <source>Full Body Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρη διάστιχα κειμένου</translation>
     </message>
     <message>
         <source>Use with Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Με ενδείξεις</translation>
     </message>
     <message>
         <source>Max Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. λέξεις</translation>
     </message>
     <message>
         <source>Gutter Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόσταση στηλών</translation>
     </message>
     <message>
         <source>Help Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοηθητικά γράμματα</translation>
     </message>
     <message>
         <source>Extra Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιπλέον ενδείξεις</translation>
     </message>
     <message>
         <source>Clue Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλες ενδείξεων</translation>
     </message>
     <message>
         <source>Print Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές εκτύπωσης</translation>
     </message>
     <message>
         <source>Words/Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξεις/Ενδείξεις</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξεις</translation>
     </message>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενδείξεις</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Διπλής όψης</translation>
     </message>
     <message>
         <source>Remove Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς γραμμές</translation>
     </message>
     <message>
         <source>Remove Extra Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς πρόσθετες πληροφορίες</translation>
     </message>
     <message>
         <source>Flash Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρές καρτών</translation>
     </message>
     <message>
         <source>Forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλλαγές:</translation>
     </message>
     <message>
         <source>Reverse Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάποδη γραφή</translation>
     </message>
     <message>
         <source>Grid Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος γραμματοσειράς πλέγματος</translation>
     </message>
     <message>
         <source>Tot.Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύν. στηλών</translation>
     </message>
     <message>
         <source>Total Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνολο γραμμών</translation>
     </message>
     <message>
         <source>Hidden Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυμμένη φράση</translation>
     </message>
     <message>
         <source>A phrase hidden in the grid at the next build</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια φράση που θα κρυφτεί στο πλέγμα στην επόμενη δημιουργία του</translation>
     </message>
 </context>
 <context>
     <name>lexi::PageSetupDialog</name>
     <message>
         <source>Print SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εκτύπωσης</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εκτυπωτής:</translation>
     </message>
     <message>
         <source>Paper &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μέγεθος χαρτιού:</translation>
     </message>
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα περιθώρια ορίζονται στη σελίδα των δραστηριοτήτων, στην ενότητα «Περιθώρια σε ίντσες».</translation>
     </message>
 </context>
 <context>
     <name>lexi::PrintStyleBox</name>
     <message>
         <source>Print style</source>
-        <translation type="unfinished"></translation>
+        <translation>Στυλ εκτύπωσης</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Large print</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγάλα γράμματα</translation>
     </message>
     <message>
         <source>Dyslexia-friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Φιλικό για δυσλεξία</translation>
     </message>
     <message>
         <source>How the activity pages are printed, exported and previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Πώς εκτυπώνονται, εξάγονται και εμφανίζονται στην προεπισκόπηση οι σελίδες των δραστηριοτήτων</translation>
     </message>
     <message>
         <source>Lower-case letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Πεζά γράμματα</translation>
     </message>
     <message>
         <source>Word search grids, juggled letters, crypto and first letters in lower case</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλέγματα κρυπτόλεξων, ανακατεμένα γράμματα, κρυπτογραφημένες λέξεις και πρώτα γράμματα με πεζά</translation>
     </message>
 </context>
 <context>
     <name>lexi::SpellDialog</name>
     <message>
         <source>Spell Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορθογραφικός έλεγχος</translation>
     </message>
     <message>
         <source>Not in Dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει στο λεξικό:</translation>
     </message>
     <message>
         <source>Change To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή σε:</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Παράβλεψη</translation>
     </message>
     <message>
         <source>I&amp;gnore All</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράβλεψη ό&amp;λων</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αλλαγή</translation>
     </message>
     <message>
         <source>Change A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλα&amp;γή όλων</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσ&amp;θήκη</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτάσεις:</translation>
     </message>
 </context>
 <context>
     <name>lexi::TLangForm</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>lexi::TMainForm</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>&amp;New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Νέα λίστα λέξεων</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Άν&amp;οιγμα...</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εισαγωγή</translation>
     </message>
     <message>
         <source>&amp;Merge...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Συγχώνευση...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αποθήκευση</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση &amp;ως...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κλείσιμο</translation>
     </message>
     <message>
         <source>Print Word &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση &amp;λίστας λέξεων</translation>
     </message>
     <message>
         <source>Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση εκτυπωτή</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επεξεργασία</translation>
     </message>
     <message>
         <source>Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία λίστας λέξεων</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αντιγραφή</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Απο&amp;κοπή</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επικόλληση</translation>
     </message>
     <message>
         <source>&amp;Spell Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ορθογραφικός έλεγχος</translation>
     </message>
     <message>
         <source>&amp;Manipulate Words &amp;&amp; Clues...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Τροποποίηση λέξεων και ενδείξεων...</translation>
     </message>
     <message>
         <source>&amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Δραστηριότητα</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ρυθμίσεις</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προτιμήσεις</translation>
     </message>
     <message>
         <source>&amp;Instruction Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κείμενα οδηγιών</translation>
     </message>
     <message>
         <source>&amp;Save All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αποθήκευση όλων των ρυθμίσεων</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>Show Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συμβουλών</translation>
     </message>
     <message>
         <source>Check Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος τρέχουσας έκδοσης</translation>
     </message>
     <message>
         <source>Order Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες παραγγελίας</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετικά</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποιήθηκε</translation>
     </message>
     <message>
         <source>The word list has changes that are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων έχει αλλαγές που δεν έχουν αποθηκευτεί</translation>
     </message>
     <message>
         <source>Version %1&lt;br&gt;Vocabulary activities for the classroom:&lt;br&gt;bingo cards, crypto lists, fill-in-the-blank, flash cards, juggle letters,&lt;br&gt;magic squares, matching and multiple-choice quizzes and word searches.&lt;br&gt;&lt;br&gt;ORVANE Computing</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση %1&lt;br&gt;Δραστηριότητες λεξιλογίου για την τάξη:&lt;br&gt;κάρτες μπίνγκο, κρυπτογραφημένες λέξεις, συμπλήρωση κενών, κάρτες μελέτης, ανακατεμένα γράμματα,&lt;br&gt;μαγικά τετράγωνα, κουίζ αντιστοίχισης και πολλαπλής επιλογής και κρυπτόλεξα.&lt;br&gt;&lt;br&gt;ORVANE Computing</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ήρθατε</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Order Information&lt;/h2&gt;&lt;p&gt;Lexiforge is made by ORVANE Computing. For licences for a school or a district, site licences and the other programs of the Orvane series, see the project&apos;s web page (Help | Check Current Version).&lt;/p&gt;&lt;p&gt;Please quote the program name LEXIFORGE and the version number shown on the Welcome page with every order.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Πληροφορίες παραγγελίας&lt;/h2&gt;&lt;p&gt;Το Lexiforge δημιουργείται από την ORVANE Computing. Για άδειες χρήσης για ένα σχολείο ή μια εκπαιδευτική περιφέρεια, άδειες χρήσης για ολόκληρο ίδρυμα και τα άλλα προγράμματα της σειράς Orvane, δείτε την ιστοσελίδα του έργου (Βοήθεια | Έλεγχος τρέχουσας έκδοσης).&lt;/p&gt;&lt;p&gt;Σε κάθε παραγγελία αναφέρετε το όνομα του προγράμματος LEXIFORGE και τον αριθμό έκδοσης που εμφανίζεται στη σελίδα «Καλώς ήρθατε».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Order Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραγγελία</translation>
     </message>
     <message>
         <source>Print Act</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση δραστηριοτήτων</translation>
     </message>
     <message>
         <source>%1 Helpful Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήσιμες συμβουλές του %1</translation>
     </message>
     <message>
         <source>Are you connected to the Internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε συνδεδεμένοι στο Διαδίκτυο;</translation>
     </message>
     <message>
         <source>&amp;%1 %2 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2 (λείπει)</translation>
     </message>
     <message>
         <source>%1 can no longer be found: choose it to remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν βρίσκεται πια: επιλέξτε το για να το αφαιρέσετε</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτιμήσεις</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ρυθμίσεων</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Activity Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Επικεφαλίδα δραστηριότητας</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Γενική</translation>
     </message>
     <message>
         <source>School</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχολική</translation>
     </message>
     <message>
         <source>Teacher&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα εκπαιδευτικού</translation>
     </message>
     <message>
         <source>Heading Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο επικεφαλίδας</translation>
     </message>
     <message>
         <source>Line 1 - Left Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή 1 - Αριστερά</translation>
     </message>
     <message>
         <source>Line 1 - Right Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή 1 - Δεξιά</translation>
     </message>
     <message>
         <source>Line 2 - Right Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή 2 - Δεξιά</translation>
     </message>
     <message>
         <source>Word List Folder Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση φακέλου λιστών λέξεων</translation>
     </message>
     <message>
         <source>Select Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή προεπιλεγμένου φακέλου</translation>
     </message>
     <message>
         <source>Activity Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις δραστηριοτήτων</translation>
     </message>
     <message>
         <source>Capitalize Entered Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Κεφαλαία στις λέξεις που πληκτρολογούνται</translation>
     </message>
     <message>
         <source>Allow Duplicate Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπονται διπλές λέξεις</translation>
     </message>
     <message>
         <source>Kept for the other programs that share the settings file: Lexiforge never changes the case of the words you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατηρείται για τα άλλα προγράμματα που μοιράζονται το αρχείο ρυθμίσεων: το Lexiforge δεν αλλάζει ποτέ τα πεζά-κεφαλαία των λέξεων που πληκτρολογείτε.</translation>
     </message>
     <message>
         <source>Kept for the other programs that share the settings file: Lexiforge keeps every word you type, repeated words too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατηρείται για τα άλλα προγράμματα που μοιράζονται το αρχείο ρυθμίσεων: το Lexiforge κρατά κάθε λέξη που πληκτρολογείτε, ακόμα και τις επαναλαμβανόμενες.</translation>
     </message>
     <message>
         <source>Ignore Missing Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράβλεψη ενδείξεων που λείπουν</translation>
     </message>
     <message>
         <source>Save Settings on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ρυθμίσεων κατά την έξοδο</translation>
     </message>
     <message>
         <source>Review Printer SetUp Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ρύθμισης εκτυπωτή μία φορά</translation>
     </message>
     <message>
         <source>Always Check Printer SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα έλεγχος ρύθμισης εκτυπωτή</translation>
     </message>
     <message>
         <source>Use Activity Type with Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος δραστηριότητας στην επικεφαλίδα</translation>
     </message>
     <message>
         <source>Print Teacher Key with Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση λύσεων εκπαιδευτικού με κόκκινο</translation>
     </message>
     <message>
         <source>Display Printer Margins as Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση περιθωρίων εκτυπωτή ως οδηγών</translation>
     </message>
     <message>
         <source>Remember Last Screen Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομνημόνευση τελευταίας θέσης στην οθόνη</translation>
     </message>
     <message>
         <source>Show Tips at Program Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συμβουλών κατά την εκκίνηση</translation>
     </message>
     <message>
         <source>Display All Program Pop-Up Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση όλων των αναδυόμενων υποδείξεων</translation>
     </message>
     <message>
         <source>Hint Delay (tenths of a second)</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση υπόδειξης (δέκατα του δευτερολέπτου)</translation>
     </message>
     <message>
         <source>JPG Graphic Quality (30-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα γραφικών JPG (30-100%)</translation>
     </message>
     <message>
         <source>Print Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Στυλ εκτύπωσης</translation>
     </message>
     <message>
         <source>Program language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα προγράμματος</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα συστήματος</translation>
     </message>
     <message>
         <source>The program language changes the next time Lexiforge starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα του προγράμματος αλλάζει την επόμενη φορά που θα ξεκινήσει το Lexiforge.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Οδηγίες</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Save|Save Activity Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση|Αποθήκευση οδηγιών δραστηριοτήτων</translation>
     </message>
     <message>
         <source>Spell Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορθογραφικός έλεγχος</translation>
     </message>
     <message>
         <source>Spell Check|Spell Check Activity Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορθογραφικός έλεγχος|Ορθογραφικός έλεγχος οδηγιών δραστηριοτήτων</translation>
     </message>
     <message>
         <source>Special Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδικοί χαρακτήρες</translation>
     </message>
     <message>
         <source>Special Characters|Insert Special Characters at Current Cursor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδικοί χαρακτήρες|Εισαγωγή ειδικών χαρακτήρων στη θέση του δρομέα</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα λέξεων</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα</translation>
     </message>
     <message>
         <source>New|New Word List Clear Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα|Νέα λίστα λέξεων - καθαρισμός πίνακα</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>Open|Open existing Orvane Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα|Άνοιγμα υπάρχουσας λίστας λέξεων Orvane</translation>
     </message>
     <message>
         <source>Save|Save displayed Orvane Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση|Αποθήκευση της λίστας λέξεων Orvane που εμφανίζεται</translation>
     </message>
     <message>
         <source>Print SetUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εκτύπωσης</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή στο πρόχειρο</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποκοπή</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Επικόλληση</translation>
     </message>
     <message>
         <source>Paste to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Επικόλληση από το πρόχειρο</translation>
     </message>
     <message>
         <source>UnDo</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση</translation>
     </message>
     <message>
         <source>UnDo|UnDo Editing Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση|Αναίρεση αλλαγών επεξεργασίας</translation>
     </message>
     <message>
         <source>ReDo</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>ReDo Editing Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη αλλαγής επεξεργασίας</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση</translation>
     </message>
     <message>
         <source>Find and Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση και αντικατάσταση</translation>
     </message>
     <message>
         <source>Spell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορθογραφία</translation>
     </message>
     <message>
         <source>Spell Check|Spell Check Words and Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορθογραφικός έλεγχος|Ορθογραφικός έλεγχος λέξεων και ενδείξεων</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Delete word &amp; clue|Delete Word &amp; Clue in Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή λέξης και ένδειξης|Διαγραφή λέξης και ένδειξης στην τρέχουσα γραμμή</translation>
     </message>
     <message>
         <source>Manipulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Manipulate Words &amp; Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση λέξεων και ενδείξεων</translation>
     </message>
     <message>
         <source>Special characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδικοί χαρακτήρες</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχώνευση</translation>
     </message>
     <message>
         <source>Merge|Merge New Word List into Displayed Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχώνευση|Συγχώνευση άλλης λίστας λέξεων στη λίστα που εμφανίζεται</translation>
     </message>
     <message>
         <source>Word List Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια για τη λίστα λέξεων</translation>
     </message>
     <message>
         <source>Go To Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στις δραστηριότητες</translation>
     </message>
     <message>
         <source>Create Activities from this word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία δραστηριοτήτων από αυτή τη λίστα λέξεων</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα:</translation>
     </message>
     <message>
         <source>Extra Info:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dictionary used by the spelling check</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσθετες πληροφορίες:</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γλώσσα:</translation>
     </message>
     <message>
         <source>The word list print preview appears here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εδώ εμφανίζεται η προεπισκόπηση εκτύπωσης της λίστας λέξεων.</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση εκτύπωσης</translation>
     </message>
     <message>
         <source>Word Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστες λέξεων</translation>
     </message>
     <message>
         <source>No more occurences of text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν άλλες εμφανίσεις του κειμένου %1</translation>
     </message>
     <message>
         <source>Could not find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κείμενο δεν βρέθηκε</translation>
     </message>
     <message>
         <source>Replace this occurence ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να αντικατασταθεί αυτή η εμφάνιση;</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση όλων</translation>
     </message>
     <message>
         <source>The language of the program&apos;s window, from its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα του παραθύρου του προγράμματος, από την επόμενη εκκίνηση</translation>
+    </message>
+    <message>
+        <source>Language of the list: its spelling check and printed texts</source>
+        <translation>Γλώσσα της λίστας: ο ορθογραφικός έλεγχος και τα έντυπα κείμενά της</translation>
     </message>
 </context>
 <context>
     <name>lexi::TManipulateDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντάξει</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>lexi::TipDialog</name>
     <message>
         <source>Type a word in the Word column and its definition in the Clue - Definition column; Tab moves to the next cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε μια λέξη στη στήλη «Λέξη» και τον ορισμό της στη στήλη «Ένδειξη - Ορισμός»· το Tab μετακινεί στο επόμενο κελί.</translation>
     </message>
     <message>
         <source>Press Go To Activities to turn your word list into bingo cards, quizzes and word searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε «Μετάβαση στις δραστηριότητες» για να μετατρέψετε τη λίστα λέξεων σε κάρτες μπίνγκο, κουίζ και κρυπτόλεξα.</translation>
     </message>
     <message>
         <source>Every activity has a teacher&apos;s answer key: choose Teacher or Both Copies before you print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάθε δραστηριότητα έχει λύσεις για τον εκπαιδευτικό: επιλέξτε «Εκπαιδευτικού» ή «Και τα δύο αντίτυπα» πριν εκτυπώσετε.</translation>
     </message>
     <message>
         <source>Use Multiple Forms to print many different bingo cards or word searches at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Με τις «Πολλές παραλλαγές» εκτυπώνετε μονομιάς πολλές διαφορετικές κάρτες μπίνγκο ή κρυπτόλεξα.</translation>
     </message>
     <message>
         <source>The Manipulate button sorts your words alphabetically or by length, changes their case, or shuffles them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κουμπί «Τροποποίηση» ταξινομεί τις λέξεις αλφαβητικά ή κατά μήκος, αλλάζει τα πεζά-κεφαλαία τους ή τις ανακατεύει.</translation>
     </message>
     <message>
         <source>Special Characters inserts accented letters such as é or ñ at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι «Ειδικοί χαρακτήρες» εισάγουν τονισμένα γράμματα, όπως é ή ñ, στη θέση του δρομέα.</translation>
     </message>
     <message>
         <source>Reword or translate every text an activity prints on the Instructions page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στη σελίδα «Οδηγίες» μπορείτε να αναδιατυπώσετε ή να μεταφράσετε κάθε κείμενο που εκτυπώνει μια δραστηριότητα.</translation>
     </message>
     <message>
         <source>Save a word list with the extension .htm to get a web page of your list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύστε μια λίστα λέξεων με την επέκταση .htm για να πάρετε μια ιστοσελίδα με τη λίστα σας.</translation>
     </message>
     <message>
         <source>Import reads any text file with one word, a comma and its clue on each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η «Εισαγωγή» διαβάζει οποιοδήποτε αρχείο κειμένου έχει σε κάθε γραμμή μια λέξη, ένα κόμμα και την ένδειξή της.</translation>
     </message>
     <message>
         <source>Merge adds the words of another list that are not yet in yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η «Συγχώνευση» προσθέτει τις λέξεις μιας άλλης λίστας που δεν υπάρχουν ακόμα στη δική σας.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Did you know...&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Το ξέρατε ότι...&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Show this dialog box next time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εμφάνιση αυτού του παραθύρου την επόμενη φορά</translation>
     </message>
     <message>
         <source>&amp;Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενη &amp;συμβουλή</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>lexi::WordGridModel</name>
     <message>
         <source>Edit cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία κελιού</translation>
     </message>
 </context>
 <context>
     <name>lexi::WordListPrintPage</name>
     <message>
         <source>Word List Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση λίστας λέξεων</translation>
     </message>
     <message>
         <source>Print Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση σελίδας</translation>
     </message>
     <message>
         <source>Abort Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκτύπωσης</translation>
     </message>
     <message>
         <source>Preview Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλάτος προεπισκόπησης</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενη σελίδα</translation>
     </message>
     <message>
         <source>Previous Page|Display previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενη σελίδα|Εμφάνιση της προηγούμενης σελίδας</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενη σελίδα</translation>
     </message>
     <message>
         <source>Next Page|Display next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενη σελίδα|Εμφάνιση της επόμενης σελίδας</translation>
     </message>
     <message>
         <source>Font Name|Activity font name - for clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμματοσειρά|Γραμματοσειρά δραστηριότητας - για τις ενδείξεις</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος:</translation>
     </message>
     <message>
         <source>Font Size|Activity font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος γραμματοσειράς|Μέγεθος γραμματοσειράς δραστηριότητας</translation>
     </message>
     <message>
         <source>Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία λίστας λέξεων</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
 </context>
 </TS>
