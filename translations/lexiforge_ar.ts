@@ -527,6 +527,18 @@ Install a printer to print the word list.</source>
         <source>Later</source>
         <translation>لاحقًا</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1843,6 +1855,10 @@ Install a printer to print the word list.</source>
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>تُضبط الهوامش في صفحة الأنشطة، تحت &quot;الهوامش بالبوصة&quot;.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

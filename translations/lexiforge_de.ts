@@ -495,6 +495,18 @@ Installieren Sie einen Drucker, um die Wortliste zu drucken.</translation>
         <source>Later</source>
         <translation>Später</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1695,6 +1707,10 @@ Möchten Sie die Datei durch die hier angezeigte Wortliste ersetzen?</translatio
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>Die Ränder werden auf der Übungsseite unter „Ränder in Zoll“ eingestellt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

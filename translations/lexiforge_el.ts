@@ -495,6 +495,18 @@ Install a printer to print the word list.</source>
         <source>Later</source>
         <translation>Αργότερα</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1695,6 +1707,10 @@ Install a printer to print the word list.</source>
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>Τα περιθώρια ορίζονται στη σελίδα των δραστηριοτήτων, στην ενότητα «Περιθώρια σε ίντσες».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>

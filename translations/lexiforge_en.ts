@@ -5,58 +5,58 @@
     <name>Activities</name>
     <message numerus="yes">
         <source>%n Words Used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Words Used</numerusform>
+            <numerusform>%n Words Used</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 needs at least %n words; the word list has %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 needs at least %n words; the word list has %2.</numerusform>
+            <numerusform>%1 needs at least %n words; the word list has %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This activity needs at least %n words; the word list has %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>This activity needs at least %n words; the word list has %1.</numerusform>
+            <numerusform>This activity needs at least %n words; the word list has %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>longer than %n columns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>longer than %n columns</numerusform>
+            <numerusform>longer than %n columns</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>longer than %n rows</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>longer than %n rows</numerusform>
+            <numerusform>longer than %n rows</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>more than %n words</numerusform>
+            <numerusform>more than %n words</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n words placed — not placed: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n words placed — not placed: %2</numerusform>
+            <numerusform>%1 of %n words placed — not placed: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Words</numerusform>
+            <numerusform>%n Words</numerusform>
         </translation>
     </message>
 </context>
@@ -64,16 +64,16 @@
     <name>Quiz</name>
     <message numerus="yes">
         <source>%n word(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clue</numerusform>
+            <numerusform>%n clues</numerusform>
         </translation>
     </message>
 </context>
@@ -81,72 +81,84 @@
     <name>Session</name>
     <message numerus="yes">
         <source>%1 of %n words placed. Not placed:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n words placed. Not placed:</numerusform>
+            <numerusform>%1 of %n words placed. Not placed:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lexiforge did not close properly last time. Unsaved work on a word list without a name was kept: %n row(s), last changed %1.<byte value="xd"/><byte value="xd"/>Restore it, or discard it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lexiforge did not close properly last time. Unsaved work on a word list without a name was kept: %n row, last changed %1.
+
+Restore it, or discard it?</numerusform>
+            <numerusform>Lexiforge did not close properly last time. Unsaved work on a word list without a name was kept: %n rows, last changed %1.
+
+Restore it, or discard it?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lexiforge did not close properly last time. Unsaved work on the word list &quot;%2&quot; was kept: %n row(s), last changed %1.<byte value="xd"/><byte value="xd"/>Restore it, or discard it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lexiforge did not close properly last time. Unsaved work on the word list &quot;%2&quot; was kept: %n row, last changed %1.
+
+Restore it, or discard it?</numerusform>
+            <numerusform>Lexiforge did not close properly last time. Unsaved work on the word list &quot;%2&quot; was kept: %n rows, last changed %1.
+
+Restore it, or discard it?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of the files to be saved already exist (%1).<byte value="xd"/><byte value="xd"/>Replace them?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n of the files to be saved already exist (%1).
+
+Replace them?</numerusform>
+            <numerusform>%n of the files to be saved already exist (%1).
+
+Replace them?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s) of bingo cards will print (%1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page of bingo cards will print (%1).</numerusform>
+            <numerusform>%n pages of bingo cards will print (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n form(s) will print (%1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n form will print (%1).</numerusform>
+            <numerusform>%n forms will print (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Will write %n files:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Will write %n files:</numerusform>
+            <numerusform>Will write %n files:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saved %n files: %1</numerusform>
+            <numerusform>Saved %n files: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -154,79 +166,79 @@
     <name>WordList</name>
     <message numerus="yes">
         <source>%n Characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Characters</numerusform>
+            <numerusform>%n Characters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clues are too long, among them:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clues are too long, among them:</numerusform>
+            <numerusform>%n clues are too long, among them:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clues are too long:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clues are too long:</numerusform>
+            <numerusform>%n clues are too long:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n words are too long, among them:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n words are too long, among them:</numerusform>
+            <numerusform>%n words are too long, among them:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n words are too long:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n words are too long:</numerusform>
+            <numerusform>%n words are too long:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Row %1 (%n Characters): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Row %1 (%n Characters): %2</numerusform>
+            <numerusform>Row %1 (%n Characters): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Word(s) Available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Word Available</numerusform>
+            <numerusform>%n Words Available</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n characters that were not valid UTF-8 were replaced by &quot;�&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n characters that were not valid UTF-8 were replaced by &quot;�&quot;.</numerusform>
+            <numerusform>%n characters that were not valid UTF-8 were replaced by &quot;�&quot;.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the file is not text (it holds %n control characters)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the file is not text (it holds %n control characters)</numerusform>
+            <numerusform>the file is not text (it holds %n control characters)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>It has %n rows; the format holds at most %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>It has %n rows; the format holds at most %1.</numerusform>
+            <numerusform>It has %n rows; the format holds at most %1.</numerusform>
         </translation>
     </message>
 </context>

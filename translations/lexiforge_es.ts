@@ -495,6 +495,18 @@ Instale una impresora para imprimir la lista de palabras.</translation>
         <source>Later</source>
         <translation>Más tarde</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1695,6 +1707,10 @@ La ventana que guarde en último lugar reemplaza lo que guardó la otra; Guardar
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>Los márgenes se definen en la página de actividades, en &quot;Márgenes en pulgadas&quot;.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

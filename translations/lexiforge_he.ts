@@ -495,6 +495,18 @@ Install a printer to print the word list.</source>
         <source>Later</source>
         <translation>מאוחר יותר</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;כן</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;לא</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1695,6 +1707,10 @@ Install a printer to print the word list.</source>
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>השוליים נקבעים בעמוד הפעילויות, תחת &quot;שוליים באינצ׳ים&quot;.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>

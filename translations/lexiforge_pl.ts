@@ -503,6 +503,18 @@ Zainstaluj drukarkę, aby wydrukować listę słów.</translation>
         <source>Later</source>
         <translation>Później</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1732,6 +1744,10 @@ Zastąpić go listą słów widoczną tutaj?</translation>
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>Marginesy ustawia się na stronie ćwiczeń, w sekcji &quot;Marginesy w calach&quot;.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

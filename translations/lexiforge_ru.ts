@@ -503,6 +503,18 @@ Install a printer to print the word list.</source>
         <source>Later</source>
         <translation>Позже</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1732,6 +1744,10 @@ Install a printer to print the word list.</source>
     <message>
         <source>Margins are set on the activities page, under &quot;Margins in Inches&quot;.</source>
         <translation>Поля задаются на странице заданий, в разделе «Поля в дюймах».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,21 @@ QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
 QtPrompts::~QtPrompts() = default;
 
+// Qt's own translations lack some shipped languages (Greek), so the
+// question buttons are named in the program's language here.
+void QtPrompts::NameQuestionButtons(QMessageBox& box) {
+  if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(tr("&Yes"));
+  if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(tr("&No"));
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(tr("Cancel"));
+}
+
 bool QtPrompts::Confirm(const std::string& text) {
-  return QMessageBox::question(parent_, QApplication::applicationDisplayName(), MessageText(text),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), MessageText(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  NameQuestionButtons(box);
+  return box.exec() == QMessageBox::Yes;
 }
 
 Answer QtPrompts::AskYesNoCancel(const std::string& text) {
@@ -62,6 +73,7 @@ Answer QtPrompts::AskYesNoCancel(const std::string& text) {
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);  // Escape must never throw work away
+  NameQuestionButtons(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

@@ -12,6 +12,8 @@ class QWidget;
 class QPrinter;
 class QFileDialog;
 
+class QMessageBox;
+
 namespace lexi {
 
 struct Settings;
@@ -54,6 +56,7 @@ class QtPrompts : public Prompts {
   std::optional<std::filesystem::path> ChooseSaveFile(const FileRequest& request);
 
  private:
+  static void NameQuestionButtons(QMessageBox& box);
   QWidget* parent_;
   Settings* settings_ = nullptr;
   QPrinter* printer_ = nullptr;

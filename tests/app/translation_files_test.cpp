@@ -102,7 +102,9 @@ QString Fault(const QString& source, const QString& translation) {
     return QString("markers %1, not %2").arg(sourceMarkers.join(' '), translationMarkers.join(' '));
   }
   if (source.count('|') != translation.count('|')) return "the hint's | is lost";
-  const auto accessKeys = [](QString text) { return text.remove("&&").count('&'); };
+  // An '&' before a blank is the word "and" in a hint, not an access key.
+  static const QRegularExpression accessKey("&(?=[^&\\s])");
+  const auto accessKeys = [](QString text) { return text.remove("&&").count(accessKey); };
   if (accessKeys(source) == 1 && accessKeys(translation) != 1) return "one & (access key) wanted";
   return {};
 }
