@@ -1,5 +1,7 @@
 #include "app/activity_page.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -152,7 +155,10 @@ ActivityPage::ActivityPage(Session& session, QWidget* parent)
   column->setWidgetResizable(true);
   column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->setFrameShape(QFrame::NoFrame);
-  column->setFixedWidth(kColumnWidth);
+  // Wider than usual only where the options' texts need it (longer
+  // languages than English), so no caption or box is cut off.
+  column->setFixedWidth(std::max(kColumnWidth, options_->minimumSizeHint().width() +
+                                                   column->verticalScrollBar()->sizeHint().width()));
   body->addWidget(column);
   layout->addLayout(body, 1);
 
