@@ -151,7 +151,11 @@ int ClampRows(int rows) { return std::clamp(rows, kMinSearchRows, kMaxSearchRows
 class GridBuilder {
  public:
   GridBuilder(ActivityState& s, Random& random, int cols, int rows, bool reverse)
-      : s_(s), random_(random), cols_(cols), rows_(rows), reverse_(reverse) {}
+      : s_(s), random_(random), cols_(cols), rows_(rows), reverse_(reverse),
+        letterBits_(LetterBitsScratch()) {}
+  GridBuilder(const GridBuilder&) = delete;
+  GridBuilder& operator=(const GridBuilder&) = delete;
+  ~GridBuilder() { ClearLetterBits(); }
 
   void Reset();
   void LoadWords();
@@ -174,8 +178,12 @@ class GridBuilder {
     return (masks_[static_cast<size_t>(w) * maskWords_ + (c >> 6)] >> (c & 63)) & 1u;
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
-  bool FitsWindow(int d, int w, int x, int y, bool& reversed) const;
-  bool FitsAt(int w, int startIdx, int step, bool& reversed) const;
+  void InitLines();
+  int LineOf(int d, int x, int y) const;
+  uint64_t Fitting(int w, int line, uint64_t starts, uint64_t& forward) const;
+  uint64_t WindowsInside(int d, int line, int len, int& c) const;
+  void SetCell(int x, int y, Letter n);
+  void Write(int d, int w, int x, int y, bool reversed);
   bool SomeWordFitsNowhere();
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
@@ -186,8 +194,7 @@ class GridBuilder {
   bool ScanCell(int x, int y);
   void SetScanPermissions(int x, int y);
   void TryDirection(int d, int w);
-  void TryWindows(int d, int w);
-  bool TryWindow(int d, int w, int startIdx, int k);
+  bool TryWindows(int d, int w);
   void Record(int d, int w, int startIdx);
 
   ActivityState& s_;
@@ -208,6 +215,27 @@ class GridBuilder {
   std::array<int, kMaxSearchWords + 1> length_;
   // Spellings are 1-based: letter j of word w is fwd_[w][j].
   std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwd_, rev_;
+
+  // The grid once more as bits, by lines: a line is a row (H), a column
+  // (V) or a diagonal (U, B), and a cell is the bit of its column (its row
+  // on a V line). filled_ has the bits of the filled cells of each line,
+  // letterBits_ those holding each letter (width_ letters a line, the last
+  // one never held by a cell). A word's fit in every window of a line is
+  // then a few shifts per letter, however full the line is.
+  std::array<int, 4> lineBase_{};
+  int width_ = 1;
+  std::vector<uint64_t> filled_;
+  // Kept per thread and left all zero after each build (only the bits a
+  // build set are cleared), so a list of many letters (Japanese, Chinese)
+  // costs no clearing of a large table at every build.
+  static std::vector<uint64_t>& LetterBitsScratch() {
+    thread_local std::vector<uint64_t> bits;
+    return bits;
+  }
+  void ClearLetterBits();
+  std::vector<uint64_t>& letterBits_;
+  // The spellings as columns of letterBits_: blanked letters take the last.
+  std::array<std::array<uint16_t, kMaxLetters + 1>, kMaxSearchWords + 1> fwdBits_, revBits_;
   // Bit c set: letter c occurs in the word; small_ for the letters 0..255
   // (all of them in nearly every list), masks_ with maskWords_ words per
   // prepared word for the others.
@@ -292,6 +320,7 @@ void GridBuilder::LoadWords() {
     }
   }
   maskLetters_ = letters_.Size();
+  InitLines();
   if (maskLetters_ <= 256) return;
   // A list of many different letters (Chinese, Japanese): the letters from
   // 256 on get masks of their own.
@@ -356,7 +385,7 @@ void GridBuilder::WritePhrase(const std::string& phrase) {
     if (c == "." || c == "," || c == " ") continue;
     if (y > rows_) break;
     const Letter n = letters_.Number(c);
-    grid_[Index(x, y)] = n == kTooMany ? kEmpty : n;
+    if (n != kTooMany) SetCell(x, y, n);
     if (x == cols_) {
       x = 1;
       ++y;
@@ -433,25 +462,6 @@ void GridBuilder::Record(int d, int w, int startIdx) {
   }
 }
 
-// One window of word w in direction d, starting at startIdx; k is the
-// cursor's position in it. Returns true when the word was written.
-bool GridBuilder::TryWindow(int d, int w, int startIdx, int k) {
-  const int len = length_[w];
-  const int step = kDirStep[d];
-  const Letter* f = fwd_[w].data();
-  const Letter* r = rev_[w].data();
-  const Letter cursor = grid_[Index(cx_, cy_)];
-  if (cursor != kEmpty && f[k] != cursor && r[k] != cursor) return false;
-  bool reversed = false;
-  if (!FitsAt(w, startIdx, step, reversed)) return false;
-  if (placedNow_) return false;
-  const Letter* letters = reversed ? r : f;
-  int idx = startIdx;
-  for (int j = 1; j <= len; ++j, idx += step) grid_[idx] = letters[j];
-  Record(d, w, startIdx);
-  return true;
-}
-
 // Every run of the word's length along direction d through the cursor, in
 // order from the left (or top) end, until one takes the word.
 void GridBuilder::TryDirection(int d, int w) {
@@ -463,59 +473,28 @@ void GridBuilder::TryDirection(int d, int w) {
   TryWindows(d, w);
 }
 
-void GridBuilder::TryWindows(int d, int w) {
+bool GridBuilder::TryWindows(int d, int w) {
   const int len = length_[w];
-  const int cx = cx_, cy = cy_;
+  const int x = cx_, y = cy_;
+  const int line = LineOf(d, x, y);
+  int c = 0;
+  // The windows inside the grid, narrowed to those holding the cursor.
+  uint64_t starts = WindowsInside(d, line, len, c);
+  const int p = d == kDirV ? y : x;
+  starts &= (~uint64_t{0} >> (63 - p)) & (~uint64_t{0} << std::max(0, p - len + 1));
+  uint64_t forward = 0;
+  const uint64_t fit = Fitting(w, line, starts, forward);
+  if (fit == 0) return false;
+  // The first window from the left (the top) that fits, forwards if it can.
+  const int s = std::countr_zero(fit);
+  const bool reversed = !((forward >> s) & 1);
   switch (d) {
-    case kDirH: {
-      if (cols_ < len) return;
-      const int last = std::min(cols_, cx + len - 1) - len + 1;
-      for (int x = std::max(1, cx - len + 1); x <= last; ++x)
-        if (TryWindow(d, w, Index(x, cy), cx - x + 1)) return;
-      return;
-    }
-    case kDirV: {
-      if (rows_ < len) return;
-      const int last = std::min(rows_, cy + len - 1) - len + 1;
-      for (int y = std::max(1, cy - len + 1); y <= last; ++y)
-        if (TryWindow(d, w, Index(cx, y), cy - y + 1)) return;
-      return;
-    }
-    case kDirU: {
-      int sx = cx - len + 1, sy = cy - len + 1;
-      int ex = cx + len - 1, ey = cy + len - 1;
-      const int in = std::max({0, 1 - sx, 1 - sy});
-      sx += in;
-      sy += in;
-      const int out = std::max({0, ex - cols_, ey - rows_});
-      ex -= out;
-      ey -= out;
-      for (int x = sx, y = sy; ex - x >= len - 1 && ey - y >= len - 1; ++x, ++y)
-        if (TryWindow(d, w, Index(x, y), cx - x + 1)) return;
-      return;
-    }
-    case kDirB: {
-      int sx = cx - len + 1, sy = cy + len - 1;
-      int ex = cx + len - 1, ey = cy - len + 1;
-      int t = std::max(0, 1 - sx);
-      sx += t;
-      sy -= t;
-      t = std::max(0, 1 - ey);
-      ey += t;
-      ex -= t;
-      t = std::max(0, sy - rows_);
-      sx += t;
-      sy -= t;
-      t = std::max(0, ex - cols_);
-      ex -= t;
-      ey += t;
-      for (int x = sx, y = sy; ex - x >= len - 1 && y - ey >= len - 1; ++x, --y)
-        if (TryWindow(d, w, Index(x, y), cx - x + 1)) return;
-      return;
-    }
-    default:
-      return;
+    case kDirH: Write(d, w, s, y, reversed); break;
+    case kDirV: Write(d, w, x, s, reversed); break;
+    case kDirU: Write(d, w, s, s - c, reversed); break;
+    default: Write(d, w, s, c - s, reversed); break;
   }
+  return true;
 }
 
 // The random phase: word w in one random direction at the cursor.
@@ -721,46 +700,125 @@ void GridBuilder::PlaceWords() {
   stats.Attempts = attempts_;
 }
 
-// Whether word w fits the window of direction d starting at (x, y), which
-// lies inside the grid; reversed tells which spelling fits.
-bool GridBuilder::FitsWindow(int d, int w, int x, int y, bool& reversed) const {
-  return FitsAt(w, Index(x, y), kDirStep[d], reversed);
+void GridBuilder::InitLines() {
+  lineBase_[kDirH] = 0;                          // rows 1..rows
+  lineBase_[kDirV] = lineBase_[kDirH] + rows_ + 1;  // columns 1..cols
+  lineBase_[kDirU] = lineBase_[kDirV] + cols_ + 1;  // x - y + rows: 1..cols + rows - 1
+  lineBase_[kDirB] = lineBase_[kDirU] + cols_ + rows_;  // x + y: 2..cols + rows
+  const int lines = lineBase_[kDirB] + cols_ + rows_ + 1;
+  filled_.assign(static_cast<size_t>(lines), 0);
+  width_ = letters_.Size() + 1;
+  const size_t size = static_cast<size_t>(lines) * static_cast<size_t>(width_);
+  if (letterBits_.size() < size) letterBits_.resize(size, 0);
+  const auto column = [&](Letter n) {
+    return static_cast<uint16_t>(n < width_ - 1 ? n : width_ - 1);
+  };
+  for (int w = 1; w <= count_; ++w) {
+    for (int j = 1; j <= length_[w]; ++j) {
+      fwdBits_[w][j] = column(fwd_[w][j]);
+      revBits_[w][j] = column(rev_[w][j]);
+    }
+  }
 }
 
-// Whether word w fits the cells from startIdx on, step apart, forwards or
-// backwards; reversed tells which spelling fits.
-bool GridBuilder::FitsAt(int w, int startIdx, int step, bool& reversed) const {
+int GridBuilder::LineOf(int d, int x, int y) const {
+  switch (d) {
+    case kDirH: return lineBase_[kDirH] + y;
+    case kDirV: return lineBase_[kDirV] + x;
+    case kDirU: return lineBase_[kDirU] + x - y + rows_;
+    default: return lineBase_[kDirB] + x + y;
+  }
+}
+
+// Bits s of the windows of length len that start at s on the line and lie
+// inside the grid; c is the diagonal's x - y (U) or x + y (B).
+uint64_t GridBuilder::WindowsInside(int d, int line, int len, int& c) const {
+  int first = 1, last = cols_;
+  switch (d) {
+    case kDirH:
+      if (line == lineBase_[kDirH]) return 0;  // row 0
+      break;
+    case kDirV:
+      if (line == lineBase_[kDirV]) return 0;  // column 0
+      last = rows_;
+      break;
+    case kDirU:
+      c = line - lineBase_[kDirU] - rows_;
+      first = std::max(1, 1 + c);
+      last = std::min(cols_, rows_ + c);
+      break;
+    default:
+      c = line - lineBase_[kDirB];
+      first = std::max(1, c - rows_);
+      last = std::min(cols_, c - 1);
+      break;
+  }
+  last -= len - 1;
+  if (first > last) return 0;
+  return (~uint64_t{0} >> (63 - last)) & (~uint64_t{0} << first);
+}
+
+// The windows among `starts` on the line that word w fits, forwards or
+// backwards; `forward` gets the bits of those the forward spelling fits.
+uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forward) const {
+  if (starts == 0) return 0;
   const int len = length_[w];
-  const Letter* f = fwd_[w].data();
-  const Letter* r = rev_[w].data();
-  bool fwdFails = false, revFails = false;
-  int idx = startIdx;
-  for (int j = 1; j <= len; ++j, idx += step) {
-    // Branch-free: whether a cell is empty is as good as random.
-    const Letter c = grid_[idx];
-    const bool filled = c != kEmpty;
-    fwdFails |= filled & (c != f[j]);
-    revFails |= filled & (c != r[j]);
-    if (fwdFails & revFails) return false;
+  const uint64_t filled = filled_[static_cast<size_t>(line)];
+  const int lo = std::countr_zero(starts);
+  const int hi = 63 - std::countl_zero(starts) + len - 1;
+  const uint64_t cover = (~uint64_t{0} >> (63 - hi)) & (~uint64_t{0} << lo);
+  if ((filled & cover) == 0) {  // empty cells take either spelling
+    forward = starts;
+    return starts;
   }
-  reversed = fwdFails;
-  return true;
+  // Bit s of bad: a filled cell of the window from s differs from the letter
+  // the spelling puts there.
+  const uint64_t* bits = &letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_)];
+  const uint16_t* f = fwdBits_[w].data() + 1;
+  uint64_t badF = 0;
+  for (int j = 0; j < len; ++j) badF |= (filled & ~bits[f[j]]) >> j;
+  forward = starts & ~badF;
+  // Without reverse spellings the reversed letters match no cell, so they
+  // fit only where the forward ones do.
+  if (!reverse_) return forward;
+  const uint16_t* r = revBits_[w].data() + 1;
+  uint64_t badR = 0;
+  for (int j = 0; j < len; ++j) badR |= (filled & ~bits[r[j]]) >> j;
+  return starts & ~(badF & badR);
 }
 
-// Calls f(d, x, y) for every window of length len in the allowed
-// directions, by start cell; stops when f returns true.
-template <typename F>
-bool ForEachWindow(int cols, int rows, int len, bool reverse, F&& f) {
-  for (int d : {kDirH, kDirV, kDirU, kDirB}) {
-    if (d == kDirB && !reverse) continue;
-    const int xs = d == kDirV ? cols : cols - len + 1;
-    const int y0 = d == kDirB ? len : 1;
-    const int y1 = d == kDirH || d == kDirB ? rows : rows - len + 1;
-    for (int x = 1; x <= xs; ++x)
-      for (int y = y0; y <= y1; ++y)
-        if (f(d, x, y)) return true;
+void GridBuilder::ClearLetterBits() {
+  if (filled_.empty()) return;
+  for (int x = 1; x <= cols_; ++x) {
+    for (int y = 1; y <= rows_; ++y) {
+      const Letter n = grid_[Index(x, y)];
+      if (n == kEmpty || n >= width_ - 1) continue;
+      for (int d = 0; d < 4; ++d)
+        letterBits_[static_cast<size_t>(LineOf(d, x, y)) * static_cast<size_t>(width_) + n] = 0;
+    }
   }
-  return false;
+}
+
+void GridBuilder::SetCell(int x, int y, Letter n) {
+  grid_[Index(x, y)] = n;
+  const bool tracked = n < width_ - 1;
+  for (int d = 0; d < 4; ++d) {
+    const auto line = static_cast<size_t>(LineOf(d, x, y));
+    const uint64_t bit = uint64_t{1} << (d == kDirV ? y : x);
+    filled_[line] |= bit;
+    if (tracked) letterBits_[line * static_cast<size_t>(width_) + n] |= bit;
+  }
+}
+
+// Writes word w into the window of direction d that starts at (x, y) and
+// records it.
+void GridBuilder::Write(int d, int w, int x, int y, bool reversed) {
+  const Letter* letters = reversed ? rev_[w].data() : fwd_[w].data();
+  const int dx = d == kDirV ? 0 : 1;
+  const int dy = d == kDirH ? 0 : d == kDirB ? -1 : 1;
+  const int len = length_[w];
+  for (int j = 1; j <= len; ++j) SetCell(x + (j - 1) * dx, y + (j - 1) * dy, letters[j]);
+  Record(d, w, Index(x, y));
 }
 
 // Whether some unplaced word fits no window at all: the placement can then
@@ -770,10 +828,15 @@ bool GridBuilder::SomeWordFitsNowhere() {
   for (int k = 0; k < bitWords_; ++k) {
     for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1) {
       const int w = 64 * k + std::countr_zero(b);
-      const bool fits = ForEachWindow(cols_, rows_, length_[w], reverse_, [&](int d, int x, int y) {
-        bool reversed = false;
-        return FitsWindow(d, w, x, y, reversed);
-      });
+      bool fits = false;
+      for (int d = 0; d < (reverse_ ? 4 : 3) && !fits; ++d) {
+        const int end = d == kDirB ? static_cast<int>(filled_.size()) : lineBase_[d + 1];
+        for (int line = lineBase_[d]; line < end && !fits; ++line) {
+          int c = 0;
+          uint64_t forward = 0;
+          fits = Fitting(w, line, WindowsInside(d, line, length_[w], c), forward) != 0;
+        }
+      }
       // Cells only ever fill, so such a word stays without room.
       noRoom_[static_cast<size_t>(w)] = !fits;
       some = some || !fits;
@@ -803,10 +866,19 @@ void GridBuilder::PlaceLeftovers() {
   }
   const int cells = cols_ * rows_;
   const int directions = reverse_ ? 4 : 3;
+  std::vector<uint64_t> fit(filled_.size()), forward(filled_.size());
   for (int w : left) {
     if (full_) break;
     if (noRoom_[static_cast<size_t>(w)]) continue;
     const int len = length_[w];
+    for (int d = 0; d < directions; ++d) {
+      const int end = d == kDirB ? static_cast<int>(filled_.size()) : lineBase_[d + 1];
+      for (int line = lineBase_[d]; line < end; ++line) {
+        int c = 0;
+        const auto i = static_cast<size_t>(line);
+        fit[i] = Fitting(w, line, WindowsInside(d, line, len, c), forward[i]);
+      }
+    }
     const int from = random_.Uniform(0, cells - 1);
     const int turn = random_.Uniform(0, directions - 1);
     for (int k = 0; k < cells && length_[w] != 0; ++k) {
@@ -814,16 +886,10 @@ void GridBuilder::PlaceLeftovers() {
       const int x = cell / rows_ + 1, y = cell % rows_ + 1;
       for (int t = 0; t < directions; ++t) {
         const int d = (turn + t) % directions;
-        // The window must end inside the grid.
-        const int ex = x + (d == kDirV ? 0 : len - 1);
-        const int ey = y + (d == kDirH ? 0 : d == kDirB ? -(len - 1) : len - 1);
-        if (ex > cols_ || ey < 1 || ey > rows_) continue;
-        bool reversed = false;
-        if (!FitsWindow(d, w, x, y, reversed)) continue;
-        const Letter* letters = reversed ? rev_[w].data() : fwd_[w].data();
-        const int start = Index(x, y);
-        for (int j = 1, idx = start; j <= len; ++j, idx += kDirStep[d]) grid_[idx] = letters[j];
-        Record(d, w, start);
+        const auto line = static_cast<size_t>(LineOf(d, x, y));
+        const int bit = d == kDirV ? y : x;
+        if (!((fit[line] >> bit) & 1)) continue;
+        Write(d, w, x, y, !((forward[line] >> bit) & 1));
         break;
       }
     }
@@ -846,6 +912,7 @@ void BuildSearchGrid(ActivityState& state, Settings& settings, Random& random,
   builder.SetCursor(settings.WSStartCol, settings.WSStartRow);
   if (!settings.WSHidden.empty()) builder.WritePhrase(settings.WSHidden);
   builder.PlaceWords();
+  builder.stats.WalkPlaced = state.WordsUsed;
   builder.PlaceLeftovers();
   builder.StoreGrid();
   builder.ReportUnplaced();
