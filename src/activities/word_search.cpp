@@ -181,7 +181,7 @@ class GridBuilder {
   void InitLines();
   int LineOf(int d, int x, int y) const;
   uint64_t Fitting(int w, int line, uint64_t starts, uint64_t& forward) const;
-  uint64_t WindowsInside(int d, int line, int len, int& c) const;
+  uint64_t WindowsInside(int line, int len) const;
   void SetCell(int x, int y, Letter n);
   void Write(int d, int w, int x, int y, bool reversed);
   bool SomeWordFitsNowhere();
@@ -223,6 +223,11 @@ class GridBuilder {
   // one never held by a cell). A word's fit in every window of a line is
   // then a few shifts per letter, however full the line is.
   std::array<int, 4> lineBase_{};
+  // Line of (x, y) in direction d: lineOrigin_[d] + kLineX[d] x + kLineY[d] y.
+  std::array<int, 4> lineOrigin_{};
+  static constexpr int kLineX[4] = {0, 1, 1, 1};
+  static constexpr int kLineY[4] = {1, 0, -1, 1};
+  std::vector<int8_t> lineFirst_, lineLast_;
   int width_ = 1;
   std::vector<uint64_t> filled_;
   // Kept per thread and left all zero after each build (only the bits a
@@ -465,23 +470,22 @@ void GridBuilder::Record(int d, int w, int startIdx) {
 // Every run of the word's length along direction d through the cursor, in
 // order from the left (or top) end, until one takes the word.
 void GridBuilder::TryDirection(int d, int w) {
-  if (forbid_[d]) return;
-  const int len = length_[w];
-  if (len < 2 || !Inside(cx_, cy_)) return;
   // Nothing can be placed over a word just placed.
-  if (placedNow_) return;
+  if (forbid_[d] || placedNow_) return;
   TryWindows(d, w);
 }
 
+// Word w (unplaced, so at least two letters long) along direction d
+// through the cursor, which lies inside the grid.
 bool GridBuilder::TryWindows(int d, int w) {
   const int len = length_[w];
   const int x = cx_, y = cy_;
-  const int line = LineOf(d, x, y);
-  int c = 0;
-  // The windows inside the grid, narrowed to those holding the cursor.
-  uint64_t starts = WindowsInside(d, line, len, c);
+  const int line = lineOrigin_[d] + kLineX[d] * x + kLineY[d] * y;
   const int p = d == kDirV ? y : x;
-  starts &= (~uint64_t{0} >> (63 - p)) & (~uint64_t{0} << std::max(0, p - len + 1));
+  // The windows inside the grid that hold the cursor.
+  const int lo = std::max<int>(lineFirst_[static_cast<size_t>(line)], p - len + 1);
+  const int hi = std::max(0, std::min<int>(lineLast_[static_cast<size_t>(line)] - len + 1, p));
+  const uint64_t starts = (~uint64_t{0} >> (63 - hi)) & (~uint64_t{0} << lo);
   uint64_t forward = 0;
   const uint64_t fit = Fitting(w, line, starts, forward);
   if (fit == 0) return false;
@@ -491,8 +495,8 @@ bool GridBuilder::TryWindows(int d, int w) {
   switch (d) {
     case kDirH: Write(d, w, s, y, reversed); break;
     case kDirV: Write(d, w, x, s, reversed); break;
-    case kDirU: Write(d, w, s, s - c, reversed); break;
-    default: Write(d, w, s, c - s, reversed); break;
+    case kDirU: Write(d, w, s, y - (x - s), reversed); break;
+    default: Write(d, w, s, y + (x - s), reversed); break;
   }
   return true;
 }
@@ -501,15 +505,16 @@ bool GridBuilder::TryWindows(int d, int w) {
 void GridBuilder::TryAtCursor(int w) {
   if (length_[w] == 0) return;
   placedNow_ = false;
-  // Cells outside the grid count as empty.
-  if (Inside(cx_, cy_)) {
+  // Cells outside the grid count as empty, and take no word.
+  const bool inside = Inside(cx_, cy_);
+  if (inside) {
     const Letter c = grid_[Index(cx_, cy_)];
     if (c != kEmpty && !HasLetter(w, c)) return;
   }
   int d = random_.Uniform(1, 4);
   if (d == 4 && !reverse_) d = random_.Uniform(1, 3);
   static constexpr int kByDraw[5] = {0, kDirU, kDirH, kDirV, kDirB};
-  TryDirection(kByDraw[d], w);
+  if (inside) TryDirection(kByDraw[d], w);
 }
 
 // Moves the cursor on after an attempt's random phase, in strides of s + 1
@@ -706,7 +711,27 @@ void GridBuilder::InitLines() {
   lineBase_[kDirU] = lineBase_[kDirV] + cols_ + 1;  // x - y + rows: 1..cols + rows - 1
   lineBase_[kDirB] = lineBase_[kDirU] + cols_ + rows_;  // x + y: 2..cols + rows
   const int lines = lineBase_[kDirB] + cols_ + rows_ + 1;
+  lineOrigin_ = {lineBase_[kDirH], lineBase_[kDirV], lineBase_[kDirU] + rows_, lineBase_[kDirB]};
   filled_.assign(static_cast<size_t>(lines), 0);
+  // Where each line enters and leaves the grid (first > last: it misses it).
+  lineFirst_.assign(static_cast<size_t>(lines), 1);
+  lineLast_.assign(static_cast<size_t>(lines), 0);
+  for (int line = 0; line < lines; ++line) {
+    const auto i = static_cast<size_t>(line);
+    if (line < lineBase_[kDirV]) {
+      lineLast_[i] = line == lineBase_[kDirH] ? 0 : static_cast<int8_t>(cols_);
+    } else if (line < lineBase_[kDirU]) {
+      lineLast_[i] = line == lineBase_[kDirV] ? 0 : static_cast<int8_t>(rows_);
+    } else if (line < lineBase_[kDirB]) {
+      const int c = line - lineOrigin_[kDirU];  // x - y
+      lineFirst_[i] = static_cast<int8_t>(std::max(1, 1 + c));
+      lineLast_[i] = static_cast<int8_t>(std::max(0, std::min(cols_, rows_ + c)));
+    } else {
+      const int c = line - lineOrigin_[kDirB];  // x + y
+      lineFirst_[i] = static_cast<int8_t>(std::max(1, c - rows_));
+      lineLast_[i] = static_cast<int8_t>(std::max(0, std::min(cols_, c - 1)));
+    }
+  }
   width_ = letters_.Size() + 1;
   const size_t size = static_cast<size_t>(lines) * static_cast<size_t>(width_);
   if (letterBits_.size() < size) letterBits_.resize(size, 0);
@@ -722,38 +747,14 @@ void GridBuilder::InitLines() {
 }
 
 int GridBuilder::LineOf(int d, int x, int y) const {
-  switch (d) {
-    case kDirH: return lineBase_[kDirH] + y;
-    case kDirV: return lineBase_[kDirV] + x;
-    case kDirU: return lineBase_[kDirU] + x - y + rows_;
-    default: return lineBase_[kDirB] + x + y;
-  }
+  return lineOrigin_[d] + kLineX[d] * x + kLineY[d] * y;
 }
 
 // Bits s of the windows of length len that start at s on the line and lie
-// inside the grid; c is the diagonal's x - y (U) or x + y (B).
-uint64_t GridBuilder::WindowsInside(int d, int line, int len, int& c) const {
-  int first = 1, last = cols_;
-  switch (d) {
-    case kDirH:
-      if (line == lineBase_[kDirH]) return 0;  // row 0
-      break;
-    case kDirV:
-      if (line == lineBase_[kDirV]) return 0;  // column 0
-      last = rows_;
-      break;
-    case kDirU:
-      c = line - lineBase_[kDirU] - rows_;
-      first = std::max(1, 1 + c);
-      last = std::min(cols_, rows_ + c);
-      break;
-    default:
-      c = line - lineBase_[kDirB];
-      first = std::max(1, c - rows_);
-      last = std::min(cols_, c - 1);
-      break;
-  }
-  last -= len - 1;
+// inside the grid.
+uint64_t GridBuilder::WindowsInside(int line, int len) const {
+  const int first = lineFirst_[static_cast<size_t>(line)];
+  const int last = lineLast_[static_cast<size_t>(line)] - (len - 1);
   if (first > last) return 0;
   return (~uint64_t{0} >> (63 - last)) & (~uint64_t{0} << first);
 }
@@ -832,9 +833,8 @@ bool GridBuilder::SomeWordFitsNowhere() {
       for (int d = 0; d < (reverse_ ? 4 : 3) && !fits; ++d) {
         const int end = d == kDirB ? static_cast<int>(filled_.size()) : lineBase_[d + 1];
         for (int line = lineBase_[d]; line < end && !fits; ++line) {
-          int c = 0;
           uint64_t forward = 0;
-          fits = Fitting(w, line, WindowsInside(d, line, length_[w], c), forward) != 0;
+          fits = Fitting(w, line, WindowsInside(line, length_[w]), forward) != 0;
         }
       }
       // Cells only ever fill, so such a word stays without room.
@@ -871,26 +871,31 @@ void GridBuilder::PlaceLeftovers() {
     if (full_) break;
     if (noRoom_[static_cast<size_t>(w)]) continue;
     const int len = length_[w];
+    uint64_t any = 0;
     for (int d = 0; d < directions; ++d) {
       const int end = d == kDirB ? static_cast<int>(filled_.size()) : lineBase_[d + 1];
       for (int line = lineBase_[d]; line < end; ++line) {
-        int c = 0;
         const auto i = static_cast<size_t>(line);
-        fit[i] = Fitting(w, line, WindowsInside(d, line, len, c), forward[i]);
+        fit[i] = Fitting(w, line, WindowsInside(line, len), forward[i]);
+        any |= fit[i];
       }
     }
     const int from = random_.Uniform(0, cells - 1);
     const int turn = random_.Uniform(0, directions - 1);
+    if (any == 0) continue;
+    // From the cell numbered `from` (column by column) on, round the grid.
+    int x = from / rows_ + 1, y = from % rows_ + 1;
     for (int k = 0; k < cells && length_[w] != 0; ++k) {
-      const int cell = (from + k) % cells;
-      const int x = cell / rows_ + 1, y = cell % rows_ + 1;
-      for (int t = 0; t < directions; ++t) {
-        const int d = (turn + t) % directions;
+      for (int t = 0, d = turn; t < directions; ++t, d = d + 1 == directions ? 0 : d + 1) {
         const auto line = static_cast<size_t>(LineOf(d, x, y));
         const int bit = d == kDirV ? y : x;
         if (!((fit[line] >> bit) & 1)) continue;
         Write(d, w, x, y, !((forward[line] >> bit) & 1));
         break;
+      }
+      if (++y > rows_) {
+        y = 1;
+        x = x == cols_ ? 1 : x + 1;
       }
     }
   }
