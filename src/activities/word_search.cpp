@@ -178,6 +178,13 @@ class GridBuilder {
     return (masks_[static_cast<size_t>(w) * maskWords_ + (c >> 6)] >> (c & 63)) & 1u;
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
+  // Bit word k of the words holding letter c (of all words when c is the
+  // empty cell).
+  uint64_t Takers(Letter c, int k) const {
+    if (c == kEmpty) return ~uint64_t{0};
+    if (c >= wordLetters_) return 0;  // only in the phrase
+    return wordsWith_[static_cast<size_t>(c) * static_cast<size_t>(bitWords_) + static_cast<size_t>(k)];
+  }
   void InitLines();
   int LineOf(int d, int x, int y) const;
   uint64_t Fitting(int w, int line, uint64_t starts, uint64_t& forward) const;
@@ -188,7 +195,7 @@ class GridBuilder {
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
   bool Attempt();
-  void TryAtCursor(int w);
+  bool TryAtCursor(int w, bool inside);
   bool MoveCursor(int s);
   bool Scan();
   bool ScanCell(int x, int y);
@@ -230,6 +237,8 @@ class GridBuilder {
   std::vector<int8_t> lineFirst_, lineLast_;
   int width_ = 1;
   std::vector<uint64_t> filled_;
+  Letter wordLetters_ = 0;  // the letters the words use are 1..wordLetters_ - 1
+  std::vector<uint64_t> wordsWith_;
   // Kept per thread and left all zero after each build (only the bits a
   // build set are cleared), so a list of many letters (Japanese, Chinese)
   // costs no clearing of a large table at every build.
@@ -501,20 +510,16 @@ bool GridBuilder::TryWindows(int d, int w) {
   return true;
 }
 
-// The random phase: word w in one random direction at the cursor.
-void GridBuilder::TryAtCursor(int w) {
-  if (length_[w] == 0) return;
+// The random phase: word w, unplaced and holding the cursor cell's letter,
+// in one random direction at the cursor. Returns true when it was placed.
+bool GridBuilder::TryAtCursor(int w, bool inside) {
   placedNow_ = false;
-  // Cells outside the grid count as empty, and take no word.
-  const bool inside = Inside(cx_, cy_);
-  if (inside) {
-    const Letter c = grid_[Index(cx_, cy_)];
-    if (c != kEmpty && !HasLetter(w, c)) return;
-  }
   int d = random_.Uniform(1, 4);
-  if (d == 4 && !reverse_) d = random_.Uniform(1, 3);
+  if (!reverse_ && d == 4) d = random_.Uniform(1, 3);
   static constexpr int kByDraw[5] = {0, kDirU, kDirH, kDirV, kDirB};
-  if (inside) TryDirection(kByDraw[d], w);
+  const int dir = kByDraw[d];
+  // Cells outside the grid take no word.
+  return inside && !forbid_[dir] && TryWindows(dir, w);
 }
 
 // Moves the cursor on after an attempt's random phase, in strides of s + 1
@@ -659,25 +664,34 @@ bool GridBuilder::Attempt() {
   // The passes visit w0, w0 + s, ... and w0 - 1, w0 - 1 - s, ...; placed
   // words would do nothing there, so only the unplaced ones are visited. Only
   // the word being tried can be placed, so the set taken at the start holds.
+  //
+  // A word that lacks the cursor cell's letter is passed over without a
+  // draw, so the passes visit only the words holding it (asked again after
+  // a placement, which may have filled the cursor cell).
+  const bool inside = Inside(cx_, cy_);
+  const int cell = inside ? Index(cx_, cy_) : 0;
+  const auto takers = [&](int k) { return inside ? Takers(grid_[cell], k) : ~uint64_t{0}; };
   int s = random_.Uniform(2, 3);
   WordBits pass = Between(unplacedBits_, bitWords_, w0, count_);
   for (int k = 0; k < bitWords_; ++k) {
-    pass[k] &= kStrideBits[s][w0 % s][k];
-    for (uint64_t b = pass[k]; b != 0; b &= b - 1) {
-      TryAtCursor(64 * k + std::countr_zero(b));
+    for (uint64_t b = pass[k] & kStrideBits[s][w0 % s][k] & takers(k); b != 0;) {
+      const int bit = std::countr_zero(b);
+      b &= b - 1;
+      if (!TryAtCursor(64 * k + bit, inside)) continue;
       if (AllPlaced()) return true;
+      b &= takers(k);
     }
   }
   if (w0 > 2) {
     s = random_.Uniform(2, 3);
     pass = Between(unplacedBits_, bitWords_, 1, w0 - 1);
     for (int k = bitWords_ - 1; k >= 0; --k) {
-      pass[k] &= kStrideBits[s][(w0 - 1) % s][k];
-      for (uint64_t b = pass[k]; b != 0;) {
+      for (uint64_t b = pass[k] & kStrideBits[s][(w0 - 1) % s][k] & takers(k); b != 0;) {
         const int bit = 63 - std::countl_zero(b);
         b &= ~(uint64_t{1} << bit);
-        TryAtCursor(64 * k + bit);
+        if (!TryAtCursor(64 * k + bit, inside)) continue;
         if (AllPlaced()) return true;
+        b &= takers(k);
       }
     }
   }
@@ -738,10 +752,14 @@ void GridBuilder::InitLines() {
   const auto column = [&](Letter n) {
     return static_cast<uint16_t>(n < width_ - 1 ? n : width_ - 1);
   };
+  wordLetters_ = letters_.Size();
+  wordsWith_.assign(static_cast<size_t>(wordLetters_) * static_cast<size_t>(bitWords_), 0);
   for (int w = 1; w <= count_; ++w) {
     for (int j = 1; j <= length_[w]; ++j) {
       fwdBits_[w][j] = column(fwd_[w][j]);
       revBits_[w][j] = column(rev_[w][j]);
+      wordsWith_[static_cast<size_t>(fwd_[w][j]) * static_cast<size_t>(bitWords_) +
+                 static_cast<size_t>(w / 64)] |= uint64_t{1} << (w % 64);
     }
   }
 }
@@ -777,14 +795,18 @@ uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forwar
   const uint64_t* bits = &letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_)];
   const uint16_t* f = fwdBits_[w].data() + 1;
   uint64_t badF = 0;
-  for (int j = 0; j < len; ++j) badF |= (filled & ~bits[f[j]]) >> j;
-  forward = starts & ~badF;
-  // Without reverse spellings the reversed letters match no cell, so they
-  // fit only where the forward ones do.
-  if (!reverse_) return forward;
+  if (!reverse_) {
+    for (int j = 0; j < len; ++j) badF |= (filled & ~bits[f[j]]) >> j;
+    forward = starts & ~badF;
+    return forward;
+  }
   const uint16_t* r = revBits_[w].data() + 1;
   uint64_t badR = 0;
-  for (int j = 0; j < len; ++j) badR |= (filled & ~bits[r[j]]) >> j;
+  for (int j = 0; j < len; ++j) {
+    badF |= (filled & ~bits[f[j]]) >> j;
+    badR |= (filled & ~bits[r[j]]) >> j;
+  }
+  forward = starts & ~badF;
   return starts & ~(badF & badR);
 }
 
