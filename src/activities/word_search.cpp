@@ -236,6 +236,7 @@ class GridBuilder {
   static constexpr int kLineY[4] = {1, 0, -1, 1};
   std::vector<int8_t> lineFirst_, lineLast_;
   int width_ = 1;
+  int maxLength_ = 0;  // of the words the placement works on
   std::vector<uint64_t> filled_;
   Letter wordLetters_ = 0;  // the letters the words use are 1..wordLetters_ - 1
   std::vector<uint64_t> wordsWith_;
@@ -249,7 +250,7 @@ class GridBuilder {
   void ClearLetterBits();
   std::vector<uint64_t>& letterBits_;
   // The spellings as columns of letterBits_: blanked letters take the last.
-  std::array<std::array<uint16_t, kMaxLetters + 1>, kMaxSearchWords + 1> fwdBits_, revBits_;
+  std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwdBits_, revBits_;
   // Bit c set: letter c occurs in the word; small_ for the letters 0..255
   // (all of them in nearly every list), masks_ with maskWords_ words per
   // prepared word for the others.
@@ -746,20 +747,29 @@ void GridBuilder::InitLines() {
       lineLast_[i] = static_cast<int8_t>(std::max(0, std::min(cols_, c - 1)));
     }
   }
-  width_ = letters_.Size() + 1;
+  // Two columns follow the words' letters: one no cell holds (for blanked
+  // spellings) and one every cell matches (for padding).
+  wordLetters_ = letters_.Size();
+  const Letter none = wordLetters_, any = wordLetters_ + 1;
+  width_ = wordLetters_ + 2;
   const size_t size = static_cast<size_t>(lines) * static_cast<size_t>(width_);
   if (letterBits_.size() < size) letterBits_.resize(size, 0);
-  const auto column = [&](Letter n) {
-    return static_cast<uint16_t>(n < width_ - 1 ? n : width_ - 1);
-  };
-  wordLetters_ = letters_.Size();
+  for (int line = 0; line < lines; ++line)
+    letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_) + any] = ~uint64_t{0};
+  const auto column = [&](Letter n) { return n < wordLetters_ ? n : none; };
   wordsWith_.assign(static_cast<size_t>(wordLetters_) * static_cast<size_t>(bitWords_), 0);
+  // Every spelling is padded to the longest word's length, so the fit check
+  // runs the same number of steps for every word of the list.
+  maxLength_ = 0;
+  for (int w = 1; w <= count_; ++w) maxLength_ = std::max(maxLength_, length_[w]);
   for (int w = 1; w <= count_; ++w) {
-    for (int j = 1; j <= length_[w]; ++j) {
-      fwdBits_[w][j] = column(fwd_[w][j]);
-      revBits_[w][j] = column(rev_[w][j]);
-      wordsWith_[static_cast<size_t>(fwd_[w][j]) * static_cast<size_t>(bitWords_) +
-                 static_cast<size_t>(w / 64)] |= uint64_t{1} << (w % 64);
+    for (int j = 1; j <= maxLength_; ++j) {
+      const bool letter = j <= length_[w];
+      fwdBits_[w][j] = letter ? column(fwd_[w][j]) : any;
+      revBits_[w][j] = letter ? column(rev_[w][j]) : any;
+      if (letter)
+        wordsWith_[static_cast<size_t>(fwd_[w][j]) * static_cast<size_t>(bitWords_) +
+                   static_cast<size_t>(w / 64)] |= uint64_t{1} << (w % 64);
     }
   }
 }
@@ -793,16 +803,17 @@ uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forwar
   // Bit s of bad: a filled cell of the window from s differs from the letter
   // the spelling puts there.
   const uint64_t* bits = &letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_)];
-  const uint16_t* f = fwdBits_[w].data() + 1;
+  const Letter* f = fwdBits_[w].data() + 1;
   uint64_t badF = 0;
+  const int steps = maxLength_;  // the padding matches every cell
   if (!reverse_) {
-    for (int j = 0; j < len; ++j) badF |= (filled & ~bits[f[j]]) >> j;
+    for (int j = 0; j < steps; ++j) badF |= (filled & ~bits[f[j]]) >> j;
     forward = starts & ~badF;
     return forward;
   }
-  const uint16_t* r = revBits_[w].data() + 1;
+  const Letter* r = revBits_[w].data() + 1;
   uint64_t badR = 0;
-  for (int j = 0; j < len; ++j) {
+  for (int j = 0; j < steps; ++j) {
     badF |= (filled & ~bits[f[j]]) >> j;
     badR |= (filled & ~bits[r[j]]) >> j;
   }
@@ -812,10 +823,12 @@ uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forwar
 
 void GridBuilder::ClearLetterBits() {
   if (filled_.empty()) return;
+  for (size_t line = 0; line < filled_.size(); ++line)
+    letterBits_[line * static_cast<size_t>(width_) + wordLetters_ + 1] = 0;
   for (int x = 1; x <= cols_; ++x) {
     for (int y = 1; y <= rows_; ++y) {
       const Letter n = grid_[Index(x, y)];
-      if (n == kEmpty || n >= width_ - 1) continue;
+      if (n == kEmpty || n >= wordLetters_) continue;
       for (int d = 0; d < 4; ++d)
         letterBits_[static_cast<size_t>(LineOf(d, x, y)) * static_cast<size_t>(width_) + n] = 0;
     }
@@ -824,7 +837,7 @@ void GridBuilder::ClearLetterBits() {
 
 void GridBuilder::SetCell(int x, int y, Letter n) {
   grid_[Index(x, y)] = n;
-  const bool tracked = n < width_ - 1;
+  const bool tracked = n < wordLetters_;
   for (int d = 0; d < 4; ++d) {
     const auto line = static_cast<size_t>(LineOf(d, x, y));
     const uint64_t bit = uint64_t{1} << (d == kDirV ? y : x);
