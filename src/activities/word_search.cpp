@@ -249,8 +249,9 @@ class GridBuilder {
   }
   void ClearLetterBits();
   std::vector<uint64_t>& letterBits_;
-  // The spellings as columns of letterBits_: blanked letters take the last.
-  std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwdBits_, revBits_;
+  // The forward spellings as columns of letterBits_, padded (the reversed
+  // ones are the same letters read from the other end).
+  std::array<std::array<Letter, kMaxLetters + 2>, kMaxSearchWords + 1> fwdBits_;
   // Bit c set: letter c occurs in the word; small_ for the letters 0..255
   // (all of them in nearly every list), masks_ with maskWords_ words per
   // prepared word for the others.
@@ -760,13 +761,14 @@ void GridBuilder::InitLines() {
   wordsWith_.assign(static_cast<size_t>(wordLetters_) * static_cast<size_t>(bitWords_), 0);
   // Every spelling is padded to the longest word's length, so the fit check
   // runs the same number of steps for every word of the list.
+  // (Rounded up to even: the check takes two letters a step.)
   maxLength_ = 0;
   for (int w = 1; w <= count_; ++w) maxLength_ = std::max(maxLength_, length_[w]);
+  maxLength_ += maxLength_ % 2;
   for (int w = 1; w <= count_; ++w) {
     for (int j = 1; j <= maxLength_; ++j) {
       const bool letter = j <= length_[w];
       fwdBits_[w][j] = letter ? column(fwd_[w][j]) : any;
-      revBits_[w][j] = letter ? column(rev_[w][j]) : any;
       if (letter)
         wordsWith_[static_cast<size_t>(fwd_[w][j]) * static_cast<size_t>(bitWords_) +
                    static_cast<size_t>(w / 64)] |= uint64_t{1} << (w % 64);
@@ -801,21 +803,26 @@ uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forwar
     return starts;
   }
   // Bit s of bad: a filled cell of the window from s differs from the letter
-  // the spelling puts there.
+  // the spelling puts there. clash has the filled cells that differ from
+  // letter j; forwards it lies j cells into the window, backwards len - 1 - j.
   const uint64_t* bits = &letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_)];
   const Letter* f = fwdBits_[w].data() + 1;
-  uint64_t badF = 0;
-  const int steps = maxLength_;  // the padding matches every cell
+  uint64_t badF = 0, badR = 0;
+  const int steps = maxLength_;  // the padding matches every cell: clash 0
   if (!reverse_) {
-    for (int j = 0; j < steps; ++j) badF |= (filled & ~bits[f[j]]) >> j;
+    for (int j = 0; j < steps; j += 2) {
+      badF |= (filled & ~bits[f[j]]) >> j;
+      badF |= (filled & ~bits[f[j + 1]]) >> (j + 1);
+    }
     forward = starts & ~badF;
     return forward;
   }
-  const Letter* r = revBits_[w].data() + 1;
-  uint64_t badR = 0;
-  for (int j = 0; j < steps; ++j) {
-    badF |= (filled & ~bits[f[j]]) >> j;
-    badR |= (filled & ~bits[r[j]]) >> j;
+  const int back = len - 1;
+  for (int j = 0; j < steps; j += 2) {
+    const uint64_t clash0 = filled & ~bits[f[j]];
+    const uint64_t clash1 = filled & ~bits[f[j + 1]];
+    badF |= (clash0 >> j) | (clash1 >> (j + 1));
+    badR |= (clash0 >> ((back - j) & 63)) | (clash1 >> ((back - j - 1) & 63));
   }
   forward = starts & ~badF;
   return starts & ~(badF & badR);
