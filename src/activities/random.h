@@ -39,6 +39,22 @@ class Random {
 
   uint64_t Seed() const { return seed_; }
 
+  // Uniform(lo, hi) for a range drawn many times over (a grid's fill, the
+  // word search's word numbers): the same numbers, with the remainder taken
+  // by a multiplication rather than a division.
+  class Range {
+   public:
+    Range(int lo, int hi);
+    int Draw(Random& random) const;
+
+   private:
+    uint64_t Rem(uint64_t x) const;
+    int lo_ = 0;
+    uint64_t range_ = 1;  // hi - lo + 1, or 1 when hi < lo
+    uint64_t magic_ = 0;  // 0: range_ is a power of two
+    int shift_ = 0;
+  };
+
  private:
   // splitmix64: small, fast, and the same sequence on every platform, so a
   // seed reproduces an activity byte for byte.
@@ -51,5 +67,28 @@ class Random {
   uint64_t seed_;
   uint64_t state_;
 };
+
+inline int Random::Range::Draw(Random& random) const {
+  if (range_ == 1) return lo_;
+  uint64_t x, r;
+  do {
+    x = random.Next();
+    r = Rem(x);
+  } while (x - r > UINT64_MAX - range_);
+  return static_cast<int>(static_cast<int64_t>(lo_) + static_cast<int64_t>(r));
+}
+
+// x % range_: for a power of two a mask, else the quotient by the
+// round-up multiply (exact for every 64-bit x).
+inline uint64_t Random::Range::Rem(uint64_t x) const {
+#ifdef __SIZEOF_INT128__
+  if (magic_ == 0) return x & (range_ - 1);
+  const auto t = static_cast<uint64_t>((static_cast<unsigned __int128>(magic_) * x) >> 64);
+  const uint64_t q = (t + ((x - t) >> 1)) >> shift_;
+  return x - q * range_;
+#else
+  return x % range_;
+#endif
+}
 
 }  // namespace lexi

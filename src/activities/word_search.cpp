@@ -26,6 +26,9 @@ constexpr int kWorkCells = kGridCols * kGridRows;
 
 constexpr int kMaxSearchWords = 202;  // word items 1..202
 constexpr int kMaxLetters = std::max(kMaxSearchCols, kMaxSearchRows);
+// Rows, columns and both diagonals, each numbered from 0 (see InitLines).
+constexpr int kMaxLines =
+    (kMaxSearchRows + 1) + (kMaxSearchCols + 1) + 2 * (kMaxSearchCols + kMaxSearchRows) + 1;
 constexpr int kQuietAttempts = 48;  // attempts without a placement
 
 // The builder works on letter numbers, not on the letters' UTF-8: a cell
@@ -208,6 +211,8 @@ class GridBuilder {
   Random& random_;
   const int cols_, rows_;
   const bool reverse_;
+  const Random::Range column_{1, cols_};
+  Random::Range firstWord_{1, 1};  // 1 to count_ - 2, set with count_
   int count_ = 0;       // prepared words taken into the build
   int unplaced_ = 0;    // words whose length is not 0
   bool full_ = false;   // Placements holds its 160 words
@@ -234,10 +239,11 @@ class GridBuilder {
   std::array<int, 4> lineOrigin_{};
   static constexpr int kLineX[4] = {0, 1, 1, 1};
   static constexpr int kLineY[4] = {1, 0, -1, 1};
-  std::vector<int8_t> lineFirst_, lineLast_;
+  std::array<int8_t, kMaxLines> lineFirst_, lineLast_;
   int width_ = 1;
   int maxLength_ = 0;  // of the words the placement works on
-  std::vector<uint64_t> filled_;
+  int lines_ = 0;
+  std::array<uint64_t, kMaxLines> filled_;
   Letter wordLetters_ = 0;  // the letters the words use are 1..wordLetters_ - 1
   std::vector<uint64_t> wordsWith_;
   // Kept per thread and left all zero after each build (only the bits a
@@ -288,6 +294,7 @@ void GridBuilder::Reset() {
 void GridBuilder::LoadWords() {
   const int prepared = static_cast<int>(s_.ActivityWords.size()) - 1;
   count_ = std::clamp(prepared, 0, kMaxSearchWords);
+  firstWord_ = Random::Range(1, count_ - 2);
   s_.WordPlaced.assign(static_cast<size_t>(count_ + 1), false);
   s_.Placements.reserve(static_cast<size_t>(std::min(count_, kMaxPlacedWords)));
   const int maxFit = std::max(cols_, rows_);
@@ -536,7 +543,7 @@ bool GridBuilder::MoveCursor(int s) {
   }
   if (colMarker_ == 0) {
     colMarker_ = 1;
-    cx_ = cols_ - random_.Uniform(1, cols_);
+    cx_ = cols_ - column_.Draw(random_);
     if (cx_ != oldX) return false;
   }
   const int oldY = cy_;
@@ -662,7 +669,7 @@ bool GridBuilder::Attempt() {
   if (cx_ == 0) cx_ = 1;
   forbid_.fill(false);
   if (AllPlaced()) return true;
-  const int w0 = count_ == 2 ? 1 : random_.Uniform(1, count_ - 2);
+  const int w0 = count_ == 2 ? 1 : firstWord_.Draw(random_);
   // The passes visit w0, w0 + s, ... and w0 - 1, w0 - 1 - s, ...; placed
   // words would do nothing there, so only the unplaced ones are visited. Only
   // the word being tried can be placed, so the set taken at the start holds.
@@ -728,10 +735,11 @@ void GridBuilder::InitLines() {
   lineBase_[kDirB] = lineBase_[kDirU] + cols_ + rows_;  // x + y: 2..cols + rows
   const int lines = lineBase_[kDirB] + cols_ + rows_ + 1;
   lineOrigin_ = {lineBase_[kDirH], lineBase_[kDirV], lineBase_[kDirU] + rows_, lineBase_[kDirB]};
-  filled_.assign(static_cast<size_t>(lines), 0);
+  lines_ = lines;
+  std::fill_n(filled_.begin(), lines, 0);
   // Where each line enters and leaves the grid (first > last: it misses it).
-  lineFirst_.assign(static_cast<size_t>(lines), 1);
-  lineLast_.assign(static_cast<size_t>(lines), 0);
+  std::fill_n(lineFirst_.begin(), lines, int8_t{1});
+  std::fill_n(lineLast_.begin(), lines, int8_t{0});
   for (int line = 0; line < lines; ++line) {
     const auto i = static_cast<size_t>(line);
     if (line < lineBase_[kDirV]) {
@@ -829,28 +837,39 @@ uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forwar
 }
 
 void GridBuilder::ClearLetterBits() {
-  if (filled_.empty()) return;
-  for (size_t line = 0; line < filled_.size(); ++line)
-    letterBits_[line * static_cast<size_t>(width_) + wordLetters_ + 1] = 0;
+  if (width_ < 2) return;  // no lines yet
+  const auto w = static_cast<size_t>(width_);
+  for (int line = 0; line < lines_; ++line)
+    letterBits_[static_cast<size_t>(line) * w + wordLetters_ + 1] = 0;
   for (int x = 1; x <= cols_; ++x) {
     for (int y = 1; y <= rows_; ++y) {
       const Letter n = grid_[Index(x, y)];
       if (n == kEmpty || n >= wordLetters_) continue;
-      for (int d = 0; d < 4; ++d)
-        letterBits_[static_cast<size_t>(LineOf(d, x, y)) * static_cast<size_t>(width_) + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirH] + y) * w + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirV] + x) * w + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirU] + x - y) * w + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirB] + x + y) * w + n] = 0;
     }
   }
 }
 
 void GridBuilder::SetCell(int x, int y, Letter n) {
   grid_[Index(x, y)] = n;
-  const bool tracked = n < wordLetters_;
-  for (int d = 0; d < 4; ++d) {
-    const auto line = static_cast<size_t>(LineOf(d, x, y));
-    const uint64_t bit = uint64_t{1} << (d == kDirV ? y : x);
-    filled_[line] |= bit;
-    if (tracked) letterBits_[line * static_cast<size_t>(width_) + n] |= bit;
-  }
+  const auto h = static_cast<size_t>(lineOrigin_[kDirH] + y);
+  const auto v = static_cast<size_t>(lineOrigin_[kDirV] + x);
+  const auto u = static_cast<size_t>(lineOrigin_[kDirU] + x - y);
+  const auto b = static_cast<size_t>(lineOrigin_[kDirB] + x + y);
+  const uint64_t atX = uint64_t{1} << x, atY = uint64_t{1} << y;
+  filled_[h] |= atX;
+  filled_[v] |= atY;
+  filled_[u] |= atX;
+  filled_[b] |= atX;
+  if (n >= wordLetters_) return;  // a phrase letter no word holds
+  const auto w = static_cast<size_t>(width_);
+  letterBits_[h * w + n] |= atX;
+  letterBits_[v * w + n] |= atY;
+  letterBits_[u * w + n] |= atX;
+  letterBits_[b * w + n] |= atX;
 }
 
 // Writes word w into the window of direction d that starts at (x, y) and
@@ -873,7 +892,7 @@ bool GridBuilder::SomeWordFitsNowhere() {
       const int w = 64 * k + std::countr_zero(b);
       bool fits = false;
       for (int d = 0; d < (reverse_ ? 4 : 3) && !fits; ++d) {
-        const int end = d == kDirB ? static_cast<int>(filled_.size()) : lineBase_[d + 1];
+        const int end = d == kDirB ? lines_ : lineBase_[d + 1];
         for (int line = lineBase_[d]; line < end && !fits; ++line) {
           uint64_t forward = 0;
           fits = Fitting(w, line, WindowsInside(line, length_[w]), forward) != 0;
@@ -908,14 +927,14 @@ void GridBuilder::PlaceLeftovers() {
   }
   const int cells = cols_ * rows_;
   const int directions = reverse_ ? 4 : 3;
-  std::vector<uint64_t> fit(filled_.size()), forward(filled_.size());
+  std::array<uint64_t, kMaxLines> fit{}, forward{};
   for (int w : left) {
     if (full_) break;
     if (noRoom_[static_cast<size_t>(w)]) continue;
     const int len = length_[w];
     uint64_t any = 0;
     for (int d = 0; d < directions; ++d) {
-      const int end = d == kDirB ? static_cast<int>(filled_.size()) : lineBase_[d + 1];
+      const int end = d == kDirB ? lines_ : lineBase_[d + 1];
       for (int line = lineBase_[d]; line < end; ++line) {
         const auto i = static_cast<size_t>(line);
         fit[i] = Fitting(w, line, WindowsInside(line, len), forward[i]);
@@ -1010,13 +1029,13 @@ void FillEmptyCells(ActivityState& state, const Settings& settings, Random& rand
   const int rows = ClampRows(settings.WSTotalRows);
   std::vector<GridCell> other;
   const std::vector<GridCell>& fill = SearchFillLetters(state, other);
-  const int n = static_cast<int>(fill.size());
+  const Random::Range letter(1, static_cast<int>(fill.size()));
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
       GridCell& key = state.KeyGrid[x][y];
       if (key.Is('?')) key = kBlankCell;
       state.StudentGrid[x][y] =
-          key.Is(' ') ? fill[static_cast<size_t>(random.Uniform(1, n) - 1)] : key;
+          key.Is(' ') ? fill[static_cast<size_t>(letter.Draw(random) - 1)] : key;
     }
   }
 }
