@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,11 +107,34 @@ class LetterTable {
   Letter NewOrOther(std::string_view cluster) {
     if (cluster.size() == 1 && static_cast<unsigned char>(cluster[0]) < 0x80)
       return ascii_[static_cast<unsigned char>(cluster[0])] = Add(cluster);
-    const auto it = others_.find(std::string(cluster));
-    if (it != others_.end()) return it->second;
+    // The other letters in an open-addressed table of their numbers (0: a
+    // free slot; no such letter is number 0).
+    if (slots_.empty()) slots_.assign(64, kEmpty);
+    size_t mask = slots_.size() - 1;
+    size_t i = Hash(cluster) & mask;
+    for (; slots_[i] != kEmpty; i = (i + 1) & mask)
+      if (cells_[slots_[i]].view() == cluster) return slots_[i];
     const Letter n = Add(cluster);
-    if (n != kTooMany) others_.emplace(std::string(cluster), n);
+    if (n == kTooMany) return n;
+    slots_[i] = n;
+    if (2 * ++others_ > slots_.size()) Grow();
     return n;
+  }
+  static size_t Hash(std::string_view cluster) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : cluster) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+  void Grow() {
+    std::vector<Letter> old(slots_.size() * 2, kEmpty);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (Letter n : old) {
+      if (n == kEmpty) continue;
+      size_t i = Hash(cells_[n].view()) & mask;
+      while (slots_[i] != kEmpty) i = (i + 1) & mask;
+      slots_[i] = n;
+    }
   }
   Letter Add(std::string_view cluster) {
     if (cells_.size() >= kTooMany || !GridCell::Fits(cluster)) return kTooMany;
@@ -120,7 +142,8 @@ class LetterTable {
     return static_cast<Letter>(cells_.size() - 1);
   }
   std::array<Letter, 128> ascii_;
-  std::unordered_map<std::string, Letter> others_;
+  std::vector<Letter> slots_;
+  size_t others_ = 0;
   std::vector<GridCell> cells_;
 };
 
@@ -1007,11 +1030,15 @@ const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
   // Every copy printed, and every new grid of the same list, fills again
   // from the same words: the alphabet of the last words asked for is kept
   // (per thread) rather than worked out anew.
-  thread_local std::vector<std::string> lastWords;
+  thread_local std::vector<std::string> lastWords;  // sorted
   thread_local std::vector<GridCell> lastLetters;
-  // The alphabet does not depend on the words' order, which each build shuffles.
-  if (!std::is_permutation(words.begin(), words.end(), lastWords.begin(), lastWords.end())) {
-    lastWords.assign(words.begin(), words.end());
+  // The alphabet does not depend on the words' order, which each build
+  // shuffles: the words are compared sorted.
+  thread_local std::vector<std::string_view> sorted;
+  sorted.assign(words.begin(), words.end());
+  std::sort(sorted.begin(), sorted.end());
+  if (!std::equal(sorted.begin(), sorted.end(), lastWords.begin(), lastWords.end())) {
+    lastWords.assign(sorted.begin(), sorted.end());
     lastLetters.clear();
     for (const std::string& letter : FillAlphabet(words).letters)
       if (GridCell::Fits(letter)) lastLetters.emplace_back(letter);
