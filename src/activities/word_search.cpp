@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,19 @@ void ForEachCluster(std::string_view text, F&& f) {
   }
 }
 
+
+// The byte sizes of the word's grapheme clusters. Every build of a list
+// (each form printed, each new grid) splits the same words again, so the
+// splits are kept per thread, for a few thousand words at most.
+const std::vector<uint32_t>& ClusterSizes(const std::string& word) {
+  thread_local std::unordered_map<std::string, std::vector<uint32_t>> kept;
+  const auto it = kept.find(word);
+  if (it != kept.end()) return it->second;
+  if (kept.size() >= 4096) kept.clear();
+  std::vector<uint32_t> sizes;
+  for (std::string_view c : Graphemes(word)) sizes.push_back(static_cast<uint32_t>(c.size()));
+  return kept.emplace(word, std::move(sizes)).first->second;
+}
 
 // The letter table of one build: the clusters the words and the phrase use,
 // numbered from 1 in order of first use.
@@ -333,7 +347,11 @@ void GridBuilder::LoadWords() {
     if (IsPlainAscii(word)) {
       for (char b : word) letters.push_back(letters_.Ascii(static_cast<unsigned char>(b)));
     } else {
-      for (std::string_view c : Graphemes(word)) letters.push_back(letters_.Number(c));
+      size_t at = 0;
+      for (const uint32_t size : ClusterSizes(word)) {
+        letters.push_back(letters_.Number(std::string_view(word).substr(at, size)));
+        at += size;
+      }
     }
     auto& mask = small_[w];
     mask = {};
