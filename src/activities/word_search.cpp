@@ -801,9 +801,9 @@ void GridBuilder::InitLines() {
   // spellings) and one every cell matches (for padding).
   wordLetters_ = letters_.Size();
   const Letter none = wordLetters_, any = wordLetters_ + 1;
-  width_ = wordLetters_ + 2;
-  const size_t size = static_cast<size_t>(lines) * static_cast<size_t>(width_);
+  const size_t size = static_cast<size_t>(lines) * (static_cast<size_t>(wordLetters_) + 2);
   if (letterBits_.size() < size) letterBits_.resize(size, 0);
+  width_ = wordLetters_ + 2;  // only now: the destructor clears by it
   for (int line = 0; line < lines; ++line)
     letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_) + any] = ~uint64_t{0};
   const auto column = [&](Letter n) { return n < wordLetters_ ? n : none; };
