@@ -663,8 +663,20 @@ bool GridBuilder::ScanCell(int x, int y) {
     TryDirection(kDirV, w);
     return true;
   };
-  for (int w = 1; w <= count_; ++w) {
-    if (!tryWord(w)) continue;
+  // Words 1..count_ in order, but only those tryWord would take: unplaced
+  // and holding the cell's letter (asked again after each try, which may
+  // have filled the cell).
+  for (int w = 1; w <= count_;) {
+    const Letter c = grid_[i];
+    int next = 0;
+    for (int k = w / 64; k < bitWords_ && next == 0; ++k) {
+      uint64_t b = unplacedBits_[static_cast<size_t>(k)] & Takers(c, k);
+      if (k == w / 64) b &= ~uint64_t{0} << (w % 64);
+      if (b != 0) next = 64 * k + std::countr_zero(b);
+    }
+    if (next == 0) break;
+    w = next + 1;
+    if (!tryWord(next)) continue;
     if (AllPlaced()) return true;
     if (NoneAllowed()) {
       dead_[i] = true;
