@@ -173,16 +173,13 @@ constexpr std::array<std::array<WordBits, 3>, 4> kStrideBits = [] {
   return out;
 }();
 
-// The words of `bits` numbered from `from` to `to`, in its first `used` words.
-WordBits Between(WordBits bits, int used, int from, int to) {
-  for (int k = 0; k < used; ++k) {
-    const int lo = std::clamp(from - 64 * k, 0, 64);
-    const int hi = std::clamp(to - 64 * k + 1, 0, 64);  // bits below hi
-    const uint64_t above = lo >= 64 ? 0 : ~uint64_t{0} << lo;
-    const uint64_t below = hi >= 64 ? ~uint64_t{0} : (uint64_t{1} << hi) - 1;
-    bits[k] &= above & below;
-  }
-  return bits;
+// The bits of bit word k for the word numbers from `from` to `to`.
+inline uint64_t Between(int k, int from, int to) {
+  const int lo = from - 64 * k, hi = to - 64 * k;
+  if (hi < 0 || lo > 63 || hi < lo) return 0;
+  const uint64_t above = lo <= 0 ? ~uint64_t{0} : ~uint64_t{0} << lo;
+  const uint64_t below = hi >= 63 ? ~uint64_t{0} : (uint64_t{1} << (hi + 1)) - 1;
+  return above & below;
 }
 
 int ClampCols(int cols) { return std::clamp(cols, kMinSearchCols, kMaxSearchCols); }
@@ -734,9 +731,11 @@ bool GridBuilder::Attempt() {
   const int cell = inside ? Index(cx_, cy_) : 0;
   const auto takers = [&](int k) { return inside ? Takers(grid_[cell], k) : ~uint64_t{0}; };
   int s = random_.Uniform(2, 3);
-  WordBits pass = Between(unplacedBits_, bitWords_, w0, count_);
+  // A bit word's unplaced words are read as the pass reaches it: only words
+  // the pass has already visited can have been placed since it began.
   for (int k = 0; k < bitWords_; ++k) {
-    for (uint64_t b = pass[k] & kStrideBits[s][w0 % s][k] & takers(k); b != 0;) {
+    const uint64_t pass = unplacedBits_[static_cast<size_t>(k)] & Between(k, w0, count_);
+    for (uint64_t b = pass & kStrideBits[s][w0 % s][k] & takers(k); b != 0;) {
       const int bit = std::countr_zero(b);
       b &= b - 1;
       if (!TryAtCursor(64 * k + bit, inside)) continue;
@@ -746,9 +745,9 @@ bool GridBuilder::Attempt() {
   }
   if (w0 > 2) {
     s = random_.Uniform(2, 3);
-    pass = Between(unplacedBits_, bitWords_, 1, w0 - 1);
     for (int k = bitWords_ - 1; k >= 0; --k) {
-      for (uint64_t b = pass[k] & kStrideBits[s][(w0 - 1) % s][k] & takers(k); b != 0;) {
+      const uint64_t pass = unplacedBits_[static_cast<size_t>(k)] & Between(k, 1, w0 - 1);
+      for (uint64_t b = pass & kStrideBits[s][(w0 - 1) % s][k] & takers(k); b != 0;) {
         const int bit = 63 - std::countl_zero(b);
         b &= ~(uint64_t{1} << bit);
         if (!TryAtCursor(64 * k + bit, inside)) continue;
