@@ -125,16 +125,34 @@ class LetterTable {
     // free slot; no such letter is number 0).
     if (slots_.empty()) slots_.assign(64, kEmpty);
     size_t mask = slots_.size() - 1;
-    size_t i = Hash(cluster) & mask;
-    for (; slots_[i] != kEmpty; i = (i + 1) & mask)
-      if (cells_[slots_[i]].view() == cluster) return slots_[i];
+    const uint64_t key = Key(cluster);
+    size_t i = Hash(cluster, key) & mask;
+    for (; slots_[i] != kEmpty; i = (i + 1) & mask) {
+      const Letter n = slots_[i];
+      if (key != 0 ? keys_[n] == key : cells_[n].view() == cluster) return n;
+    }
     const Letter n = Add(cluster);
     if (n == kTooMany) return n;
+    keys_.resize(cells_.size(), 0);
+    keys_[n] = key;
     slots_[i] = n;
     if (2 * ++others_ > slots_.size()) Grow();
     return n;
   }
-  static size_t Hash(std::string_view cluster) {
+  // A cluster of up to 7 bytes (nearly every letter) as one number: its
+  // bytes and its length, so that a look-up compares one integer.
+  static uint64_t Key(std::string_view cluster) {
+    if (cluster.size() > 7) return 0;
+    uint64_t key = static_cast<uint64_t>(cluster.size()) << 56;
+    for (size_t i = 0; i < cluster.size(); ++i)
+      key |= static_cast<uint64_t>(static_cast<unsigned char>(cluster[i])) << (8 * i);
+    return key;
+  }
+  static size_t Hash(std::string_view cluster, uint64_t key) {
+    if (key != 0) {
+      const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
     uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (char c : cluster) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return static_cast<size_t>(h ^ (h >> 29));
@@ -145,7 +163,7 @@ class LetterTable {
     const size_t mask = slots_.size() - 1;
     for (Letter n : old) {
       if (n == kEmpty) continue;
-      size_t i = Hash(cells_[n].view()) & mask;
+      size_t i = Hash(cells_[n].view(), keys_[n]) & mask;
       while (slots_[i] != kEmpty) i = (i + 1) & mask;
       slots_[i] = n;
     }
@@ -157,6 +175,7 @@ class LetterTable {
   }
   std::array<Letter, 128> ascii_;
   std::vector<Letter> slots_;
+  std::vector<uint64_t> keys_;  // Key() of each letter, by number
   size_t others_ = 0;
   std::vector<GridCell> cells_;
 };
@@ -1041,9 +1060,7 @@ namespace {
 
 // What the empty cells of the student copy are filled from: the alphabet of
 // the words' script (the 21 consonants for a Windows-1252 list).
-// `other` holds the letters when they are not the consonants.
-const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
-                                               std::vector<GridCell>& other) {
+const std::vector<GridCell>& SearchFillLetters(const ActivityState& state) {
   const std::span<const std::string> words =
       state.ActivityWords.empty() ? std::span<const std::string>()
                                   : std::span<const std::string>(state.ActivityWords).subspan(1);
@@ -1072,8 +1089,7 @@ const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
     for (const std::string& letter : FillAlphabet(words).letters)
       if (GridCell::Fits(letter)) lastLetters.emplace_back(letter);
   }
-  other = lastLetters;
-  return other.empty() ? kConsonants : other;
+  return lastLetters.empty() ? kConsonants : lastLetters;
 }
 
 }  // namespace
@@ -1083,8 +1099,9 @@ constexpr GridCell kBlankCell{" "};
 void FillEmptyCells(ActivityState& state, const Settings& settings, Random& random) {
   const int cols = ClampCols(settings.WSTotalCols);
   const int rows = ClampRows(settings.WSTotalRows);
-  std::vector<GridCell> other;
-  const std::vector<GridCell>& fill = SearchFillLetters(state, other);
+  // The kept alphabet itself, not a copy: nothing else runs on this thread
+  // while the cells are filled.
+  const std::vector<GridCell>& fill = SearchFillLetters(state);
   const Random::Range letter(1, static_cast<int>(fill.size()));
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
