@@ -1076,15 +1076,30 @@ const std::vector<GridCell>& SearchFillLetters(const ActivityState& state) {
   // Every copy printed, and every new grid of the same list, fills again
   // from the same words: the alphabet of the last words asked for is kept
   // (per thread) rather than worked out anew.
-  thread_local std::vector<std::string> lastWords;  // sorted
+  thread_local std::vector<std::string> lastWords;  // in the order of lastHashes
+  thread_local std::vector<uint64_t> lastHashes;    // sorted
   thread_local std::vector<GridCell> lastLetters;
   // The alphabet does not depend on the words' order, which each build
-  // shuffles: the words are compared sorted.
-  thread_local std::vector<std::string_view> sorted;
-  sorted.assign(words.begin(), words.end());
-  std::sort(sorted.begin(), sorted.end());
-  if (!std::equal(sorted.begin(), sorted.end(), lastWords.begin(), lastWords.end())) {
-    lastWords.assign(sorted.begin(), sorted.end());
+  // shuffles: the words are compared in the order of their hashes (sorting
+  // numbers, not strings), each against the kept word at its place.
+  thread_local std::vector<std::pair<uint64_t, uint32_t>> order;
+  order.clear();
+  for (size_t i = 0; i < words.size(); ++i) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : words[i]) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    order.emplace_back(h, static_cast<uint32_t>(i));
+  }
+  std::sort(order.begin(), order.end());
+  bool same = order.size() == lastWords.size();
+  for (size_t k = 0; same && k < order.size(); ++k)
+    same = order[k].first == lastHashes[k] && words[order[k].second] == lastWords[k];
+  if (!same) {
+    lastWords.clear();
+    lastHashes.clear();
+    for (const auto& [hash, i] : order) {
+      lastHashes.push_back(hash);
+      lastWords.push_back(words[i]);
+    }
     lastLetters.clear();
     for (const std::string& letter : FillAlphabet(words).letters)
       if (GridCell::Fits(letter)) lastLetters.emplace_back(letter);
