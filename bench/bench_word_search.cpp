@@ -70,6 +70,46 @@ void BM_WordSearch20x15Japanese(benchmark::State& bm) {
 }
 BENCHMARK(BM_WordSearch20x15Japanese)->Name("WordSearch/20x15/25words/Japanese");
 
+// The Latin list letter for letter in another script (each Latin letter
+// always becomes the same letter), so the grids are laid out exactly as the
+// Latin ones: any difference in time is the cost of the script itself.
+std::vector<std::string> Transliterated(const std::vector<std::string>& words,
+                                        const std::vector<std::string>& alphabet) {
+  std::vector<std::string> out;
+  for (const std::string& w : words) {
+    std::string t;
+    for (char c : w) t += alphabet.at(static_cast<size_t>(c - 'A'));
+    out.push_back(t);
+  }
+  return out;
+}
+
+const std::vector<std::string>& SpaceWords() {
+  static const std::vector<std::string> words = {
+      "PLANET",  "ORBIT",   "GALAXY", "COMET",     "ASTEROID", "METEOR",  "NEBULA",
+      "GRAVITY", "SATELLITE", "ECLIPSE", "TELESCOPE", "MERCURY", "VENUS", "EARTH",
+      "MARS",    "JUPITER", "SATURN", "URANUS",    "NEPTUNE",  "PLUTO",   "SUN",
+      "MOON",    "STAR",    "COSMOS", "ROCKET"};
+  return words;
+}
+
+void BM_WordSearch20x15GreekLetters(benchmark::State& bm) {
+  // 26 distinct capitals: the Greek alphabet and two of Cyrillic.
+  static const std::vector<std::string> words = Transliterated(
+      SpaceWords(), {"Α", "Β", "Γ", "Δ", "Ε", "Ζ", "Η", "Θ", "Ι", "Κ", "Λ", "Μ", "Ν",
+                     "Ξ", "Ο", "Π", "Ρ", "Σ", "Τ", "Υ", "Φ", "Χ", "Ψ", "Ω", "Ж", "Щ"});
+  RunBuilds(bm, words, 20, 15);
+}
+BENCHMARK(BM_WordSearch20x15GreekLetters)->Name("WordSearch/20x15/25words/GreekLetters");
+
+void BM_WordSearch20x15KanaLetters(benchmark::State& bm) {
+  static const std::vector<std::string> words = Transliterated(
+      SpaceWords(), {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す",
+                     "せ", "そ", "た", "ち", "つ", "て", "と", "な", "に", "ぬ", "ね", "の", "は"});
+  RunBuilds(bm, words, 20, 15);
+}
+BENCHMARK(BM_WordSearch20x15KanaLetters)->Name("WordSearch/20x15/25words/KanaLetters");
+
 void BM_WordSearch36x20(benchmark::State& bm) {
   static const std::vector<std::string> words = [] {
     lexi::Random random(77);

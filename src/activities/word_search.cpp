@@ -27,6 +27,9 @@ constexpr int kWorkCells = kGridCols * kGridRows;
 
 constexpr int kMaxSearchWords = 202;  // word items 1..202
 constexpr int kMaxLetters = std::max(kMaxSearchCols, kMaxSearchRows);
+// Rows, columns and both diagonals, each numbered from 0 (see InitLines).
+constexpr int kMaxLines =
+    (kMaxSearchRows + 1) + (kMaxSearchCols + 1) + 2 * (kMaxSearchCols + kMaxSearchRows) + 1;
 constexpr int kQuietAttempts = 48;  // attempts without a placement
 
 // The builder works on letter numbers, not on the letters' UTF-8: a cell
@@ -77,6 +80,19 @@ void ForEachCluster(std::string_view text, F&& f) {
 }
 
 
+// The byte sizes of the word's grapheme clusters. Every build of a list
+// (each form printed, each new grid) splits the same words again, so the
+// splits are kept per thread, for a few thousand words at most.
+const std::vector<uint32_t>& ClusterSizes(const std::string& word) {
+  thread_local std::unordered_map<std::string, std::vector<uint32_t>> kept;
+  const auto it = kept.find(word);
+  if (it != kept.end()) return it->second;
+  if (kept.size() >= 4096) kept.clear();
+  std::vector<uint32_t> sizes;
+  for (std::string_view c : Graphemes(word)) sizes.push_back(static_cast<uint32_t>(c.size()));
+  return kept.emplace(word, std::move(sizes)).first->second;
+}
+
 // The letter table of one build: the clusters the words and the phrase use,
 // numbered from 1 in order of first use.
 class LetterTable {
@@ -106,11 +122,52 @@ class LetterTable {
   Letter NewOrOther(std::string_view cluster) {
     if (cluster.size() == 1 && static_cast<unsigned char>(cluster[0]) < 0x80)
       return ascii_[static_cast<unsigned char>(cluster[0])] = Add(cluster);
-    const auto it = others_.find(std::string(cluster));
-    if (it != others_.end()) return it->second;
+    // The other letters in an open-addressed table of their numbers (0: a
+    // free slot; no such letter is number 0).
+    if (slots_.empty()) slots_.assign(64, kEmpty);
+    size_t mask = slots_.size() - 1;
+    const uint64_t key = Key(cluster);
+    size_t i = Hash(cluster, key) & mask;
+    for (; slots_[i] != kEmpty; i = (i + 1) & mask) {
+      const Letter n = slots_[i];
+      if (key != 0 ? keys_[n] == key : cells_[n].view() == cluster) return n;
+    }
     const Letter n = Add(cluster);
-    if (n != kTooMany) others_.emplace(std::string(cluster), n);
+    if (n == kTooMany) return n;
+    keys_.resize(cells_.size(), 0);
+    keys_[n] = key;
+    slots_[i] = n;
+    if (2 * ++others_ > slots_.size()) Grow();
     return n;
+  }
+  // A cluster of up to 7 bytes (nearly every letter) as one number: its
+  // bytes and its length, so that a look-up compares one integer.
+  static uint64_t Key(std::string_view cluster) {
+    if (cluster.size() > 7) return 0;
+    uint64_t key = static_cast<uint64_t>(cluster.size()) << 56;
+    for (size_t i = 0; i < cluster.size(); ++i)
+      key |= static_cast<uint64_t>(static_cast<unsigned char>(cluster[i])) << (8 * i);
+    return key;
+  }
+  static size_t Hash(std::string_view cluster, uint64_t key) {
+    if (key != 0) {
+      const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : cluster) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+  void Grow() {
+    std::vector<Letter> old(slots_.size() * 2, kEmpty);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (Letter n : old) {
+      if (n == kEmpty) continue;
+      size_t i = Hash(cells_[n].view(), keys_[n]) & mask;
+      while (slots_[i] != kEmpty) i = (i + 1) & mask;
+      slots_[i] = n;
+    }
   }
   Letter Add(std::string_view cluster) {
     if (cells_.size() >= kTooMany || !GridCell::Fits(cluster)) return kTooMany;
@@ -118,7 +175,9 @@ class LetterTable {
     return static_cast<Letter>(cells_.size() - 1);
   }
   std::array<Letter, 128> ascii_;
-  std::unordered_map<std::string, Letter> others_;
+  std::vector<Letter> slots_;
+  std::vector<uint64_t> keys_;  // Key() of each letter, by number
+  size_t others_ = 0;
   std::vector<GridCell> cells_;
 };
 
@@ -134,16 +193,13 @@ constexpr std::array<std::array<WordBits, 3>, 4> kStrideBits = [] {
   return out;
 }();
 
-// The words of `bits` numbered from `from` to `to`, in its first `used` words.
-WordBits Between(WordBits bits, int used, int from, int to) {
-  for (int k = 0; k < used; ++k) {
-    const int lo = std::clamp(from - 64 * k, 0, 64);
-    const int hi = std::clamp(to - 64 * k + 1, 0, 64);  // bits below hi
-    const uint64_t above = lo >= 64 ? 0 : ~uint64_t{0} << lo;
-    const uint64_t below = hi >= 64 ? ~uint64_t{0} : (uint64_t{1} << hi) - 1;
-    bits[k] &= above & below;
-  }
-  return bits;
+// The bits of bit word k for the word numbers from `from` to `to`.
+inline uint64_t Between(int k, int from, int to) {
+  const int lo = from - 64 * k, hi = to - 64 * k;
+  if (hi < 0 || lo > 63 || hi < lo) return 0;
+  const uint64_t above = lo <= 0 ? ~uint64_t{0} : ~uint64_t{0} << lo;
+  const uint64_t below = hi >= 63 ? ~uint64_t{0} : (uint64_t{1} << (hi + 1)) - 1;
+  return above & below;
 }
 
 int ClampCols(int cols) { return std::clamp(cols, kMinSearchCols, kMaxSearchCols); }
@@ -152,7 +208,11 @@ int ClampRows(int rows) { return std::clamp(rows, kMinSearchRows, kMaxSearchRows
 class GridBuilder {
  public:
   GridBuilder(ActivityState& s, Random& random, int cols, int rows, bool reverse)
-      : s_(s), random_(random), cols_(cols), rows_(rows), reverse_(reverse) {}
+      : s_(s), random_(random), cols_(cols), rows_(rows), reverse_(reverse),
+        letterBits_(LetterBitsScratch()) {}
+  GridBuilder(const GridBuilder&) = delete;
+  GridBuilder& operator=(const GridBuilder&) = delete;
+  ~GridBuilder() { ClearLetterBits(); }
 
   void Reset();
   void LoadWords();
@@ -175,26 +235,38 @@ class GridBuilder {
     return (masks_[static_cast<size_t>(w) * maskWords_ + (c >> 6)] >> (c & 63)) & 1u;
   }
   bool AllPlaced() const { return unplaced_ == 0 || full_; }
-  bool FitsWindow(int d, int w, int x, int y, bool& reversed) const;
-  bool FitsAt(int w, int startIdx, int step, bool& reversed) const;
+  // Bit word k of the words holding letter c (of all words when c is the
+  // empty cell).
+  uint64_t Takers(Letter c, int k) const {
+    if (c == kEmpty) return ~uint64_t{0};
+    if (c >= wordLetters_) return 0;  // only in the phrase
+    return wordsWith_[static_cast<size_t>(c) * static_cast<size_t>(bitWords_) + static_cast<size_t>(k)];
+  }
+  void InitLines();
+  int LineOf(int d, int x, int y) const;
+  uint64_t Fitting(int w, int line, uint64_t starts, uint64_t& forward) const;
+  uint64_t WindowsInside(int line, int len) const;
+  void SetCell(int x, int y, Letter n);
+  void Write(int d, int w, int x, int y, bool reversed);
   bool SomeWordFitsNowhere();
   bool NoneAllowed() const { return forbid_[kDirH] && forbid_[kDirU] && forbid_[kDirV]; }
 
   bool Attempt();
-  void TryAtCursor(int w);
+  bool TryAtCursor(int w, bool inside);
   bool MoveCursor(int s);
   bool Scan();
   bool ScanCell(int x, int y);
   void SetScanPermissions(int x, int y);
   void TryDirection(int d, int w);
-  void TryWindows(int d, int w);
-  bool TryWindow(int d, int w, int startIdx, int k);
+  bool TryWindows(int d, int w);
   void Record(int d, int w, int startIdx);
 
   ActivityState& s_;
   Random& random_;
   const int cols_, rows_;
   const bool reverse_;
+  const Random::Range column_{1, cols_};
+  Random::Range firstWord_{1, 1};  // 1 to count_ - 2, set with count_
   int count_ = 0;       // prepared words taken into the build
   int unplaced_ = 0;    // words whose length is not 0
   bool full_ = false;   // Placements holds its 160 words
@@ -209,6 +281,37 @@ class GridBuilder {
   std::array<int, kMaxSearchWords + 1> length_;
   // Spellings are 1-based: letter j of word w is fwd_[w][j].
   std::array<std::array<Letter, kMaxLetters + 1>, kMaxSearchWords + 1> fwd_, rev_;
+
+  // The grid once more as bits, by lines: a line is a row (H), a column
+  // (V) or a diagonal (U, B), and a cell is the bit of its column (its row
+  // on a V line). filled_ has the bits of the filled cells of each line,
+  // letterBits_ those holding each letter (width_ letters a line, the last
+  // one never held by a cell). A word's fit in every window of a line is
+  // then a few shifts per letter, however full the line is.
+  std::array<int, 4> lineBase_{};
+  // Line of (x, y) in direction d: lineOrigin_[d] + kLineX[d] x + kLineY[d] y.
+  std::array<int, 4> lineOrigin_{};
+  static constexpr int kLineX[4] = {0, 1, 1, 1};
+  static constexpr int kLineY[4] = {1, 0, -1, 1};
+  std::array<int8_t, kMaxLines> lineFirst_, lineLast_;
+  int width_ = 1;
+  int maxLength_ = 0;  // of the words the placement works on
+  int lines_ = 0;
+  std::array<uint64_t, kMaxLines> filled_;
+  Letter wordLetters_ = 0;  // the letters the words use are 1..wordLetters_ - 1
+  std::vector<uint64_t> wordsWith_;
+  // Kept per thread and left all zero after each build (only the bits a
+  // build set are cleared), so a list of many letters (Japanese, Chinese)
+  // costs no clearing of a large table at every build.
+  static std::vector<uint64_t>& LetterBitsScratch() {
+    thread_local std::vector<uint64_t> bits;
+    return bits;
+  }
+  void ClearLetterBits();
+  std::vector<uint64_t>& letterBits_;
+  // The forward spellings as columns of letterBits_, padded (the reversed
+  // ones are the same letters read from the other end).
+  std::array<std::array<Letter, kMaxLetters + 2>, kMaxSearchWords + 1> fwdBits_;
   // Bit c set: letter c occurs in the word; small_ for the letters 0..255
   // (all of them in nearly every list), masks_ with maskWords_ words per
   // prepared word for the others.
@@ -245,6 +348,7 @@ void GridBuilder::Reset() {
 void GridBuilder::LoadWords() {
   const int prepared = static_cast<int>(s_.ActivityWords.size()) - 1;
   count_ = std::clamp(prepared, 0, kMaxSearchWords);
+  firstWord_ = Random::Range(1, count_ - 2);
   s_.WordPlaced.assign(static_cast<size_t>(count_ + 1), false);
   s_.Placements.reserve(static_cast<size_t>(std::min(count_, kMaxPlacedWords)));
   const int maxFit = std::max(cols_, rows_);
@@ -260,7 +364,11 @@ void GridBuilder::LoadWords() {
     if (IsPlainAscii(word)) {
       for (char b : word) letters.push_back(letters_.Ascii(static_cast<unsigned char>(b)));
     } else {
-      for (std::string_view c : Graphemes(word)) letters.push_back(letters_.Number(c));
+      size_t at = 0;
+      for (const uint32_t size : ClusterSizes(word)) {
+        letters.push_back(letters_.Number(std::string_view(word).substr(at, size)));
+        at += size;
+      }
     }
     auto& mask = small_[w];
     mask = {};
@@ -293,6 +401,7 @@ void GridBuilder::LoadWords() {
     }
   }
   maskLetters_ = letters_.Size();
+  InitLines();
   if (maskLetters_ <= 256) return;
   // A list of many different letters (Chinese, Japanese): the letters from
   // 256 on get masks of their own.
@@ -357,7 +466,7 @@ void GridBuilder::WritePhrase(const std::string& phrase) {
     if (c == "." || c == "," || c == " ") continue;
     if (y > rows_) break;
     const Letter n = letters_.Number(c);
-    grid_[Index(x, y)] = n == kTooMany ? kEmpty : n;
+    if (n != kTooMany) SetCell(x, y, n);
     if (x == cols_) {
       x = 1;
       ++y;
@@ -434,104 +543,50 @@ void GridBuilder::Record(int d, int w, int startIdx) {
   }
 }
 
-// One window of word w in direction d, starting at startIdx; k is the
-// cursor's position in it. Returns true when the word was written.
-bool GridBuilder::TryWindow(int d, int w, int startIdx, int k) {
-  const int len = length_[w];
-  const int step = kDirStep[d];
-  const Letter* f = fwd_[w].data();
-  const Letter* r = rev_[w].data();
-  const Letter cursor = grid_[Index(cx_, cy_)];
-  if (cursor != kEmpty && f[k] != cursor && r[k] != cursor) return false;
-  bool reversed = false;
-  if (!FitsAt(w, startIdx, step, reversed)) return false;
-  if (placedNow_) return false;
-  const Letter* letters = reversed ? r : f;
-  int idx = startIdx;
-  for (int j = 1; j <= len; ++j, idx += step) grid_[idx] = letters[j];
-  Record(d, w, startIdx);
-  return true;
-}
-
 // Every run of the word's length along direction d through the cursor, in
 // order from the left (or top) end, until one takes the word.
 void GridBuilder::TryDirection(int d, int w) {
-  if (forbid_[d]) return;
-  const int len = length_[w];
-  if (len < 2 || !Inside(cx_, cy_)) return;
   // Nothing can be placed over a word just placed.
-  if (placedNow_) return;
+  if (forbid_[d] || placedNow_) return;
   TryWindows(d, w);
 }
 
-void GridBuilder::TryWindows(int d, int w) {
+// Word w (unplaced, so at least two letters long) along direction d
+// through the cursor, which lies inside the grid.
+bool GridBuilder::TryWindows(int d, int w) {
   const int len = length_[w];
-  const int cx = cx_, cy = cy_;
+  const int x = cx_, y = cy_;
+  const int line = lineOrigin_[d] + kLineX[d] * x + kLineY[d] * y;
+  const int p = d == kDirV ? y : x;
+  // The windows inside the grid that hold the cursor.
+  const int lo = std::max<int>(lineFirst_[static_cast<size_t>(line)], p - len + 1);
+  const int hi = std::max(0, std::min<int>(lineLast_[static_cast<size_t>(line)] - len + 1, p));
+  const uint64_t starts = (~uint64_t{0} >> (63 - hi)) & (~uint64_t{0} << lo);
+  uint64_t forward = 0;
+  const uint64_t fit = Fitting(w, line, starts, forward);
+  if (fit == 0) return false;
+  // The first window from the left (the top) that fits, forwards if it can.
+  const int s = std::countr_zero(fit);
+  const bool reversed = !((forward >> s) & 1);
   switch (d) {
-    case kDirH: {
-      if (cols_ < len) return;
-      const int last = std::min(cols_, cx + len - 1) - len + 1;
-      for (int x = std::max(1, cx - len + 1); x <= last; ++x)
-        if (TryWindow(d, w, Index(x, cy), cx - x + 1)) return;
-      return;
-    }
-    case kDirV: {
-      if (rows_ < len) return;
-      const int last = std::min(rows_, cy + len - 1) - len + 1;
-      for (int y = std::max(1, cy - len + 1); y <= last; ++y)
-        if (TryWindow(d, w, Index(cx, y), cy - y + 1)) return;
-      return;
-    }
-    case kDirU: {
-      int sx = cx - len + 1, sy = cy - len + 1;
-      int ex = cx + len - 1, ey = cy + len - 1;
-      const int in = std::max({0, 1 - sx, 1 - sy});
-      sx += in;
-      sy += in;
-      const int out = std::max({0, ex - cols_, ey - rows_});
-      ex -= out;
-      ey -= out;
-      for (int x = sx, y = sy; ex - x >= len - 1 && ey - y >= len - 1; ++x, ++y)
-        if (TryWindow(d, w, Index(x, y), cx - x + 1)) return;
-      return;
-    }
-    case kDirB: {
-      int sx = cx - len + 1, sy = cy + len - 1;
-      int ex = cx + len - 1, ey = cy - len + 1;
-      int t = std::max(0, 1 - sx);
-      sx += t;
-      sy -= t;
-      t = std::max(0, 1 - ey);
-      ey += t;
-      ex -= t;
-      t = std::max(0, sy - rows_);
-      sx += t;
-      sy -= t;
-      t = std::max(0, ex - cols_);
-      ex -= t;
-      ey += t;
-      for (int x = sx, y = sy; ex - x >= len - 1 && y - ey >= len - 1; ++x, --y)
-        if (TryWindow(d, w, Index(x, y), cx - x + 1)) return;
-      return;
-    }
-    default:
-      return;
+    case kDirH: Write(d, w, s, y, reversed); break;
+    case kDirV: Write(d, w, x, s, reversed); break;
+    case kDirU: Write(d, w, s, y - (x - s), reversed); break;
+    default: Write(d, w, s, y + (x - s), reversed); break;
   }
+  return true;
 }
 
-// The random phase: word w in one random direction at the cursor.
-void GridBuilder::TryAtCursor(int w) {
-  if (length_[w] == 0) return;
+// The random phase: word w, unplaced and holding the cursor cell's letter,
+// in one random direction at the cursor. Returns true when it was placed.
+bool GridBuilder::TryAtCursor(int w, bool inside) {
   placedNow_ = false;
-  // Cells outside the grid count as empty.
-  if (Inside(cx_, cy_)) {
-    const Letter c = grid_[Index(cx_, cy_)];
-    if (c != kEmpty && !HasLetter(w, c)) return;
-  }
   int d = random_.Uniform(1, 4);
-  if (d == 4 && !reverse_) d = random_.Uniform(1, 3);
+  if (!reverse_ && d == 4) d = random_.Uniform(1, 3);
   static constexpr int kByDraw[5] = {0, kDirU, kDirH, kDirV, kDirB};
-  TryDirection(kByDraw[d], w);
+  const int dir = kByDraw[d];
+  // Cells outside the grid take no word.
+  return inside && !forbid_[dir] && TryWindows(dir, w);
 }
 
 // Moves the cursor on after an attempt's random phase, in strides of s + 1
@@ -546,7 +601,7 @@ bool GridBuilder::MoveCursor(int s) {
   }
   if (colMarker_ == 0) {
     colMarker_ = 1;
-    cx_ = cols_ - random_.Uniform(1, cols_);
+    cx_ = cols_ - column_.Draw(random_);
     if (cx_ != oldX) return false;
   }
   const int oldY = cy_;
@@ -625,8 +680,20 @@ bool GridBuilder::ScanCell(int x, int y) {
     TryDirection(kDirV, w);
     return true;
   };
-  for (int w = 1; w <= count_; ++w) {
-    if (!tryWord(w)) continue;
+  // Words 1..count_ in order, but only those tryWord would take: unplaced
+  // and holding the cell's letter (asked again after each try, which may
+  // have filled the cell).
+  for (int w = 1; w <= count_;) {
+    const Letter c = grid_[i];
+    int next = 0;
+    for (int k = w / 64; k < bitWords_ && next == 0; ++k) {
+      uint64_t b = unplacedBits_[static_cast<size_t>(k)] & Takers(c, k);
+      if (k == w / 64) b &= ~uint64_t{0} << (w % 64);
+      if (b != 0) next = 64 * k + std::countr_zero(b);
+    }
+    if (next == 0) break;
+    w = next + 1;
+    if (!tryWord(next)) continue;
     if (AllPlaced()) return true;
     if (NoneAllowed()) {
       dead_[i] = true;
@@ -672,29 +739,40 @@ bool GridBuilder::Attempt() {
   if (cx_ == 0) cx_ = 1;
   forbid_.fill(false);
   if (AllPlaced()) return true;
-  const int w0 = count_ == 2 ? 1 : random_.Uniform(1, count_ - 2);
+  const int w0 = count_ == 2 ? 1 : firstWord_.Draw(random_);
   // The passes visit w0, w0 + s, ... and w0 - 1, w0 - 1 - s, ...; placed
   // words would do nothing there, so only the unplaced ones are visited. Only
   // the word being tried can be placed, so the set taken at the start holds.
+  //
+  // A word that lacks the cursor cell's letter is passed over without a
+  // draw, so the passes visit only the words holding it (asked again after
+  // a placement, which may have filled the cursor cell).
+  const bool inside = Inside(cx_, cy_);
+  const int cell = inside ? Index(cx_, cy_) : 0;
+  const auto takers = [&](int k) { return inside ? Takers(grid_[cell], k) : ~uint64_t{0}; };
   int s = random_.Uniform(2, 3);
-  WordBits pass = Between(unplacedBits_, bitWords_, w0, count_);
+  // A bit word's unplaced words are read as the pass reaches it: only words
+  // the pass has already visited can have been placed since it began.
   for (int k = 0; k < bitWords_; ++k) {
-    pass[k] &= kStrideBits[s][w0 % s][k];
-    for (uint64_t b = pass[k]; b != 0; b &= b - 1) {
-      TryAtCursor(64 * k + std::countr_zero(b));
+    const uint64_t pass = unplacedBits_[static_cast<size_t>(k)] & Between(k, w0, count_);
+    for (uint64_t b = pass & kStrideBits[s][w0 % s][k] & takers(k); b != 0;) {
+      const int bit = std::countr_zero(b);
+      b &= b - 1;
+      if (!TryAtCursor(64 * k + bit, inside)) continue;
       if (AllPlaced()) return true;
+      b &= takers(k);
     }
   }
   if (w0 > 2) {
     s = random_.Uniform(2, 3);
-    pass = Between(unplacedBits_, bitWords_, 1, w0 - 1);
     for (int k = bitWords_ - 1; k >= 0; --k) {
-      pass[k] &= kStrideBits[s][(w0 - 1) % s][k];
-      for (uint64_t b = pass[k]; b != 0;) {
+      const uint64_t pass = unplacedBits_[static_cast<size_t>(k)] & Between(k, 1, w0 - 1);
+      for (uint64_t b = pass & kStrideBits[s][(w0 - 1) % s][k] & takers(k); b != 0;) {
         const int bit = 63 - std::countl_zero(b);
         b &= ~(uint64_t{1} << bit);
-        TryAtCursor(64 * k + bit);
+        if (!TryAtCursor(64 * k + bit, inside)) continue;
         if (AllPlaced()) return true;
+        b &= takers(k);
       }
     }
   }
@@ -722,46 +800,159 @@ void GridBuilder::PlaceWords() {
   stats.Attempts = attempts_;
 }
 
-// Whether word w fits the window of direction d starting at (x, y), which
-// lies inside the grid; reversed tells which spelling fits.
-bool GridBuilder::FitsWindow(int d, int w, int x, int y, bool& reversed) const {
-  return FitsAt(w, Index(x, y), kDirStep[d], reversed);
+void GridBuilder::InitLines() {
+  lineBase_[kDirH] = 0;                          // rows 1..rows
+  lineBase_[kDirV] = lineBase_[kDirH] + rows_ + 1;  // columns 1..cols
+  lineBase_[kDirU] = lineBase_[kDirV] + cols_ + 1;  // x - y + rows: 1..cols + rows - 1
+  lineBase_[kDirB] = lineBase_[kDirU] + cols_ + rows_;  // x + y: 2..cols + rows
+  const int lines = lineBase_[kDirB] + cols_ + rows_ + 1;
+  lineOrigin_ = {lineBase_[kDirH], lineBase_[kDirV], lineBase_[kDirU] + rows_, lineBase_[kDirB]};
+  lines_ = lines;
+  std::fill_n(filled_.begin(), lines, 0);
+  // Where each line enters and leaves the grid (first > last: it misses it).
+  std::fill_n(lineFirst_.begin(), lines, int8_t{1});
+  std::fill_n(lineLast_.begin(), lines, int8_t{0});
+  for (int line = 0; line < lines; ++line) {
+    const auto i = static_cast<size_t>(line);
+    if (line < lineBase_[kDirV]) {
+      lineLast_[i] = line == lineBase_[kDirH] ? 0 : static_cast<int8_t>(cols_);
+    } else if (line < lineBase_[kDirU]) {
+      lineLast_[i] = line == lineBase_[kDirV] ? 0 : static_cast<int8_t>(rows_);
+    } else if (line < lineBase_[kDirB]) {
+      const int c = line - lineOrigin_[kDirU];  // x - y
+      lineFirst_[i] = static_cast<int8_t>(std::max(1, 1 + c));
+      lineLast_[i] = static_cast<int8_t>(std::max(0, std::min(cols_, rows_ + c)));
+    } else {
+      const int c = line - lineOrigin_[kDirB];  // x + y
+      lineFirst_[i] = static_cast<int8_t>(std::max(1, c - rows_));
+      lineLast_[i] = static_cast<int8_t>(std::max(0, std::min(cols_, c - 1)));
+    }
+  }
+  // Two columns follow the words' letters: one no cell holds (for blanked
+  // spellings) and one every cell matches (for padding).
+  wordLetters_ = letters_.Size();
+  const Letter none = wordLetters_, any = wordLetters_ + 1;
+  const size_t size = static_cast<size_t>(lines) * (static_cast<size_t>(wordLetters_) + 2);
+  if (letterBits_.size() < size) letterBits_.resize(size, 0);
+  width_ = wordLetters_ + 2;  // only now: the destructor clears by it
+  for (int line = 0; line < lines; ++line)
+    letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_) + any] = ~uint64_t{0};
+  const auto column = [&](Letter n) { return n < wordLetters_ ? n : none; };
+  wordsWith_.assign(static_cast<size_t>(wordLetters_) * static_cast<size_t>(bitWords_), 0);
+  // Every spelling is padded to the longest word's length, so the fit check
+  // runs the same number of steps for every word of the list.
+  // (Rounded up to even: the check takes two letters a step.)
+  maxLength_ = 0;
+  for (int w = 1; w <= count_; ++w) maxLength_ = std::max(maxLength_, length_[w]);
+  maxLength_ += maxLength_ % 2;
+  for (int w = 1; w <= count_; ++w) {
+    for (int j = 1; j <= maxLength_; ++j) {
+      const bool letter = j <= length_[w];
+      fwdBits_[w][j] = letter ? column(fwd_[w][j]) : any;
+      if (letter)
+        wordsWith_[static_cast<size_t>(fwd_[w][j]) * static_cast<size_t>(bitWords_) +
+                   static_cast<size_t>(w / 64)] |= uint64_t{1} << (w % 64);
+    }
+  }
 }
 
-// Whether word w fits the cells from startIdx on, step apart, forwards or
-// backwards; reversed tells which spelling fits.
-bool GridBuilder::FitsAt(int w, int startIdx, int step, bool& reversed) const {
+int GridBuilder::LineOf(int d, int x, int y) const {
+  return lineOrigin_[d] + kLineX[d] * x + kLineY[d] * y;
+}
+
+// Bits s of the windows of length len that start at s on the line and lie
+// inside the grid.
+uint64_t GridBuilder::WindowsInside(int line, int len) const {
+  const int first = lineFirst_[static_cast<size_t>(line)];
+  const int last = lineLast_[static_cast<size_t>(line)] - (len - 1);
+  if (first > last) return 0;
+  return (~uint64_t{0} >> (63 - last)) & (~uint64_t{0} << first);
+}
+
+// The windows among `starts` on the line that word w fits, forwards or
+// backwards; `forward` gets the bits of those the forward spelling fits.
+uint64_t GridBuilder::Fitting(int w, int line, uint64_t starts, uint64_t& forward) const {
+  if (starts == 0) return 0;
   const int len = length_[w];
-  const Letter* f = fwd_[w].data();
-  const Letter* r = rev_[w].data();
-  bool fwdFails = false, revFails = false;
-  int idx = startIdx;
-  for (int j = 1; j <= len; ++j, idx += step) {
-    // Branch-free: whether a cell is empty is as good as random.
-    const Letter c = grid_[idx];
-    const bool filled = c != kEmpty;
-    fwdFails |= filled & (c != f[j]);
-    revFails |= filled & (c != r[j]);
-    if (fwdFails & revFails) return false;
+  const uint64_t filled = filled_[static_cast<size_t>(line)];
+  const int lo = std::countr_zero(starts);
+  const int hi = 63 - std::countl_zero(starts) + len - 1;
+  const uint64_t cover = (~uint64_t{0} >> (63 - hi)) & (~uint64_t{0} << lo);
+  if ((filled & cover) == 0) {  // empty cells take either spelling
+    forward = starts;
+    return starts;
   }
-  reversed = fwdFails;
-  return true;
+  // Bit s of bad: a filled cell of the window from s differs from the letter
+  // the spelling puts there. clash has the filled cells that differ from
+  // letter j; forwards it lies j cells into the window, backwards len - 1 - j.
+  const uint64_t* bits = &letterBits_[static_cast<size_t>(line) * static_cast<size_t>(width_)];
+  const Letter* f = fwdBits_[w].data() + 1;
+  uint64_t badF = 0, badR = 0;
+  const int steps = maxLength_;  // the padding matches every cell: clash 0
+  if (!reverse_) {
+    for (int j = 0; j < steps; j += 2) {
+      badF |= (filled & ~bits[f[j]]) >> j;
+      badF |= (filled & ~bits[f[j + 1]]) >> (j + 1);
+    }
+    forward = starts & ~badF;
+    return forward;
+  }
+  const int back = len - 1;
+  for (int j = 0; j < steps; j += 2) {
+    const uint64_t clash0 = filled & ~bits[f[j]];
+    const uint64_t clash1 = filled & ~bits[f[j + 1]];
+    badF |= (clash0 >> j) | (clash1 >> (j + 1));
+    badR |= (clash0 >> ((back - j) & 63)) | (clash1 >> ((back - j - 1) & 63));
+  }
+  forward = starts & ~badF;
+  return starts & ~(badF & badR);
 }
 
-// Calls f(d, x, y) for every window of length len in the allowed
-// directions, by start cell; stops when f returns true.
-template <typename F>
-bool ForEachWindow(int cols, int rows, int len, bool reverse, F&& f) {
-  for (int d : {kDirH, kDirV, kDirU, kDirB}) {
-    if (d == kDirB && !reverse) continue;
-    const int xs = d == kDirV ? cols : cols - len + 1;
-    const int y0 = d == kDirB ? len : 1;
-    const int y1 = d == kDirH || d == kDirB ? rows : rows - len + 1;
-    for (int x = 1; x <= xs; ++x)
-      for (int y = y0; y <= y1; ++y)
-        if (f(d, x, y)) return true;
+void GridBuilder::ClearLetterBits() {
+  if (width_ < 2) return;  // no lines yet
+  const auto w = static_cast<size_t>(width_);
+  for (int line = 0; line < lines_; ++line)
+    letterBits_[static_cast<size_t>(line) * w + wordLetters_ + 1] = 0;
+  for (int x = 1; x <= cols_; ++x) {
+    for (int y = 1; y <= rows_; ++y) {
+      const Letter n = grid_[Index(x, y)];
+      if (n == kEmpty || n >= wordLetters_) continue;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirH] + y) * w + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirV] + x) * w + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirU] + x - y) * w + n] = 0;
+      letterBits_[static_cast<size_t>(lineOrigin_[kDirB] + x + y) * w + n] = 0;
+    }
   }
-  return false;
+}
+
+void GridBuilder::SetCell(int x, int y, Letter n) {
+  grid_[Index(x, y)] = n;
+  const auto h = static_cast<size_t>(lineOrigin_[kDirH] + y);
+  const auto v = static_cast<size_t>(lineOrigin_[kDirV] + x);
+  const auto u = static_cast<size_t>(lineOrigin_[kDirU] + x - y);
+  const auto b = static_cast<size_t>(lineOrigin_[kDirB] + x + y);
+  const uint64_t atX = uint64_t{1} << x, atY = uint64_t{1} << y;
+  filled_[h] |= atX;
+  filled_[v] |= atY;
+  filled_[u] |= atX;
+  filled_[b] |= atX;
+  if (n >= wordLetters_) return;  // a phrase letter no word holds
+  const auto w = static_cast<size_t>(width_);
+  letterBits_[h * w + n] |= atX;
+  letterBits_[v * w + n] |= atY;
+  letterBits_[u * w + n] |= atX;
+  letterBits_[b * w + n] |= atX;
+}
+
+// Writes word w into the window of direction d that starts at (x, y) and
+// records it.
+void GridBuilder::Write(int d, int w, int x, int y, bool reversed) {
+  const Letter* letters = reversed ? rev_[w].data() : fwd_[w].data();
+  const int dx = d == kDirV ? 0 : 1;
+  const int dy = d == kDirH ? 0 : d == kDirB ? -1 : 1;
+  const int len = length_[w];
+  for (int j = 1; j <= len; ++j) SetCell(x + (j - 1) * dx, y + (j - 1) * dy, letters[j]);
+  Record(d, w, Index(x, y));
 }
 
 // Whether some unplaced word fits no window at all: the placement can then
@@ -771,10 +962,14 @@ bool GridBuilder::SomeWordFitsNowhere() {
   for (int k = 0; k < bitWords_; ++k) {
     for (uint64_t b = unplacedBits_[k]; b != 0; b &= b - 1) {
       const int w = 64 * k + std::countr_zero(b);
-      const bool fits = ForEachWindow(cols_, rows_, length_[w], reverse_, [&](int d, int x, int y) {
-        bool reversed = false;
-        return FitsWindow(d, w, x, y, reversed);
-      });
+      bool fits = false;
+      for (int d = 0; d < (reverse_ ? 4 : 3) && !fits; ++d) {
+        const int end = d == kDirB ? lines_ : lineBase_[d + 1];
+        for (int line = lineBase_[d]; line < end && !fits; ++line) {
+          uint64_t forward = 0;
+          fits = Fitting(w, line, WindowsInside(line, length_[w]), forward) != 0;
+        }
+      }
       // Cells only ever fill, so such a word stays without room.
       noRoom_[static_cast<size_t>(w)] = !fits;
       some = some || !fits;
@@ -804,28 +999,36 @@ void GridBuilder::PlaceLeftovers() {
   }
   const int cells = cols_ * rows_;
   const int directions = reverse_ ? 4 : 3;
+  std::array<uint64_t, kMaxLines> fit{}, forward{};
   for (int w : left) {
     if (full_) break;
     if (noRoom_[static_cast<size_t>(w)]) continue;
     const int len = length_[w];
+    uint64_t any = 0;
+    for (int d = 0; d < directions; ++d) {
+      const int end = d == kDirB ? lines_ : lineBase_[d + 1];
+      for (int line = lineBase_[d]; line < end; ++line) {
+        const auto i = static_cast<size_t>(line);
+        fit[i] = Fitting(w, line, WindowsInside(line, len), forward[i]);
+        any |= fit[i];
+      }
+    }
     const int from = random_.Uniform(0, cells - 1);
     const int turn = random_.Uniform(0, directions - 1);
+    if (any == 0) continue;
+    // From the cell numbered `from` (column by column) on, round the grid.
+    int x = from / rows_ + 1, y = from % rows_ + 1;
     for (int k = 0; k < cells && length_[w] != 0; ++k) {
-      const int cell = (from + k) % cells;
-      const int x = cell / rows_ + 1, y = cell % rows_ + 1;
-      for (int t = 0; t < directions; ++t) {
-        const int d = (turn + t) % directions;
-        // The window must end inside the grid.
-        const int ex = x + (d == kDirV ? 0 : len - 1);
-        const int ey = y + (d == kDirH ? 0 : d == kDirB ? -(len - 1) : len - 1);
-        if (ex > cols_ || ey < 1 || ey > rows_) continue;
-        bool reversed = false;
-        if (!FitsWindow(d, w, x, y, reversed)) continue;
-        const Letter* letters = reversed ? rev_[w].data() : fwd_[w].data();
-        const int start = Index(x, y);
-        for (int j = 1, idx = start; j <= len; ++j, idx += kDirStep[d]) grid_[idx] = letters[j];
-        Record(d, w, start);
+      for (int t = 0, d = turn; t < directions; ++t, d = d + 1 == directions ? 0 : d + 1) {
+        const auto line = static_cast<size_t>(LineOf(d, x, y));
+        const int bit = d == kDirV ? y : x;
+        if (!((fit[line] >> bit) & 1)) continue;
+        Write(d, w, x, y, !((forward[line] >> bit) & 1));
         break;
+      }
+      if (++y > rows_) {
+        y = 1;
+        x = x == cols_ ? 1 : x + 1;
       }
     }
   }
@@ -847,6 +1050,7 @@ void BuildSearchGrid(ActivityState& state, Settings& settings, Random& random,
   builder.SetCursor(settings.WSStartCol, settings.WSStartRow);
   if (!settings.WSHidden.empty()) builder.WritePhrase(settings.WSHidden);
   builder.PlaceWords();
+  builder.stats.WalkPlaced = state.WordsUsed;
   builder.PlaceLeftovers();
   builder.StoreGrid();
   builder.ReportUnplaced();
@@ -857,9 +1061,7 @@ namespace {
 
 // What the empty cells of the student copy are filled from: the alphabet of
 // the words' script (the 21 consonants for a Windows-1252 list).
-// `other` holds the letters when they are not the consonants.
-const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
-                                               std::vector<GridCell>& other) {
+const std::vector<GridCell>& SearchFillLetters(const ActivityState& state) {
   const std::span<const std::string> words =
       state.ActivityWords.empty() ? std::span<const std::string>()
                                   : std::span<const std::string>(state.ActivityWords).subspan(1);
@@ -875,17 +1077,35 @@ const std::vector<GridCell>& SearchFillLetters(const ActivityState& state,
   // Every copy printed, and every new grid of the same list, fills again
   // from the same words: the alphabet of the last words asked for is kept
   // (per thread) rather than worked out anew.
-  thread_local std::vector<std::string> lastWords;
+  thread_local std::vector<std::string> lastWords;  // in the order of lastHashes
+  thread_local std::vector<uint64_t> lastHashes;    // sorted
   thread_local std::vector<GridCell> lastLetters;
-  // The alphabet does not depend on the words' order, which each build shuffles.
-  if (!std::is_permutation(words.begin(), words.end(), lastWords.begin(), lastWords.end())) {
-    lastWords.assign(words.begin(), words.end());
+  // The alphabet does not depend on the words' order, which each build
+  // shuffles: the words are compared in the order of their hashes (sorting
+  // numbers, not strings), each against the kept word at its place.
+  thread_local std::vector<std::pair<uint64_t, uint32_t>> order;
+  order.clear();
+  for (size_t i = 0; i < words.size(); ++i) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : words[i]) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    order.emplace_back(h, static_cast<uint32_t>(i));
+  }
+  std::sort(order.begin(), order.end());
+  bool same = order.size() == lastWords.size();
+  for (size_t k = 0; same && k < order.size(); ++k)
+    same = order[k].first == lastHashes[k] && words[order[k].second] == lastWords[k];
+  if (!same) {
+    lastWords.clear();
+    lastHashes.clear();
+    for (const auto& [hash, i] : order) {
+      lastHashes.push_back(hash);
+      lastWords.push_back(words[i]);
+    }
     lastLetters.clear();
     for (const std::string& letter : FillAlphabet(words).letters)
       if (GridCell::Fits(letter)) lastLetters.emplace_back(letter);
   }
-  other = lastLetters;
-  return other.empty() ? kConsonants : other;
+  return lastLetters.empty() ? kConsonants : lastLetters;
 }
 
 }  // namespace
@@ -895,15 +1115,16 @@ constexpr GridCell kBlankCell{" "};
 void FillEmptyCells(ActivityState& state, const Settings& settings, Random& random) {
   const int cols = ClampCols(settings.WSTotalCols);
   const int rows = ClampRows(settings.WSTotalRows);
-  std::vector<GridCell> other;
-  const std::vector<GridCell>& fill = SearchFillLetters(state, other);
-  const int n = static_cast<int>(fill.size());
+  // The kept alphabet itself, not a copy: nothing else runs on this thread
+  // while the cells are filled.
+  const std::vector<GridCell>& fill = SearchFillLetters(state);
+  const Random::Range letter(1, static_cast<int>(fill.size()));
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
       GridCell& key = state.KeyGrid[x][y];
       if (key.Is('?')) key = kBlankCell;
       state.StudentGrid[x][y] =
-          key.Is(' ') ? fill[static_cast<size_t>(random.Uniform(1, n) - 1)] : key;
+          key.Is(' ') ? fill[static_cast<size_t>(letter.Draw(random) - 1)] : key;
     }
   }
 }

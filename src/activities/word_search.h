@@ -23,6 +23,7 @@ inline constexpr int kMaxSearchRows = 20;
 struct SearchGridStats {
   int Attempts = 0;  // the attempt counter at the end (dead-cell visits included)
   int Scans = 0;     // systematic scans run
+  int WalkPlaced = 0;  // words placed before the pass over the leftovers
 };
 
 // Shuffles the prepared words, then builds KeyGrid, Placements, WordPlaced
