@@ -20,9 +20,11 @@ bool IsBlank(std::string_view text) {
   return true;
 }
 
-// The section name of a header line "[name]", or false.
-bool HeaderName(std::string_view text, std::string& name) {
-  const std::string t = Trim(WithoutBom(text));
+// The section name of a header line "[name]", or false. A byte order mark
+// counts only at the start of the file: further on, those bytes are text
+// (in a Windows-1252 file, the letters "ï»¿"), as the writer sees them.
+bool HeaderName(std::string_view text, std::string& name, bool firstLine = false) {
+  const std::string t = Trim(firstLine ? WithoutBom(text) : text);
   if (t.empty() || t.front() != '[') return false;
   const size_t close = t.find(']');
   if (close == std::string::npos) return false;
@@ -36,10 +38,10 @@ bool IsHeader(std::string_view text) {
 }
 
 // The key name of a line "name=value", or false.
-bool KeyName(std::string_view text, std::string& name) {
+bool KeyName(std::string_view text, std::string& name, bool firstLine = false) {
   const size_t eq = text.find('=');
   if (eq == std::string_view::npos) return false;
-  name = Trim(WithoutBom(text.substr(0, eq)));
+  name = Trim(firstLine ? WithoutBom(text.substr(0, eq)) : text.substr(0, eq));
   return !name.empty();
 }
 
@@ -90,14 +92,15 @@ void IniDocument::Reindex() {
   Section* current = nullptr;  // null before the first header and in a repeated section
   std::string name;
   for (LineRef it = lines_.begin(); it != lines_.end(); ++it) {
-    if (HeaderName(it->text, name)) {
+    const bool firstLine = it == lines_.begin();
+    if (HeaderName(it->text, name, firstLine)) {
       const auto [entry, first] = sections_.try_emplace(AsciiLowerCase(name), Section{it, it, {}});
       current = first ? &entry->second : nullptr;
       continue;
     }
     if (current == nullptr || IsBlank(it->text)) continue;
     current->lastFilled = it;
-    if (KeyName(it->text, name)) current->keys.try_emplace(AsciiLowerCase(name), it);
+    if (KeyName(it->text, name, firstLine)) current->keys.try_emplace(AsciiLowerCase(name), it);
   }
 }
 

@@ -48,6 +48,22 @@ TEST(IniDocument, ReadsValuesTheWayTheProfileFunctionsDo) {
   }
 }
 
+// A byte order mark is one only at the start of the file. Further on, its
+// bytes are text (the letters "ï»¿" of a Windows-1252 file): a header there
+// was read as [Instructions] while the writer, seeing the letters, added a
+// second section, and the file then read back the old value.
+TEST(IniDocument, AByteOrderMarkCountsOnlyAtTheStart) {
+  const IniDocument doc(
+      "\xEF\xBB\xBF[First]\r\n"
+      "A=1\r\n"
+      "\xEF\xBB\xBF[Second]\r\n"
+      "B=2\r\n");
+  std::string value;
+  EXPECT_TRUE(doc.Get("First", "A", value));
+  EXPECT_EQ(value, "1");
+  EXPECT_FALSE(doc.Get("Second", "B", value));
+}
+
 TEST(IniDocument, SetReplacesInPlaceAddsAtSectionEndAndKeepsEverythingElse) {
   IniDocument doc(
       "; head\r\n"
