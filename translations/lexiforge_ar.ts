@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Crypto Lists</source>
-        <translation>كلمات م&amp;شفرة</translation>
+        <translation>كلمات مشفر&amp;ة</translation>
     </message>
     <message>
         <source>Cry</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>&amp;Fill-in-the-Blanks</source>
-        <translation>املأ ال&amp;فراغ</translation>
+        <translation>&amp;املأ الفراغ</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>&amp;Magic Squares</source>
-        <translation>المربعات ال&amp;سحرية</translation>
+        <translation>&amp;المربعات السحرية</translation>
     </message>
     <message>
         <source>Mag</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>M&amp;atching Quiz</source>
-        <translation>اختبار التو&amp;صيل</translation>
+        <translation>&amp;اختبار التوصيل</translation>
     </message>
     <message>
         <source>Mat</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>M&amp;ultiple Choice</source>
-        <translation>ا&amp;ختيار من متعدد</translation>
+        <translation>&amp;اختيار من متعدد</translation>
     </message>
     <message>
         <source>Mult</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>&amp;Search / Clues</source>
-        <translation>بحث / تل&amp;ميحات</translation>
+        <translation>بحث / &amp;تلميحات</translation>
     </message>
     <message>
         <source>Wsc</source>
@@ -1499,23 +1499,23 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>S&amp;ave Activity...</source>
-        <translation>حف&amp;ظ النشاط...</translation>
+        <translation>حفظ &amp;النشاط...</translation>
     </message>
     <message>
         <source>Copy &amp;Picture</source>
-        <translation>نسخ الصو&amp;رة</translation>
+        <translation>نسخ &amp;الصورة</translation>
     </message>
     <message>
         <source>Copy &amp;Text</source>
-        <translation>نسخ ا&amp;لنص</translation>
+        <translation>نسخ &amp;النص</translation>
     </message>
     <message>
         <source>Pre&amp;vious Page</source>
-        <translation>الصفحة الساب&amp;قة</translation>
+        <translation>&amp;الصفحة السابقة</translation>
     </message>
     <message>
         <source>Ne&amp;xt Page</source>
-        <translation>الصفحة التال&amp;ية</translation>
+        <translation>&amp;الصفحة التالية</translation>
     </message>
     <message>
         <source>Change Preview Wi&amp;dth</source>
@@ -1523,7 +1523,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Whole Page</source>
-        <translation>الصفحة ب&amp;أكملها</translation>
+        <translation>&amp;الصفحة بأكملها</translation>
     </message>
     <message>
         <source>Print Pa&amp;ge</source>
@@ -1535,7 +1535,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>Activity &amp;Help</source>
-        <translation>مساعدة ال&amp;نشاط</translation>
+        <translation>مساعد&amp;ة النشاط</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1602,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Match from first char</source>
-        <translation>المطابقة من ال&amp;حرف الأول</translation>
+        <translation>&amp;المطابقة من الحرف الأول</translation>
     </message>
     <message>
         <source>&amp;Ignore HTML tags</source>
@@ -1610,7 +1610,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Find in fixed cells</source>
-        <translation>ال&amp;بحث في الخلايا الثابتة</translation>
+        <translation>&amp;البحث في الخلايا الثابتة</translation>
     </message>
     <message>
         <source>Match with &amp;wildcards</source>
@@ -1846,7 +1846,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation>ال&amp;طابعة:</translation>
+        <translation>&amp;الطابعة:</translation>
     </message>
     <message>
         <source>Paper &amp;size:</source>
@@ -1912,19 +1912,19 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>I&amp;gnore All</source>
-        <translation>تجاهل ال&amp;كل</translation>
+        <translation>تجاهل &amp;الكل</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>ت&amp;غيير</translation>
+        <translation>&amp;تغيير</translation>
     </message>
     <message>
         <source>Change A&amp;ll</source>
-        <translation>تغيير الك&amp;ل</translation>
+        <translation>تغيير &amp;الكل</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1958,7 +1958,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation>ا&amp;ستيراد</translation>
+        <translation>&amp;استيراد</translation>
     </message>
     <message>
         <source>&amp;Merge...</source>
@@ -1974,7 +1974,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>Print Word &amp;List</source>
@@ -2038,7 +2038,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>Show Tips</source>
@@ -2402,7 +2402,7 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>ال&amp;لغة:</translation>
+        <translation>&amp;اللغة:</translation>
     </message>
     <message>
         <source>The word list print preview appears here.</source>
@@ -2500,15 +2500,15 @@ Install a printer to print the word list.</source>
     </message>
     <message>
         <source>&amp;Show this dialog box next time</source>
-        <translation>إ&amp;ظهار مربع الحوار هذا في المرة القادمة</translation>
+        <translation>&amp;إظهار مربع الحوار هذا في المرة القادمة</translation>
     </message>
     <message>
         <source>&amp;Next Tip</source>
-        <translation>النصيحة ال&amp;تالية</translation>
+        <translation>&amp;النصيحة التالية</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
 </context>
 <context>
