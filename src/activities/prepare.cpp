@@ -117,18 +117,27 @@ void PrepareWords(ActivityState& s, const WordList& list, const Settings& settin
 }
 
 void Shuffle(ActivityState& s, Random& random) {
-  s.ActivityWords.assign(1, std::string());
-  s.ActivityClues.assign(1, std::string());
   const int n = s.PreparedWords.empty() ? 0 : static_cast<int>(s.PreparedWords.size()) - 1;
-  if (n <= 0) return;
+  if (n <= 0) {
+    s.ActivityWords.assign(1, std::string());
+    s.ActivityClues.assign(1, std::string());
+    return;
+  }
   const auto p = random.Permutation(n);
-  s.ActivityWords.reserve(static_cast<size_t>(n + 1));
-  s.ActivityClues.reserve(static_cast<size_t>(n + 1));
+  // Assigned in place: each new grid or form of the same list reuses the
+  // strings' room rather than allocating every word longer than a few bytes
+  // (most words beyond Latin) again.
+  s.ActivityWords.resize(static_cast<size_t>(n + 1));
+  s.ActivityClues.resize(static_cast<size_t>(n + 1));
+  s.ActivityWords[0].clear();
+  s.ActivityClues[0].clear();
   for (int k = 1; k <= n; ++k) {
     const auto item = static_cast<size_t>(p[static_cast<size_t>(k)]);
-    s.ActivityWords.push_back(s.PreparedWords[item]);
-    s.ActivityClues.push_back(item < s.PreparedClues.size() ? s.PreparedClues[item]
-                                                            : std::string());
+    s.ActivityWords[static_cast<size_t>(k)] = s.PreparedWords[item];
+    if (item < s.PreparedClues.size())
+      s.ActivityClues[static_cast<size_t>(k)] = s.PreparedClues[item];
+    else
+      s.ActivityClues[static_cast<size_t>(k)].clear();
   }
 }
 

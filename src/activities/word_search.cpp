@@ -80,18 +80,65 @@ void ForEachCluster(std::string_view text, F&& f) {
 }
 
 
-// The byte sizes of the word's grapheme clusters. Every build of a list
+// Each word's letters as numbers fixed per thread: every build of a list
 // (each form printed, each new grid) splits the same words again, so the
-// splits are kept per thread, for a few thousand words at most.
-const std::vector<uint32_t>& ClusterSizes(const std::string& word) {
-  thread_local std::unordered_map<std::string, std::vector<uint32_t>> kept;
-  const auto it = kept.find(word);
-  if (it != kept.end()) return it->second;
-  if (kept.size() >= 4096) kept.clear();
-  std::vector<uint32_t> sizes;
-  for (std::string_view c : Graphemes(word)) sizes.push_back(static_cast<uint32_t>(c.size()));
-  return kept.emplace(word, std::move(sizes)).first->second;
-}
+// splits are kept per thread, for a few thousand words at most, with each
+// cluster numbered once. A build then turns a kept number into its own letter
+// number by an array look-up (see BuildNumbers) rather than a hash per letter.
+class KeptLetters {
+ public:
+  static KeptLetters& ForThread() {
+    thread_local KeptLetters kept;
+    return kept;
+  }
+  // The word's clusters as kept numbers.
+  const std::vector<uint32_t>& Word(const std::string& word) {
+    const auto it = words_.find(word);
+    if (it != words_.end()) return it->second;
+    if (words_.size() >= 4096) {
+      // Dropped together: a kept number never outlives its words.
+      words_.clear();
+      ids_.clear();
+      clusters_.clear();
+      number_.clear();
+      stamp_.clear();
+    }
+    std::vector<uint32_t> ids;
+    for (std::string_view c : Graphemes(word)) {
+      const auto [at, added] = ids_.try_emplace(std::string(c), static_cast<uint32_t>(clusters_.size()));
+      if (added) {
+        clusters_.emplace_back(c);
+        number_.push_back(kEmpty);
+        stamp_.push_back(0);
+      }
+      ids.push_back(at->second);
+    }
+    return words_.emplace(word, std::move(ids)).first->second;
+  }
+  // Starts a build: no kept number has a build letter number yet.
+  void NewBuild() {
+    if (++build_ == 0) {
+      std::fill(stamp_.begin(), stamp_.end(), 0);
+      build_ = 1;
+    }
+  }
+  // The build's letter number of kept number id, asked of number(cluster)
+  // the first time in the build.
+  template <typename F>
+  Letter BuildNumber(uint32_t id, F&& number) {
+    if (stamp_[id] == build_) return number_[id];
+    stamp_[id] = build_;
+    return number_[id] = number(std::string_view(clusters_[id]));
+  }
+
+ private:
+  std::unordered_map<std::string, std::vector<uint32_t>> words_;
+  std::unordered_map<std::string, uint32_t> ids_;
+  std::vector<std::string> clusters_;  // by kept number
+  std::vector<Letter> number_;         // the build's number, valid when stamp_ is build_
+  std::vector<uint32_t> stamp_;
+  uint32_t build_ = 0;
+};
 
 // The letter table of one build: the clusters the words and the phrase use,
 // numbered from 1 in order of first use.
@@ -358,17 +405,17 @@ void GridBuilder::LoadWords() {
   // Word w's letters are spelled[start[w] .. start[w + 1] - 1].
   std::vector<Letter> letters;  // of one word
   letters.reserve(64);
+  KeptLetters& kept = KeptLetters::ForThread();
+  kept.NewBuild();
   for (int w = 1; w <= count_; ++w) {
     const std::string& word = s_.ActivityWords[static_cast<size_t>(w)];
     letters.clear();
     if (IsPlainAscii(word)) {
       for (char b : word) letters.push_back(letters_.Ascii(static_cast<unsigned char>(b)));
     } else {
-      size_t at = 0;
-      for (const uint32_t size : ClusterSizes(word)) {
-        letters.push_back(letters_.Number(std::string_view(word).substr(at, size)));
-        at += size;
-      }
+      for (const uint32_t id : kept.Word(word))
+        letters.push_back(
+            kept.BuildNumber(id, [&](std::string_view c) { return letters_.Number(c); }));
     }
     auto& mask = small_[w];
     mask = {};

@@ -151,6 +151,42 @@ TEST(Scripts, WordSearchHoldsOneLetterPerCellFromTheWordsAlphabet) {
   }
 }
 
+// Builds on one thread keep each word's letters between lists; a list of new
+// words, and the keeping dropped part way through a list once thousands of
+// words have passed, must never mix in a letter of an earlier list.
+TEST(Scripts, WordSearchKeepsNoStaleLettersAcrossManyLists) {
+  const std::string greek = "αβγδεζηθικλμνξοπρστυφχψω";
+  const std::vector<std::string> alphabet = Letters(greek);
+  int next = 0;
+  for (int build = 0; build < 160; ++build) {
+    std::vector<std::string> words;
+    for (int i = 0; i < 30; ++i) {
+      std::string w;
+      for (int n = next++, k = 0; k < 4; ++k, n /= 24) w += alphabet[static_cast<size_t>(n % 24)];
+      words.push_back(w);
+    }
+    ActivityState s;
+    s.ActivityType = kSearchWords;
+    Settings settings;
+    settings.WSTotalCols = 14;
+    settings.WSTotalRows = 10;
+    Random random(static_cast<uint64_t>(build) + 1);
+    ASSERT_TRUE(BuildWordSearch(s, ListOf(words), settings, random).Built);
+    ASSERT_FALSE(s.Placements.empty());
+    for (const Placement& p : s.Placements) {
+      const std::string read = ReadPlacement(s, p);
+      std::vector<std::string> letters = Letters(read);
+      std::reverse(letters.begin(), letters.end());
+      std::string backwards;
+      for (const auto& c : letters) backwards += c;
+      const bool isWord = std::any_of(
+          s.ActivityWords.begin() + 1, s.ActivityWords.end(),
+          [&](const std::string& w) { return w == read || w == backwards; });
+      ASSERT_TRUE(isWord) << "build " << build << ": " << read;
+    }
+  }
+}
+
 TEST(Scripts, WordSearchFillComesFromTheScriptNotFromLatin) {
   // The fill must not betray the words, and must not be Latin consonants.
   struct Case {
