@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -84,8 +85,7 @@ void InstallProgramLanguage(const QString& language) {
   }
   State().language = code;
   SetTranslator(TranslateCoreText);
-  const bool rightToLeft = code == QLatin1String("he") || code == QLatin1String("ar");
-  QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
 }
 
 void RemoveProgramLanguage() {

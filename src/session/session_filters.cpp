@@ -17,12 +17,14 @@ struct FilterEntry {
   const char* patterns;     // with its separator, as the filter has always read
 };
 
+void AppendFilter(std::string& filter, const FilterEntry& e) {
+  if (!filter.empty()) filter += ";;";
+  filter += Translate("Session", e.description) + e.patterns;
+}
+
 std::string JoinFilters(std::initializer_list<FilterEntry> entries) {
   std::string filter;
-  for (const FilterEntry& e : entries) {
-    if (!filter.empty()) filter += ";;";
-    filter += Translate("Session", e.description) + e.patterns;
-  }
+  for (const FilterEntry& e : entries) AppendFilter(filter, e);
   return filter;
 }
 
@@ -83,10 +85,7 @@ std::string ImportWordListFilter() {
 
 std::string ExportActivityFilter() {
   std::string filter;
-  for (const ExportKind& kind : kExportKinds) {
-    if (!filter.empty()) filter += ";;";
-    filter += Translate("Session", kind.filter.description) + kind.filter.patterns;
-  }
+  for (const ExportKind& kind : kExportKinds) AppendFilter(filter, kind.filter);
   return filter;
 }
 

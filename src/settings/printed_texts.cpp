@@ -5,6 +5,7 @@
 
 #include "settings/printed_data.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace lexi {
 namespace {
@@ -220,21 +221,7 @@ const std::string& PrintedLabel(std::string_view language, std::string_view key)
 
 std::string PrintedLabel(std::string_view language, std::string_view key,
                          std::initializer_list<std::string_view> args) {
-  const std::string& label = PrintedLabel(language, key);
-  std::string out;
-  out.reserve(label.size() + 16);
-  for (size_t i = 0; i < label.size(); ++i) {
-    if (label[i] == '%' && i + 1 < label.size() && label[i + 1] >= '1' && label[i + 1] <= '9') {
-      const size_t n = static_cast<size_t>(label[i + 1] - '1');
-      if (n < args.size()) {
-        out.append(*(args.begin() + n));
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(label[i]);
-  }
-  return out;
+  return Args(PrintedLabel(language, key), args);
 }
 
 PrintedTextFile ShippedPrintedTextFile(std::string_view language) {

@@ -46,32 +46,35 @@ std::string Translate(const char* context, const char* source, const char* disam
   return ReplaceCount(std::move(text), n);
 }
 
+namespace {
+
+// The marker "%1".."%99" starting at i: its number and its length in bytes;
+// 0 where no marker starts there.
+size_t MarkerAt(std::string_view text, size_t i, int& number) {
+  const auto digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  if (text[i] != '%' || !digit(i + 1)) return 0;
+  number = text[i + 1] - '0';
+  if (!digit(i + 2)) return number >= 1 ? 2 : 0;
+  number = number * 10 + (text[i + 2] - '0');
+  return 3;
+}
+
+}  // namespace
+
 std::string Arg(std::string_view text, std::string_view value) {
   // Find the lowest marker number present, then replace every marker with it.
-  int lowest = 100;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '%' || text[i + 1] < '0' || text[i + 1] > '9') continue;
-    int number = text[i + 1] - '0';
-    if (i + 2 < text.size() && text[i + 2] >= '0' && text[i + 2] <= '9')
-      number = number * 10 + (text[i + 2] - '0');
-    if (number >= 1 && number < lowest) lowest = number;
+  int lowest = 100, number = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (MarkerAt(text, i, number) != 0 && number < lowest) lowest = number;
   }
   if (lowest == 100) return std::string(text);
   std::string result;
   result.reserve(text.size() + value.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
-      int number = text[i + 1] - '0';
-      size_t width = 2;
-      if (i + 2 < text.size() && text[i + 2] >= '0' && text[i + 2] <= '9') {
-        number = number * 10 + (text[i + 2] - '0');
-        width = 3;
-      }
-      if (number == lowest) {
-        result.append(value);
-        i += width - 1;
-        continue;
-      }
+    if (const size_t width = MarkerAt(text, i, number); width != 0 && number == lowest) {
+      result.append(value);
+      i += width - 1;
+      continue;
     }
     result.push_back(text[i]);
   }
@@ -81,19 +84,15 @@ std::string Arg(std::string_view text, std::string_view value) {
 std::string Args(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string result;
   result.reserve(text.size());
+  int number = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      size_t number = static_cast<size_t>(text[i + 1] - '0');
-      size_t width = 2;
-      if (i + 2 < text.size() && text[i + 2] >= '0' && text[i + 2] <= '9') {
-        number = number * 10 + static_cast<size_t>(text[i + 2] - '0');
-        width = 3;
-      }
-      if (number <= values.size()) {
-        result.append(values.begin()[number - 1]);
-        i += width - 1;
-        continue;
-      }
+    // Here a marker starts with 1..9 ("%05" is text).
+    const bool leadingZero = i + 1 < text.size() && text[i + 1] == '0';
+    const size_t width = leadingZero ? 0 : MarkerAt(text, i, number);
+    if (width != 0 && static_cast<size_t>(number) <= values.size()) {
+      result.append(values.begin()[number - 1]);
+      i += width - 1;
+      continue;
     }
     result.push_back(text[i]);
   }
