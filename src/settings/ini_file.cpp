@@ -175,9 +175,18 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
 void IniDocument::Remove(std::string_view section, std::string_view key) {
   const auto sec = sections_.find(AsciiLowerCase(section));
   if (sec == sections_.end()) return;
-  const auto at = sec->second.keys.find(AsciiLowerCase(key));
-  if (at == sec->second.keys.end()) return;
-  lines_.erase(at->second);
+  const std::string wanted = AsciiLowerCase(key);
+  if (sec->second.keys.count(wanted) == 0) return;
+  // Every line of the name in the section goes: a repeated key hides behind
+  // the first one, and would be read in its place once that one is gone.
+  std::string name;
+  for (LineRef it = std::next(sec->second.header); it != lines_.end() && !IsHeader(it->text);) {
+    if (KeyName(it->text, name) && AsciiLowerCase(name) == wanted) {
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   Reindex();
 }
 

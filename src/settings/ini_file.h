@@ -41,7 +41,8 @@ class IniDocument {
   // blanks: a value is one line and must not be able to add lines of its own.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  // Takes the key's line out; nothing when the key is missing.
+  // Takes the key's line out, and any later line of the same name in the
+  // section (which the first one hid); nothing when the key is missing.
   void Remove(std::string_view section, std::string_view key);
 
   // The whole file as bytes.

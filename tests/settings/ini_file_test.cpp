@@ -64,6 +64,28 @@ TEST(IniDocument, AByteOrderMarkCountsOnlyAtTheStart) {
   EXPECT_FALSE(doc.Get("Second", "B", value));
 }
 
+// A key repeated in its section hides behind its first line; taking the key
+// out must not bring the hidden line to light, and leaves the other sections
+// (a repeated section's lines are never read) as they were.
+TEST(IniDocument, RemoveTakesOutEveryLineOfTheKeyInItsSection) {
+  IniDocument doc(
+      "[A]\n"
+      "k=1\n"
+      "other=2\n"
+      " K = 3\n"
+      "[B]\n"
+      "k=4\n"
+      "[a]\n"
+      "k=5\n");
+  doc.Remove("a", "k");
+  std::string value;
+  EXPECT_FALSE(doc.Get("A", "k", value));
+  EXPECT_TRUE(doc.Get("B", "k", value));
+  EXPECT_EQ(doc.Bytes(), "[A]\nother=2\n[B]\nk=4\n[a]\nk=5\n");
+  doc.Remove("A", "k");
+  EXPECT_EQ(doc.Bytes(), "[A]\nother=2\n[B]\nk=4\n[a]\nk=5\n");
+}
+
 TEST(IniDocument, SetReplacesInPlaceAddsAtSectionEndAndKeepsEverythingElse) {
   IniDocument doc(
       "; head\r\n"

@@ -122,6 +122,15 @@ TEST(PrintedTexts, EditedTextsOfALanguageAreKeptInItsOwnSection) {
   EXPECT_EQ(SectionOf(file, "Instructions.fr"),
             "[Instructions.fr]\nInst31=Trouve la phrase cach\xE9" "e.");
 
+  // A text written twice by hand: going back to the shipped text takes out
+  // both lines, so the second does not come back in the first one's place.
+  const std::string twice = "[Instructions.fr]\nInst02=CASE BONUS\nInst02=BONUS\n";
+  InstructionTexts reset = LanguageInstructionsFromText(twice, "fr");
+  EXPECT_EQ(reset[2], "CASE BONUS");
+  reset[2] = ShippedInstructionTexts("fr")[2];
+  EXPECT_EQ(LanguageInstructionsFromText(SettingsFileText(twice, settings, english, &reset), "fr")[2],
+            ShippedInstructionTexts("fr")[2]);
+
   // A Greek edit turns the file into UTF-8 and reads back.
   InstructionTexts greek = ShippedInstructionTexts("el");
   greek[8] = "Κλειδί:";
