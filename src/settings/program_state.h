@@ -65,33 +65,29 @@ inline constexpr int kStandardPrint = 0;
 inline constexpr int kLargePrint = 1;
 inline constexpr int kDyslexiaPrint = 2;
 
+// A language code as ProgramLanguage holds it: two or three lower-case ASCII
+// letters, with an optional region ("pt_BR"); empty means the system's.
+bool IsLanguageCode(std::string_view code);
+
 // The keys of the section that the command line may set (PrintStyle,
 // LowerCaseLetters, KeyOnOwnPage matched without regard to case; SpellLanguage,
 // HtmlShowSolution, HtmlIgnoreAccents, ProgramLanguage).
 bool IsProgramStateKey(const std::string& key);
-// Sets one of them from its text; false, with a message, for a value out of
-// the key's range or not a whole number.
-bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
-                          std::string& error);
 
 // The section as a file's bytes hold it; a missing section gives the defaults.
 ProgramState ProgramStateFromText(std::string_view settingsBytes);
 // The same from the file; a missing or unreadable file gives the defaults.
 ProgramState ReadProgramState(const std::filesystem::path& file);
 
-// Sets one of the section's plain settings (HtmlShowSolution,
-// HtmlIgnoreAccents, SpellLanguage, ProgramLanguage) from its text as the file holds it;
-// false with the reason for an unknown key or a bad value.
+// Sets one of the keys IsProgramStateKey takes, from its text as the file
+// holds it; false with the reason for an unknown key or a bad value (out of
+// the key's range, not a whole number, not a language code).
 bool SetProgramStateByKey(ProgramState& state, const std::string& key, const std::string& value,
                           std::string& error);
 
 // Writes the section's keys into the file (created when missing), leaving
 // every other line as it is. Atomic; on failure the old file is intact and
 // the outcome carries the reason.
-// A language code as ProgramLanguage holds it: two or three lower-case ASCII
-// letters, with an optional region ("pt_BR"); empty means the system's.
-bool IsLanguageCode(std::string_view code);
-
 SettingsOutcome WriteProgramState(const std::filesystem::path& file, const ProgramState& state);
 
 // Puts a file first in the list (moving it up when it is there already),
